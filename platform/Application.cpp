@@ -1,0 +1,79 @@
+#include "Application.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <cstdio>
+#include <cstdlib>
+
+namespace platform {
+
+namespace {
+
+QString& Title() {
+    static QString title;
+    return title;
+}
+
+bool& EndFlag() {
+    static bool ending = false;
+    return ending;
+}
+
+void QuitLoop() {
+    QCoreApplication::exit(0);
+}
+
+EndAction& Action() {
+    static EndAction action = QuitLoop;
+    return action;
+}
+
+}  // namespace
+
+void SetApplicationTitle(const QString& title) {
+    Title() = title;
+    QCoreApplication::setApplicationName(title);
+}
+
+QString ApplicationTitle() {
+    return Title();
+}
+
+void ProcessMessages() {
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+void EndProgram() {
+    EndFlag() = true;
+    Action()();
+}
+
+bool EndRequested() {
+    return EndFlag();
+}
+
+EndAction SetEndAction(EndAction action) {
+    EndAction previous = Action();
+    Action() = action ? std::move(action) : EndAction(QuitLoop);
+    return previous;
+}
+
+void ResetEndRequest() {
+    EndFlag() = false;
+}
+
+bool CheckDisplay(const char* programName) {
+    const char* platformName = std::getenv("QT_QPA_PLATFORM");
+    if (platformName && *platformName) return true;
+    const char* display = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    if ((display && *display) || (wayland && *wayland)) return true;
+    std::fprintf(stderr,
+                 "%s: no display to open a window on (DISPLAY is not set).\n"
+                 "Start it inside a desktop session, or with a virtual display:\n"
+                 "  xvfb-run -a %s\n",
+                 programName, programName);
+    return false;
+}
+
+}  // namespace platform

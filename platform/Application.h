@@ -1,0 +1,31 @@
+// The application-wide services the windows use: title, message pass and ending.
+#pragma once
+
+#include <QString>
+#include <functional>
+
+namespace platform {
+
+// The name shown on the task bar; also the caption of the error box.
+void SetApplicationTitle(const QString& title);
+QString ApplicationTitle();
+
+// Lets pending window messages (paints, clicks, keys) through.
+void ProcessMessages();
+
+// Ends the program at once: the event loop is told to quit and EndRequested()
+// turns true, so a long command that checks it can stop cleanly.
+void EndProgram();
+bool EndRequested();
+
+// Replaces what EndProgram does besides raising the flag (tests use it to
+// stay alive); returns the previous action. Empty restores the default.
+using EndAction = std::function<void()>;
+EndAction SetEndAction(EndAction action);
+// Lowers the flag again (for tests that end several windows in one process).
+void ResetEndRequest();
+
+// Whether a display is there to show windows on; prints how to get one if not.
+bool CheckDisplay(const char* programName);
+
+}  // namespace platform

@@ -1,0 +1,46 @@
+// A canvas over a QImage that paints with the classic pixel rules, no antialiasing.
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <functional>
+
+#include "Canvas.h"
+
+namespace platform {
+
+// The RGB value of a named colour; the face and text colours follow the
+// desktop's palette when an application object exists.
+QColor ToQColor(Colour colour);
+
+class QtCanvas : public CanvasState {
+  public:
+    QtCanvas(int width, int height);
+
+    int Width() const override { return image_.width(); }
+    int Height() const override { return image_.height(); }
+
+    void FillRect(const Rect& box) override;
+    void Rectangle(int left, int top, int right, int bottom) override;
+    void LineTo(int x, int y) override;
+    void Ellipse(int left, int top, int right, int bottom) override;
+    void CopyRect(const Rect& to, const Canvas& source, const Rect& from) override;
+
+    const QImage& Image() const { return image_; }
+    QRgb Pixel(int x, int y) const { return image_.pixel(x, y) & 0xFFFFFFu; }
+
+    // Called after every operation that changed pixels.
+    void SetOnChange(std::function<void()> onChange) { onChange_ = std::move(onChange); }
+
+  private:
+    void Plot(int x, int y, QRgb rgb);
+    void FillBox(int left, int top, int right, int bottom, QRgb rgb);
+    void Changed() {
+        if (onChange_) onChange_();
+    }
+
+    QImage image_;
+    std::function<void()> onChange_;
+};
+
+}  // namespace platform

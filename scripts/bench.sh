@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# Builds and runs every benchmark, printing one table each (medians of 5 repetitions).
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+"$root/scripts/install-deps.sh"
+"$root/scripts/build.sh" "$root/build-bench" -DCMAKE_BUILD_TYPE=Release
+for binary in "$root"/build-bench/bench/bench_*; do
+  [ -x "$binary" ] || continue
+  echo "== $(basename "$binary")"
+  "$binary" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
+    --benchmark_filter="${1:-.}" 2>/dev/null | grep -E '^(Benchmark|-|BM_.*_median)'
+done

@@ -1,0 +1,242 @@
+// The shared maze file: the reader's number rules, refusals, the writer's bytes, safe saving.
+#include <gtest/gtest.h>
+
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <csignal>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <random>
+
+#include "MazeChecks.h"
+#include "MazeDrawing.h"
+#include "MazeFile.h"
+
+using core::ParseMazeText;
+using core::ReadStatus;
+
+namespace {
+
+// The 2 x 2 maze of the format's description: (0,0) open to (1,0) and (0,1),
+// (1,0) open to (1,1).
+const char* const kTwoByTwo = "2  2\r\n1  1\r\n1  0\r\n0  1\r\n0  1\r\n";
+
+std::string Slurp(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void Spit(const std::string& path, const std::string& text) {
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+// North and West of every cell of the W x H area, row by row, as "n/w".
+std::string Flags(const core::Maze& grid) {
+    std::string out;
+    for (int y = 0; y < grid.Height(); ++y)
+        for (int x = 0; x < grid.Width(); ++x)
+            out += std::to_string(grid(x, y).North) + "/" + std::to_string(grid(x, y).West) + " ";
+    return out;
+}
+
+}  // namespace
+
+TEST(MazeFileWriter, WritesTheExactBytes) {
+    const core::Maze grid = testing_support::ParseDrawing({
+        "+--+--+",
+        "|     |",
+        "+  +  +",
+        "|  |  |",
+        "+--+--+",
+    });
+    EXPECT_EQ(core::FormatMazeText(grid, 2, 2), kTwoByTwo);
+    EXPECT_EQ(core::FormatMazeText(grid, 0, 2), "");
+}
+
+TEST(MazeFileReader, ReadsTheExampleAndClosesTheBorderCells) {
+    const core::ReadResult result = ParseMazeText(kTwoByTwo);
+    ASSERT_TRUE(result.Ok());
+    EXPECT_EQ(result.maze.Columns(), 3);
+    EXPECT_EQ(result.maze.Rows(), 3);
+    EXPECT_EQ(Flags(result.maze), "1/1 1/0 0/1 0/1 ");
+    for (int i = 0; i <= 2; ++i) {
+        EXPECT_EQ(result.maze(2, i), (core::MazeCell{1, 1}));
+        EXPECT_EQ(result.maze(i, 2), (core::MazeCell{1, 1}));
+    }
+}
+
+TEST(MazeFileReader, AwkwardTextsFollowTheNumberRules) {
+    struct Case {
+        const char* name;
+        std::string text;
+        std::string flags;
+    };
+    const Case cases[] = {
+        {"extra numbers on a line are skipped", "2 1\n1 1 7 7 7\n0 1\n", "1/1 0/1 "},
+        {"one number on a line takes the next line's first", "2 1\n1\n0 1 9\n1 1\n", "1/0 1/1 "},
+        {"CR without LF does not end a line", "2 1\r1 1\r0 1\n1 0\n", "1/0 0/0 "},
+        {"LF alone ends a line", "2 1\n1 1\n0 1\n", "1/1 0/1 "},
+        {"the end of the file reads as 0", "2 1\n1 1\n1", "1/1 1/0 "},
+        {"character 26 ends the file", "2 1\n1 1\n1\x1a 1\n", "1/1 1/0 "},
+        {"signs are allowed", "+2 1\n+1 -0\n1 +1\n", "1/0 1/1 "},
+        {"flags keep their low 8 bits", "2 1\n257 2\n-1 256\n", "1/2 255/0 "},
+        {"tabs and control characters are blanks", "2\t1\x01\n\t1\x05 1\n0  0\n", "1/1 0/0 "},
+        {"a 33-character token splits after 32", "1 2\n" + std::string(31, '0') + "12\n3 4\n",
+         "1/2 3/4 "},
+    };
+    for (const Case& c : cases) {
+        const core::ReadResult result = ParseMazeText(c.text);
+        ASSERT_TRUE(result.Ok()) << c.name << ": " << core::ReadFailureText(result, "f");
+        EXPECT_EQ(Flags(result.maze), c.flags) << c.name;
+    }
+}
+
+TEST(MazeFileReader, BadNumbersReportTheirLine) {
+    struct Case {
+        std::string text;
+        int line;
+        std::string token;
+    };
+    const Case cases[] = {
+        {"x 2\r\n", 1, "x"},
+        {"2 2\r\n1 1\r\n1 0\r\n0 1x\r\n0 1\r\n", 4, "1x"},
+        {"2 1\n\n\n1 1\n-\n", 5, "-"},
+        {"2 1\n1\r1\n0\r$\n", 3, "$"},  // CRs do not count as line ends
+        {"2 1\n1 2147483648\n0 0\n", 2, "2147483648"},
+        {"2 1\n1 -2147483649\n0 0\n", 2, "-2147483649"},
+        {"2 1\n1 0x1\n0 0\n", 2, "0x1"},
+        {"2 1\n1 " + std::string(33, '9') + "\n", 2, std::string(32, '9')},
+    };
+    for (const Case& c : cases) {
+        const core::ReadResult result = ParseMazeText(c.text);
+        EXPECT_EQ(result.status, ReadStatus::BadNumber) << c.text;
+        EXPECT_EQ(result.line, c.line) << c.text;
+        EXPECT_EQ(result.detail, c.token) << c.text;
+        EXPECT_TRUE(result.maze.Empty());
+        EXPECT_FALSE(result.IsRefusal());
+    }
+    const std::string message =
+        core::ReadFailureText(ParseMazeText("2 2\n1 1\n1 z\n"), "mazeloom.txt");
+    EXPECT_NE(message.find("mazeloom.txt"), std::string::npos) << message;
+    EXPECT_NE(message.find("line 3"), std::string::npos) << message;
+    EXPECT_NE(message.find("\"z\""), std::string::npos) << message;
+}
+
+TEST(MazeFileReader, SizesOutsideTheLimitsAreRefused) {
+    struct Case {
+        const char* text;
+        int limit;
+        ReadStatus status;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"101 10\n", 100, ReadStatus::TooLarge, "Ширина или высота больше > 100 !"},
+        {"10 101\n", 100, ReadStatus::TooLarge, "Ширина или высота больше > 100 !"},
+        {"51 10\n", 50, ReadStatus::TooLarge, "Ширина или высота больше > 50 !"},
+        {"0 10\n", 100, ReadStatus::TooSmall, "Ширина или высота меньше 1 !"},
+        {"10 -3\n", 100, ReadStatus::TooSmall, "Ширина или высота меньше 1 !"},
+        {"", 100, ReadStatus::TooSmall, "Ширина или высота меньше 1 !"},
+    };
+    for (const Case& c : cases) {
+        const core::ReadResult result = ParseMazeText(c.text, c.limit);
+        EXPECT_EQ(result.status, c.status) << c.text;
+        EXPECT_TRUE(result.IsRefusal());
+        EXPECT_EQ(core::ReadFailureText(result, "mazeloom.txt", c.limit), c.message);
+    }
+    std::string largest = "100  100\r\n";
+    EXPECT_EQ(ParseMazeText(largest).status, ReadStatus::Ok);  // missing cells read as 0
+}
+
+TEST(MazeFileReader, WriteReadWriteIsByteIdentical) {
+    std::mt19937 random(11);
+    for (int round = 0; round < 20; ++round) {
+        const int width = 1 + static_cast<int>(random() % 100);
+        const int height = 1 + static_cast<int>(random() % 100);
+        core::Maze grid(width + 1, height + 1, {1, 1});
+        for (int x = 0; x < width; ++x)
+            for (int y = 0; y < height; ++y)
+                grid(x, y) = {static_cast<uint8_t>(random() % 2),
+                              static_cast<uint8_t>(random() % 2)};
+        const std::string text = core::FormatMazeText(grid, width, height);
+        const core::ReadResult back = ParseMazeText(text);
+        ASSERT_TRUE(back.Ok());
+        EXPECT_EQ(back.maze, grid) << "round " << round;
+        EXPECT_EQ(core::FormatMazeText(back.maze, width, height), text);
+    }
+}
+
+class MazeFileOnDisk : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        dir_ = std::filesystem::temp_directory_path() /
+               ("maze_file_test_" + std::to_string(::getpid()));
+        std::filesystem::create_directories(dir_);
+        path_ = (dir_ / core::kMazeFileName).string();
+    }
+    void TearDown() override { std::filesystem::remove_all(dir_); }
+
+    std::filesystem::path dir_;
+    std::string path_;
+};
+
+TEST_F(MazeFileOnDisk, SaveThenLoadGivesTheSameFileAndNoLeftovers) {
+    const core::ReadResult first = ParseMazeText(kTwoByTwo);
+    ASSERT_TRUE(core::WriteMazeFile(path_, first.maze, 2, 2).written);
+    EXPECT_EQ(Slurp(path_), kTwoByTwo);
+    const core::ReadResult loaded = core::ReadMazeFile(path_);
+    ASSERT_TRUE(loaded.Ok());
+    EXPECT_EQ(loaded.maze, first.maze);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_), {}), 1);
+}
+
+TEST_F(MazeFileOnDisk, NothingIsWrittenForAnEmptySize) {
+    Spit(path_, "old");
+    const core::WriteResult result = core::WriteMazeFile(path_, core::Maze(), 0, 0);
+    EXPECT_TRUE(result.ok);
+    EXPECT_FALSE(result.written);
+    EXPECT_EQ(Slurp(path_), "old");
+}
+
+TEST_F(MazeFileOnDisk, AFailedSaveLeavesTheOldFileWhole) {
+    // A file size limit stands in for a full disk: the write fails part-way.
+    Spit(path_, kTwoByTwo);
+    core::Maze big(101, 101, {1, 1});
+    struct rlimit old {};
+    ::getrlimit(RLIMIT_FSIZE, &old);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit small = old;
+    small.rlim_cur = 64;
+    ::setrlimit(RLIMIT_FSIZE, &small);
+    const core::WriteResult result = core::WriteMazeFile(path_, big, 100, 100);
+    ::setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, oldHandler);
+
+    EXPECT_FALSE(result.ok);
+    EXPECT_FALSE(result.written);
+    EXPECT_NE(result.error.find(path_), std::string::npos) << result.error;
+    EXPECT_EQ(Slurp(path_), kTwoByTwo);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_), {}), 1);  // no temp left
+}
+
+TEST_F(MazeFileOnDisk, ASaveIntoAMissingFolderFailsCleanly) {
+    const std::string missing = (dir_ / "no-such-folder" / core::kMazeFileName).string();
+    const core::WriteResult result =
+        core::WriteMazeFile(missing, ParseMazeText(kTwoByTwo).maze, 2, 2);
+    EXPECT_FALSE(result.ok);
+    EXPECT_FALSE(result.written);
+    EXPECT_FALSE(core::FileExists(missing));
+}
+
+TEST_F(MazeFileOnDisk, MissingAndUnreadableFiles) {
+    EXPECT_FALSE(core::FileExists(path_));
+    const core::ReadResult missing = core::ReadMazeFile(path_);
+    EXPECT_EQ(missing.status, ReadStatus::CannotOpen);
+    EXPECT_NE(core::ReadFailureText(missing, core::kMazeFileName).find("mazeloom.txt"),
+              std::string::npos);
+    std::filesystem::create_directory(path_);  // a folder of that name cannot be read
+    EXPECT_FALSE(core::FileExists(path_));
+    EXPECT_EQ(core::ReadMazeFile(path_).status, ReadStatus::CannotOpen);
+}

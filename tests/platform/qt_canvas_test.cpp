@@ -1,0 +1,109 @@
+// The Qt canvas keeps the classic pixel rules.
+#include <gtest/gtest.h>
+
+#include <QGuiApplication>
+#include <QPalette>
+
+#include "QtCanvas.h"
+
+using platform::Colour;
+using platform::QtCanvas;
+
+namespace {
+
+const QRgb kWhite = 0xFFFFFF, kBlack = 0x000000, kBlue = 0x0000FF, kNavy = 0x000080;
+
+// The box of pixels that are not white: {left, top, right, bottom}, right and bottom excluded.
+platform::Rect Painted(const QtCanvas& canvas) {
+    platform::Rect box{canvas.Width(), canvas.Height(), 0, 0};
+    for (int y = 0; y < canvas.Height(); ++y)
+        for (int x = 0; x < canvas.Width(); ++x)
+            if (canvas.Pixel(x, y) != kWhite) {
+                box.Left = std::min(box.Left, x);
+                box.Top = std::min(box.Top, y);
+                box.Right = std::max(box.Right, x + 1);
+                box.Bottom = std::max(box.Bottom, y + 1);
+            }
+    return box;
+}
+
+}  // namespace
+
+TEST(QtCanvas, LineToLeavesOutItsEndPoint) {
+    struct Case {
+        int x1, y1, x2, y2;
+        platform::Rect painted;
+    };
+    const Case cases[] = {
+        {2, 3, 9, 3, {2, 3, 9, 4}},   // to the right
+        {9, 3, 2, 3, {3, 3, 10, 4}},  // to the left
+        {4, 1, 4, 8, {4, 1, 5, 8}},   // down
+        {4, 8, 4, 1, {4, 2, 5, 9}},   // up
+        {0, 0, 5, 5, {0, 0, 5, 5}},   // diagonal
+    };
+    for (const Case& c : cases) {
+        QtCanvas canvas(12, 12);
+        canvas.MoveTo(c.x1, c.y1);
+        canvas.LineTo(c.x2, c.y2);
+        EXPECT_EQ(Painted(canvas), c.painted)
+            << c.x1 << "," << c.y1 << " -> " << c.x2 << "," << c.y2;
+        EXPECT_EQ(canvas.Pixel(c.x2, c.y2), kWhite);
+        EXPECT_EQ(canvas.Pixel(c.x1, c.y1), kBlack);
+    }
+}
+
+TEST(QtCanvas, LinesContinueFromThePenAndClipAtTheEdges) {
+    QtCanvas canvas(10, 10);
+    canvas.MoveTo(-5, 2);
+    canvas.LineTo(20, 2);
+    canvas.LineTo(20, 20);
+    EXPECT_EQ(Painted(canvas), (platform::Rect{0, 2, 10, 3}));
+}
+
+TEST(QtCanvas, BoxesExcludeTheirRightAndBottomEdges) {
+    QtCanvas canvas(20, 20);
+    canvas.SetBrushColor(Colour::Navy);
+    canvas.FillRect({2, 3, 7, 9});
+    EXPECT_EQ(Painted(canvas), (platform::Rect{2, 3, 7, 9}));
+    EXPECT_EQ(canvas.Pixel(2, 3), kNavy);
+
+    QtCanvas outlined(20, 20);
+    outlined.SetPenColor(Colour::Blue);
+    outlined.SetBrushColor(Colour::Black);
+    outlined.Rectangle(1, 1, 6, 5);
+    EXPECT_EQ(Painted(outlined), (platform::Rect{1, 1, 6, 5}));
+    EXPECT_EQ(outlined.Pixel(1, 1), kBlue);
+    EXPECT_EQ(outlined.Pixel(5, 4), kBlue);
+    EXPECT_EQ(outlined.Pixel(3, 2), kBlack);  // inside: the brush
+}
+
+TEST(QtCanvas, EllipseStaysInsideItsBoxAndFillsWithTheBrush) {
+    for (const platform::Rect box : {platform::Rect{3, 3, 9, 9}, platform::Rect{12, 12, 17, 17},
+                                     platform::Rect{2, 10, 8, 16}}) {
+        QtCanvas canvas(24, 24);
+        canvas.SetPenColor(Colour::Blue);
+        canvas.SetBrushColor(Colour::Black);
+        canvas.Ellipse(box.Left, box.Top, box.Right, box.Bottom);
+        EXPECT_EQ(Painted(canvas), box);
+        const int cx = (box.Left + box.Right) / 2, cy = (box.Top + box.Bottom) / 2;
+        EXPECT_EQ(canvas.Pixel(cx, cy), kBlack);
+        EXPECT_EQ(canvas.Pixel(box.Left, cy), kBlue);
+        EXPECT_EQ(canvas.Pixel(box.Left, box.Top), kWhite);  // corners stay clear
+    }
+}
+
+TEST(QtCanvas, CopyRectCopiesPixelsAndReportsTheChange) {
+    QtCanvas source(10, 10), target(10, 10);
+    source.SetBrushColor(Colour::Teal);
+    source.FillRect({0, 0, 10, 10});
+    int changes = 0;
+    target.SetOnChange([&] { ++changes; });
+    target.CopyRect({0, 0, 10, 10}, source, {0, 0, 10, 10});
+    EXPECT_EQ(target.Pixel(9, 9), 0x008080u);
+    EXPECT_EQ(changes, 1);
+}
+
+TEST(QtCanvas, FaceColourFollowsThePalette) {
+    EXPECT_EQ(platform::ToQColor(Colour::BtnFace),
+              QGuiApplication::palette().color(QPalette::Button));
+}
