@@ -61,11 +61,14 @@ void BM_SearchSerpentine(benchmark::State& state) {
 BENCHMARK(BM_SearchSerpentine);
 
 void BM_SearchOpenGrid(benchmark::State& state) {
-    // No inner walls at all: the plain recursion would explode here.
+    // No inner walls and a walled-in goal: the search gives up after seeing
+    // every cell once, where the plain recursion would never finish.
     core::Maze grid(101, 101, {1, 1});
     for (int x = 0; x < 100; ++x)
         for (int y = 0; y < 100; ++y)
             grid(x, y) = {static_cast<uint8_t>(x == 0), static_cast<uint8_t>(y == 0)};
+    grid(99, 0).West = 1;
+    grid(99, 1).North = 1;
     for (auto _ : state)
         benchmark::DoNotOptimize(core::SearchPath(grid, {0, 99}, {99, 0}));
 }
