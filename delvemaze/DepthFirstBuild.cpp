@@ -1,0 +1,48 @@
+#include "DepthFirstBuild.h"
+
+#include <memory>
+#include <stdexcept>
+
+#include "DepthFirstWalk.h"
+#include "MazeFile.h"
+#include "TextRows.h"
+
+namespace delvemaze {
+
+namespace {
+
+void Build(DelveState& state, int width, int height, core::RandomSource& random,
+           platform::Canvas* laby) {
+    if (width < kMinSide || width > kMaxSide || height < kMinSide || height > kMaxSide)
+        throw std::invalid_argument("a depth-first maze is 8 to 100 cells a side, not " +
+                                    std::to_string(width) + " x " + std::to_string(height));
+    state.MazeWidth = width;
+    state.MazeHeight = height;
+    state.GridWidth = GridExtent(width);
+    state.GridHeight = GridExtent(height);
+    RunWalk(state, random);
+    if (laby)
+        ploh25_(state, *laby);
+    else
+        WriteTextRows(state);
+    ploh15_(state);
+}
+
+}  // namespace
+
+void BuildMaze(DelveState& state, int width, int height, core::RandomSource& random) {
+    Build(state, width, height, random, nullptr);
+}
+
+void BuildMaze(DelveState& state, int width, int height, core::RandomSource& random,
+               platform::Canvas& laby) {
+    Build(state, width, height, random, &laby);
+}
+
+std::string FreshBuildText(int width, int height, core::RandomSource& random) {
+    auto state = std::make_unique<DelveState>();
+    BuildMaze(*state, width, height, random);
+    return core::FormatMazeText(state->MazeGrid, state->MazeWidth, state->MazeHeight);
+}
+
+}  // namespace delvemaze

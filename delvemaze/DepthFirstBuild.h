@@ -1,0 +1,27 @@
+// A whole depth-first build, from the sizes to a wall grid ready to draw, solve and store.
+#pragma once
+
+#include <string>
+
+#include "Canvas.h"
+#include "DelveState.h"
+#include "RandomSource.h"
+
+namespace delvemaze {
+
+// Runs one build on the given state, as the generate button does: sets
+// MazeWidth and MazeHeight (8..100 each, odd sizes carved one cell smaller),
+// GridWidth and GridHeight, walks, writes the text rows and reads them into
+// MazeGrid. Afterwards core::FormatMazeText(MazeGrid, MazeWidth, MazeHeight)
+// is what SAVE stores. Throws std::invalid_argument for a size outside 8..100.
+void BuildMaze(DelveState& state, int width, int height, core::RandomSource& random);
+
+// The same build, clearing the picture between writing and reading the rows.
+void BuildMaze(DelveState& state, int width, int height, core::RandomSource& random,
+               platform::Canvas& laby);
+
+// The maze file text that SAVE writes right after one build in a freshly
+// started program (byte grid all zero, text rows empty).
+std::string FreshBuildText(int width, int height, core::RandomSource& random);
+
+}  // namespace delvemaze
