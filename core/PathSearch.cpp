@@ -24,15 +24,14 @@ std::vector<CellPos> SearchPath(const Maze& grid, int width, int height, CellPos
     while (!path.empty()) {
         const CellPos cell = path.back();
         if (cell == goal) return path;
-        int& d = nextDir.back();
         bool advanced = false;
-        while (d < 4 && !advanced) {
-            const int dir = d++;
+        while (nextDir.back() < 4 && !advanced) {
+            const int dir = nextDir.back()++;
             const CellPos next{cell.x + DirX[dir], cell.y + DirY[dir]};
             if (CanStep(grid, width, height, cell.x, cell.y, dir) && !mark(next)) {
                 mark(next) = 1;
                 path.push_back(next);
-                nextDir.push_back(0);
+                nextDir.push_back(0);  // may move the vector: no references into it
                 advanced = true;
             }
         }
