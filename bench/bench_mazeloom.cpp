@@ -1,0 +1,86 @@
+// Prim and Kruskal builds without drawing, the literal Kruskal beside the
+// generator, the exchange sort beside SortWalls, and the wave solver.
+#include <benchmark/benchmark.h>
+
+#include "KruskalGenerator.h"
+#include "KruskalReference.h"
+#include "PrimGenerator.h"
+#include "WaveTracing.h"
+
+namespace {
+
+void BM_Prim(benchmark::State& state) {
+    const int side = static_cast<int>(state.range(0));
+    core::MersenneSource source(1u);
+    core::Maze grid;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(mazeloom::PrimGenerateMaze(grid, side, side, source));
+}
+BENCHMARK(BM_Prim)->Arg(10)->Arg(50)->Arg(100)->Unit(benchmark::kMillisecond);
+
+void BM_Kruskal(benchmark::State& state) {
+    const int side = static_cast<int>(state.range(0));
+    core::MersenneSource source(1u);
+    core::Maze grid;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(mazeloom::KruskalGenerateMaze(grid, side, side, source));
+}
+BENCHMARK(BM_Kruskal)->Arg(10)->Arg(50)->Arg(100)->Unit(benchmark::kMillisecond);
+
+// The literal build: quadratic exchange sort, one path search per wall examined.
+void BM_KruskalLiteral(benchmark::State& state) {
+    const int side = static_cast<int>(state.range(0));
+    core::MersenneSource source(1u);
+    core::Maze grid;
+    for (auto _ : state) {
+        reference::LiteralKruskalGenerateMaze(grid, side, side, source);
+        benchmark::DoNotOptimize(grid);
+    }
+}
+BENCHMARK(BM_KruskalLiteral)->Arg(10)->Arg(50)->Arg(100)->Unit(benchmark::kMillisecond);
+
+std::vector<double> Keys(int side) {
+    core::MersenneSource source(2u);
+    std::vector<double> keys(static_cast<std::size_t>(mazeloom::WallCount(side, side)));
+    for (double& key : keys)
+        key = source.Random();
+    return keys;
+}
+
+void BM_SortWalls(benchmark::State& state) {
+    const int side = static_cast<int>(state.range(0));
+    const std::vector<double> keys = Keys(side);
+    const std::vector<mazeloom::WallEntry> walls = mazeloom::MakeWallList(side, side);
+    for (auto _ : state) {
+        std::vector<double> k = keys;
+        std::vector<mazeloom::WallEntry> w = walls;
+        mazeloom::SortWalls(k, w);
+        benchmark::DoNotOptimize(w.data());
+    }
+}
+BENCHMARK(BM_SortWalls)->Arg(50)->Arg(100)->Unit(benchmark::kMillisecond);
+
+void BM_ExchangeSort(benchmark::State& state) {
+    const int side = static_cast<int>(state.range(0));
+    const std::vector<double> keys = Keys(side);
+    const std::vector<mazeloom::WallEntry> walls = mazeloom::MakeWallList(side, side);
+    for (auto _ : state) {
+        std::vector<double> k = keys;
+        std::vector<mazeloom::WallEntry> w = walls;
+        reference::ExchangeSortWalls(k, w);
+        benchmark::DoNotOptimize(w.data());
+    }
+}
+BENCHMARK(BM_ExchangeSort)->Arg(50)->Arg(100)->Unit(benchmark::kMillisecond);
+
+void BM_WaveTrace(benchmark::State& state) {
+    const int side = static_cast<int>(state.range(0));
+    core::MersenneSource source(3u);
+    core::Maze grid;
+    mazeloom::PrimGenerateMaze(grid, side, side, source);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(mazeloom::WaveTracePath(grid, {0, 0}, {side - 1, side - 1}));
+}
+BENCHMARK(BM_WaveTrace)->Arg(100)->Unit(benchmark::kMillisecond);
+
+}  // namespace
