@@ -1,0 +1,101 @@
+// mazekit convert: the suite's reader and writer, awkward files, bad tokens, the safe save.
+#include <gtest/gtest.h>
+
+#include "MazeFile.h"
+#include "ToolRun.h"
+
+using mazekit_test::IsOneLine;
+using mazekit_test::ReadFile;
+using mazekit_test::RunTool;
+using mazekit_test::ToolResult;
+using mazekit_test::WriteFile;
+
+namespace {
+
+const char* const kTwoByTwo = "2  2\r\n1  1\r\n1  0\r\n0  1\r\n0  1\r\n";
+
+}  // namespace
+
+TEST(MazekitConvert, AwkwardFilesComeOutAsTheReaderTakesThem) {
+    struct Case {
+        const char* name;
+        std::string text;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"the shared format itself", kTwoByTwo, kTwoByTwo},
+        {"extra numbers on a line are skipped", "2 1\n1 1 7 7 7\n0 1\n",
+         "2  1\r\n1  1\r\n0  1\r\n"},
+        {"one number on a line takes the next line's first", "2 1\n1\n0 1 9\n1 1\n",
+         "2  1\r\n1  0\r\n1  1\r\n"},
+        {"CR without LF does not end a line", "2 1\r1 1\r0 1\n1 0\n", "2  1\r\n1  0\r\n0  0\r\n"},
+        {"LF alone ends a line", "2 1\n1 1\n0 1\n", "2  1\r\n1  1\r\n0  1\r\n"},
+        {"the end of the file reads as 0", "2 1\n1 1\n1", "2  1\r\n1  1\r\n1  0\r\n"},
+        {"character 26 ends the file", "2 1\n1 1\n1\x1a 1\n", "2  1\r\n1  1\r\n1  0\r\n"},
+        {"signs are allowed", "+2 1\n+1 -0\n1 +1\n", "2  1\r\n1  0\r\n1  1\r\n"},
+        {"flags keep their low 8 bits", "2 1\n257 2\n-1 256\n", "2  1\r\n1  2\r\n255  0\r\n"},
+        {"tabs and control characters are blanks", "2\t1\x01\n\t1\x05 1\n0  0\n",
+         "2  1\r\n1  1\r\n0  0\r\n"},
+        {"a 33-character token splits after 32", "1 2\n" + std::string(31, '0') + "12\n3 4\n",
+         "1  2\r\n1  2\r\n3  4\r\n"},
+    };
+    QTemporaryDir dir;
+    for (const Case& c : cases) {
+        const QString in = WriteFile(dir, "in.txt", c.text);
+        const ToolResult result = RunTool({"convert", in});
+        EXPECT_EQ(result.status, 0) << c.name << ": " << result.err;
+        EXPECT_EQ(result.out, c.expected) << c.name;
+        EXPECT_EQ(result.err, "") << c.name;
+    }
+}
+
+TEST(MazekitConvert, BadFilesGiveTheWindowsMessageWithTheLine) {
+    struct Case {
+        std::string text;
+        std::string needle;  // what the message must hold besides the file's name
+    };
+    const Case cases[] = {
+        {"x 2\r\n", "line 1"},
+        {"2 2\r\n1 1\r\n1 0\r\n0 1x\r\n0 1\r\n", "line 4"},
+        {"2 1\n1\r1\n0\r$\n", "line 3"},
+        {"2 1\n1 2147483648\n0 0\n", "line 2"},
+        {"101 10\r\n", "Ширина или высота больше > 100 !"},
+        {"0 10\r\n", "Ширина или высота меньше 1 !"},
+    };
+    QTemporaryDir dir;
+    const QString out = WriteFile(dir, "out.txt", kTwoByTwo);
+    for (const Case& c : cases) {
+        const QString in = WriteFile(dir, "in.txt", c.text);
+        const std::string message =
+            core::ReadFailureText(core::ParseMazeText(c.text), in.toStdString());
+        for (const QStringList& arguments :
+             {QStringList{"convert", in}, {"convert", in, "-o", out}}) {
+            const ToolResult result = RunTool(arguments);
+            EXPECT_EQ(result.status, 2) << c.text;
+            EXPECT_EQ(result.err, "mazekit: " + message + "\n");
+            EXPECT_NE(result.err.find(c.needle), std::string::npos) << result.err;
+            EXPECT_TRUE(IsOneLine(result.err)) << result.err;
+            EXPECT_EQ(result.out, "");
+        }
+        EXPECT_EQ(ReadFile(out), kTwoByTwo) << "a failed convert must not touch OUT";
+    }
+    const ToolResult missing = RunTool({"convert", dir.filePath("none.txt")});
+    EXPECT_EQ(missing.status, 2);
+    EXPECT_NE(missing.err.find("none.txt"), std::string::npos) << missing.err;
+}
+
+TEST(MazekitConvert, WritesOutputThroughTheSafeSave) {
+    QTemporaryDir dir;
+    const QString in = WriteFile(dir, "in.txt", "2 2\n1 1\n1 0\n0 1\n0 1\n");
+    const QString out = WriteFile(dir, "out.txt", "an older file\r\n");
+    const ToolResult written = RunTool({"convert", in, "-o", out});
+    EXPECT_EQ(written.status, 0) << written.err;
+    EXPECT_EQ(written.out, "");
+    EXPECT_EQ(ReadFile(out), kTwoByTwo);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 2);  // no temporary left
+
+    const ToolResult failed = RunTool({"convert", in, "-o", dir.filePath("no/such/dir/x.txt")});
+    EXPECT_EQ(failed.status, 2);
+    EXPECT_TRUE(IsOneLine(failed.err)) << failed.err;
+    EXPECT_NE(failed.err.find("x.txt"), std::string::npos) << failed.err;
+}

@@ -1,0 +1,133 @@
+// mazekit render: PNG and SVG pictures of the walls and the path, as the workbench draws them.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QPainter>
+#include <QSvgRenderer>
+#include <algorithm>
+
+#include "MazeDrawing.h"
+#include "MazeFile.h"
+#include "PathSearch.h"
+#include "ToolRun.h"
+
+using mazekit_test::RunTool;
+using mazekit_test::ToolResult;
+using mazekit_test::WriteFile;
+
+namespace {
+
+const std::vector<std::string> kMaze = {
+    "+--+--+--+", "|     |  |", "+--+  +  +", "|        |", "+--+--+--+",
+};
+
+bool IsBlack(const QImage& image, int x, int y) {
+    return (image.pixel(x, y) & 0xFFFFFFu) == 0;
+}
+
+// Checks every wall's middle pixel and every cell's centre against the maze:
+// black exactly where a wall stands or the path passes. Offset 10, as the workbench.
+void ExpectPicture(const QImage& image, const core::Maze& grid,
+                   const std::vector<core::CellPos>& path, int cell, const char* what) {
+    ASSERT_EQ(image.width(), grid.Width() * cell + 21) << what;
+    ASSERT_EQ(image.height(), grid.Height() * cell + 21) << what;
+    for (int x = 0; x <= grid.Width(); ++x)
+        for (int y = 0; y <= grid.Height(); ++y) {
+            const int left = 10 + x * cell, top = 10 + y * cell;
+            if (x < grid.Width()) {
+                EXPECT_EQ(IsBlack(image, left + cell / 2, top), grid(x, y).North != 0)
+                    << what << ": north of " << x << "," << y;
+            }
+            if (y < grid.Height()) {
+                EXPECT_EQ(IsBlack(image, left, top + cell / 2), grid(x, y).West != 0)
+                    << what << ": west of " << x << "," << y;
+            }
+            if (x < grid.Width() && y < grid.Height()) {
+                const bool onPath =
+                    std::find(path.begin(), path.end(), core::CellPos{x, y}) != path.end();
+                EXPECT_EQ(IsBlack(image, left + cell / 2, top + cell / 2), onPath)
+                    << what << ": centre of " << x << "," << y;
+            }
+        }
+    EXPECT_FALSE(IsBlack(image, 5, 5)) << what;  // the margin is white
+}
+
+QImage RenderSvg(const QString& path) {
+    QSvgRenderer renderer(path);
+    if (!renderer.isValid()) return {};
+    QImage image(renderer.defaultSize(), QImage::Format_RGB32);
+    image.fill(Qt::red);  // the picture must paint its own white ground
+    QPainter painter(&image);
+    renderer.render(&painter);
+    return image;
+}
+
+}  // namespace
+
+TEST(MazekitRender, PngAndSvgShowTheWallsAndThePath) {
+    QTemporaryDir dir;
+    const core::Maze grid = testing_support::ParseDrawing(kMaze);
+    const QString maze = WriteFile(dir, "m.txt", core::FormatMazeText(grid, 3, 2));
+    const std::vector<core::CellPos> path = core::SearchPath(grid, {0, 0}, {2, 1});
+    ASSERT_EQ(path.size(), 4u);
+    struct Case {
+        QStringList options;
+        int cell;
+        bool solve;
+    };
+    const Case cases[] = {
+        {{}, 16, false}, {{"--solve"}, 16, true}, {{"--solve", "--cell", "9"}, 9, true}};
+    for (const Case& c : cases) {
+        const std::string what = c.options.join(' ').toStdString();
+        const QString png = dir.filePath("m.png"), svg = dir.filePath("m.SVG");
+        for (const QString& out : {png, svg}) {
+            const ToolResult result = RunTool(QStringList{"render", maze, "-o", out} + c.options);
+            EXPECT_EQ(result.status, 0) << result.err;
+            EXPECT_EQ(result.out + result.err, "");
+        }
+        const QImage fromPng(png, "png");
+        ExpectPicture(fromPng, grid, c.solve ? path : std::vector<core::CellPos>{}, c.cell,
+                      ("PNG " + what).c_str());
+        const QImage fromSvg = RenderSvg(svg);
+        ExpectPicture(fromSvg, grid, c.solve ? path : std::vector<core::CellPos>{}, c.cell,
+                      ("SVG " + what).c_str());
+        // The SVG's lines cover exactly the PNG's pixels; the renderer smooths
+        // the dots' rims, so only the dots' boxes may differ.
+        ASSERT_EQ(fromSvg.size(), fromPng.size());
+        auto inDot = [&](int x, int y) {
+            if (!c.solve) return false;
+            for (const core::CellPos& p : path) {
+                const int cx = 10 + (2 * p.x + 1) * c.cell / 2,
+                          cy = 10 + (2 * p.y + 1) * c.cell / 2;
+                if (x >= cx - 3 && x < cx + 3 && y >= cy - 3 && y < cy + 3) return true;
+            }
+            return false;
+        };
+        int differ = 0;
+        for (int y = 0; y < fromPng.height(); ++y)
+            for (int x = 0; x < fromPng.width(); ++x)
+                if (!inDot(x, y) && IsBlack(fromPng, x, y) != IsBlack(fromSvg, x, y)) ++differ;
+        EXPECT_EQ(differ, 0) << what;
+    }
+}
+
+TEST(MazekitRender, CellSizeFollowsTheMazeSizeAndAMissingPathIsNoted) {
+    QTemporaryDir dir;
+    core::Maze walled(61, 11, {1, 1});  // 60 x 10, every wall standing
+    const QString maze = WriteFile(dir, "m.txt", core::FormatMazeText(walled, 60, 10));
+    const ToolResult result = RunTool({"render", maze, "-o", dir.filePath("w.png"), "--solve"});
+    EXPECT_EQ(result.status, 0);
+    EXPECT_NE(result.err.find("no path"), std::string::npos) << result.err;
+    ExpectPicture(QImage(dir.filePath("w.png")), walled, {}, 11, "60 x 10");
+}
+
+TEST(MazekitRender, AFailedWriteLeavesNoFile) {
+    QTemporaryDir dir;
+    const QString maze = WriteFile(dir, "m.txt", "1  1\r\n1  1\r\n");
+    for (const char* name : {"no/such/dir/m.png", "no/such/dir/m.svg"}) {
+        const ToolResult result = RunTool({"render", maze, "-o", dir.filePath(name)});
+        EXPECT_EQ(result.status, 2) << name;
+        EXPECT_TRUE(mazekit_test::IsOneLine(result.err)) << result.err;
+    }
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"m.txt"});
+}

@@ -1,0 +1,318 @@
+#include "Cli.h"
+
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+#include <QFile>
+#include <cstdint>
+
+#include "GridView.h"
+#include "MazeFile.h"
+#include "MazeStats.h"
+#include "PathSearch.h"
+#include "Picture.h"
+
+namespace mazekit {
+
+namespace {
+
+constexpr int kMinCellPixels = 8;  // the workbench's smallest cells; its dots still fit
+constexpr int kMaxCellPixels = 40;
+
+[[noreturn]] void Fail(const std::string& message, int status = kBadInput) {
+    throw Failure(message, status);
+}
+
+std::string Text(const QString& text) {
+    return text.toStdString();
+}
+
+// A file name as the operating system wants it.
+std::string LocalPath(const QString& fileName) {
+    return QFile::encodeName(fileName).toStdString();
+}
+
+// A whole number in plain decimal with an optional minus sign, within [min, max].
+bool ParseNumber(const QString& text, long long min, long long max, long long& value) {
+    const QString digits = text.startsWith(u'-') ? text.mid(1) : text;
+    if (digits.isEmpty() || digits.size() > 12) return false;
+    for (QChar c : digits)
+        if (c < u'0' || c > u'9') return false;
+    value = digits.toLongLong();
+    if (text.startsWith(u'-')) value = -value;
+    return value >= min && value <= max;
+}
+
+int ParseInt(const QString& text, const std::string& what) {
+    long long value = 0;
+    if (!ParseNumber(text, INT32_MIN, INT32_MAX, value))
+        Fail(what + " must be a whole number, not \"" + Text(text) + "\"");
+    return static_cast<int>(value);
+}
+
+QCommandLineOption HelpOption() {
+    return QCommandLineOption({"h", "help"}, "Show this help.");
+}
+
+// Qt names the program by the path it was started with; the help names it mazekit.
+std::string HelpText(const QCommandLineParser& parser) {
+    QString text = parser.helpText();
+    const qsizetype usage = text.indexOf(u"Usage: ");
+    const qsizetype options = text.indexOf(u" [options]");
+    if (usage == 0 && options > 0) text.replace(7, options - 7, QStringLiteral("mazekit"));
+    return Text(text);
+}
+
+// One command's parser: its name first, then its own arguments.
+struct CommandLine {
+    QCommandLineParser parser;
+    QStringList arguments;  // the positional arguments after the command's name
+};
+
+// Parses a command's arguments. Returns false when help was asked for; it has
+// then been printed.
+bool ParseCommand(CommandLine& line, const QStringList& arguments, const QString& name,
+                  const QStringList& argumentNames, std::ostream& out) {
+    const std::string see = " (see mazekit " + Text(name) + " --help)";
+    QCommandLineParser& parser = line.parser;
+    if (!parser.parse(arguments)) Fail(Text(parser.errorText()) + see);
+    if (parser.isSet(QStringLiteral("help"))) {
+        out << HelpText(parser);
+        return false;
+    }
+    line.arguments = parser.positionalArguments().mid(1);
+    if (line.arguments.size() < argumentNames.size())
+        Fail(Text(name) + " needs " + Text(argumentNames.join(u' ')) + see);
+    if (line.arguments.size() > argumentNames.size())
+        Fail("unexpected argument \"" + Text(line.arguments.at(argumentNames.size())) + "\"" + see);
+    return true;
+}
+
+void Describe(QCommandLineParser& parser, const QString& name, const QString& summary,
+              const QList<QPair<QString, QString>>& argumentHelp) {
+    parser.setApplicationDescription(summary);
+    parser.addOption(HelpOption());
+    parser.addPositionalArgument(name, QStringLiteral("The command."), name);
+    for (const auto& [argument, help] : argumentHelp)
+        parser.addPositionalArgument(argument, help);
+}
+
+QStringList Names(const QList<QPair<QString, QString>>& argumentHelp) {
+    QStringList names;
+    for (const auto& entry : argumentHelp)
+        names << entry.first;
+    return names;
+}
+
+// The maze in a file, read all or nothing by the suite's reader (1..100 cells a side).
+core::ReadResult ReadMaze(const QString& fileName) {
+    core::ReadResult result = core::ReadMazeFile(LocalPath(fileName), core::kMaxMazeFileSide);
+    if (!result.Ok()) Fail(core::ReadFailureText(result, Text(fileName), core::kMaxMazeFileSide));
+    return result;
+}
+
+// The maze file's text to standard output, or the file through the safe save.
+void WriteMaze(const core::Maze& grid, int width, int height, const QString& fileName,
+               std::ostream& out) {
+    if (fileName.isEmpty()) {
+        out << core::FormatMazeText(grid, width, height);
+        return;
+    }
+    const core::WriteResult result = core::WriteMazeFile(LocalPath(fileName), grid, width, height);
+    if (!result.ok) Fail(result.error);
+}
+
+core::CellPos ParseCell(const QString& text, const char* option, int width, int height) {
+    const QStringList parts = text.split(u',');
+    long long x = 0, y = 0;
+    if (parts.size() != 2 || !ParseNumber(parts[0], INT32_MIN, INT32_MAX, x) ||
+        !ParseNumber(parts[1], INT32_MIN, INT32_MAX, y))
+        Fail(std::string(option) + " takes a cell as X,Y, not \"" + Text(text) + "\"");
+    if (!core::InArea(static_cast<int>(x), static_cast<int>(y), width, height))
+        Fail(std::string(option) + " " + Text(text) + " lies outside the " + std::to_string(width) +
+             " x " + std::to_string(height) + " maze");
+    return {static_cast<int>(x), static_cast<int>(y)};
+}
+
+// ---- solve ----
+
+int Solve(const QStringList& arguments, std::ostream& out, std::ostream&) {
+    CommandLine line;
+    const QList<QPair<QString, QString>> help = {{"FILE", "A maze file."}};
+    Describe(line.parser, "solve",
+             "Prints the cells the solver marks, one \"x y\" per line, in the order it marks "
+             "them:\nrecursive from the start to the goal, wave from the goal back to the start.\n"
+             "Exit status 1 with no output when there is no path.",
+             help);
+    const QCommandLineOption from("from", "Start cell (default 0,0).", "X,Y");
+    const QCommandLineOption to("to", "Goal cell (default W-1,H-1).", "X,Y");
+    const QCommandLineOption method("method", "recursive (the default).", "METHOD", "recursive");
+    line.parser.addOptions({from, to, method});
+    if (!ParseCommand(line, arguments, "solve", Names(help), out)) return kSuccess;
+
+    const core::ReadResult maze = ReadMaze(line.arguments[0]);
+    const int width = maze.width, height = maze.height;
+    const core::CellPos start = line.parser.isSet(from)
+                                    ? ParseCell(line.parser.value(from), "--from", width, height)
+                                    : core::CellPos{0, 0};
+    const core::CellPos goal = line.parser.isSet(to)
+                                   ? ParseCell(line.parser.value(to), "--to", width, height)
+                                   : core::CellPos{width - 1, height - 1};
+    const QString how = line.parser.value(method);
+    std::vector<core::CellPos> path;
+    if (how == u"recursive")
+        path = core::SearchPath(maze.maze, width, height, start, goal);
+    else
+        Fail("--method is recursive, not \"" + Text(how) + "\"");
+    if (path.empty()) return kNoPath;
+    std::string text;
+    for (const core::CellPos& cell : path)
+        text += std::to_string(cell.x) + " " + std::to_string(cell.y) + "\n";
+    out << text;
+    return kSuccess;
+}
+
+// ---- convert ----
+
+int Convert(const QStringList& arguments, std::ostream& out, std::ostream&) {
+    CommandLine line;
+    const QList<QPair<QString, QString>> help = {{"IN", "A maze file."}};
+    Describe(line.parser, "convert",
+             "Reads a maze file with the suite's reader and writes it again in the shared "
+             "format\n(CR LF line ends, one \"North  West\" line per cell).",
+             help);
+    const QCommandLineOption output({"o", "output"},
+                                    "Write to OUT (replaced only when all of it is written) "
+                                    "instead of standard output.",
+                                    "OUT");
+    line.parser.addOption(output);
+    if (!ParseCommand(line, arguments, "convert", Names(help), out)) return kSuccess;
+
+    const core::ReadResult maze = ReadMaze(line.arguments[0]);
+    WriteMaze(maze.maze, maze.width, maze.height, line.parser.value(output), out);
+    return kSuccess;
+}
+
+// ---- render ----
+
+int Render(const QStringList& arguments, std::ostream& out, std::ostream& err) {
+    CommandLine line;
+    const QList<QPair<QString, QString>> help = {{"FILE", "A maze file."}};
+    Describe(line.parser, "render",
+             "Draws a maze as the workbench does, black walls on white, into a PNG or SVG "
+             "picture.",
+             help);
+    const QCommandLineOption output({"o", "output"}, "The picture to write: OUT.png or OUT.svg.",
+                                    "OUT");
+    const QCommandLineOption solve(
+        "solve", "Mark the path from the top-left to the bottom-right cell with black dots.");
+    const QCommandLineOption cell("cell",
+                                  QStringLiteral("Pixels per cell, %1..%2 (default: 16 up to 50 "
+                                                 "x 50 cells, 11 up to 70 x 70, else 8).")
+                                      .arg(kMinCellPixels)
+                                      .arg(kMaxCellPixels),
+                                  "PIXELS");
+    line.parser.addOptions({output, solve, cell});
+    if (!ParseCommand(line, arguments, "render", Names(help), out)) return kSuccess;
+
+    const QString fileName = line.parser.value(output);
+    PictureFormat format = PictureFormat::Png;
+    if (fileName.endsWith(u".png", Qt::CaseInsensitive))
+        format = PictureFormat::Png;
+    else if (fileName.endsWith(u".svg", Qt::CaseInsensitive))
+        format = PictureFormat::Svg;
+    else if (fileName.isEmpty())
+        Fail("render needs -o OUT.png or -o OUT.svg");
+    else
+        Fail("the picture's name must end in .png or .svg, not \"" + Text(fileName) + "\"");
+
+    const core::ReadResult maze = ReadMaze(line.arguments[0]);
+    int cellSize = core::CellSizeFor(maze.width, maze.height);
+    if (line.parser.isSet(cell)) {
+        cellSize = ParseInt(line.parser.value(cell), "--cell");
+        if (cellSize < kMinCellPixels || cellSize > kMaxCellPixels)
+            Fail("--cell must lie in " + std::to_string(kMinCellPixels) + ".." +
+                 std::to_string(kMaxCellPixels) + ", not " + std::to_string(cellSize));
+    }
+    std::vector<core::CellPos> path;
+    if (line.parser.isSet(solve)) {
+        path = core::SearchPath(maze.maze, {0, 0}, {maze.width - 1, maze.height - 1});
+        if (path.empty())
+            err << "mazekit: no path from 0,0 to " << maze.width - 1 << "," << maze.height - 1
+                << "; the picture has no dots\n";
+    }
+    const std::string error = WritePicture(fileName, format, maze.maze, path, cellSize);
+    if (!error.empty()) Fail(error);
+    return kSuccess;
+}
+
+// ---- stats ----
+
+int Stats(const QStringList& arguments, std::ostream& out, std::ostream&) {
+    CommandLine line;
+    const QList<QPair<QString, QString>> help = {{"FILE", "A maze file."}};
+    Describe(line.parser, "stats",
+             "Prints \"key: value\" lines: size, cells, open inner walls, all joined, parts,\n"
+             "loops (open inner walls - cells + parts), dead ends, and the length in cells of\n"
+             "the path the solvers mark from the top-left to the bottom-right cell.",
+             help);
+    if (!ParseCommand(line, arguments, "stats", Names(help), out)) return kSuccess;
+    const core::ReadResult maze = ReadMaze(line.arguments[0]);
+    out << FormatStats(ComputeStats(maze.maze));
+    return kSuccess;
+}
+
+struct Command {
+    const char* name;
+    const char* synopsis;
+    int (*run)(const QStringList&, std::ostream&, std::ostream&);
+};
+
+const Command kCommands[] = {
+    {"solve", "solve FILE [--from X,Y] [--to X,Y]       print the path's cells", Solve},
+    {"convert", "convert IN [-o OUT]                      rewrite a maze file", Convert},
+    {"render", "render FILE -o OUT.png|OUT.svg [--solve] draw a maze", Render},
+    {"stats", "stats FILE                               count walls, loops, dead ends", Stats},
+};
+
+std::string MainHelp(const QCommandLineParser& parser) {
+    std::string text = HelpText(parser);
+    text += "\nCommands:\n";
+    for (const Command& command : kCommands)
+        text += std::string("  ") + command.synopsis + "\n";
+    text +=
+        "\n'mazekit COMMAND --help' describes one command.\n"
+        "Exit status: 0 done, 1 no path (solve), 2 bad arguments or a bad file,\n"
+        "3 the draw sequence ran out.\n";
+    return text;
+}
+
+}  // namespace
+
+int Run(const QStringList& arguments, std::ostream& out, std::ostream& err) {
+    try {
+        QCommandLineParser parser;
+        parser.setApplicationDescription(
+            "Runs the maze suite's algorithms without a window: the same code the windows run.");
+        parser.addOption(HelpOption());
+        parser.addPositionalArgument("command", "The command to run (see below).",
+                                     "COMMAND [ARGUMENTS]");
+        parser.setOptionsAfterPositionalArgumentsMode(
+            QCommandLineParser::ParseAsPositionalArguments);
+        if (!parser.parse(arguments)) Fail(Text(parser.errorText()) + " (see mazekit --help)");
+        const QStringList rest = parser.positionalArguments();
+        if (parser.isSet(QStringLiteral("help"))) {
+            out << MainHelp(parser);
+            return kSuccess;
+        }
+        if (rest.isEmpty()) Fail("no command given (see mazekit --help)");
+        for (const Command& command : kCommands)
+            if (rest.first() == QLatin1String(command.name))
+                return command.run(QStringList{arguments.value(0)} + rest, out, err);
+        Fail("unknown command \"" + Text(rest.first()) + "\" (see mazekit --help)");
+    } catch (const Failure& failure) {
+        err << "mazekit: " << failure.what() << '\n';
+        return failure.Status();
+    }
+}
+
+}  // namespace mazekit

@@ -1,0 +1,29 @@
+// Counts that describe a maze: cells, open walls, parts, loops, dead ends, the corner-to-corner
+// path.
+#pragma once
+
+#include <string>
+
+#include "Maze.h"
+
+namespace mazekit {
+
+struct MazeStats {
+    int width = 0;
+    int height = 0;
+    int cells = 0;
+    int openInnerWalls = 0;  // open sides between two cells of the area
+    int parts = 0;           // groups of cells joined through open sides
+    int loops = 0;           // open inner walls - cells + parts: 0 for a perfect maze
+    int deadEnds = 0;        // cells with exactly one open way
+    int pathLength = 0;  // cells on the path the solvers mark from (0, 0) to (W-1, H-1); 0: none
+};
+
+// Sides count as open the way the path search sees them (any flag other than 1),
+// and nothing leads out of the W x H area.
+MazeStats ComputeStats(const core::Maze& grid);
+
+// One "key: value" line per count.
+std::string FormatStats(const MazeStats& stats);
+
+}  // namespace mazekit
