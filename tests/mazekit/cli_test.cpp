@@ -9,6 +9,7 @@
 #include "MazeFile.h"
 #include "PathSearch.h"
 #include "ToolRun.h"
+#include "WaveTracing.h"
 
 using mazekit_test::IsOneLine;
 using mazekit_test::RunTool;
@@ -112,31 +113,41 @@ TEST(MazekitDraws, ReadsUnsigned32BitDecimalsBetweenBlanksAndLineEnds) {
     }
 }
 
-TEST(MazekitSolve, PrintsTheRecursiveSolversCellsStartToGoal) {
+TEST(MazekitSolve, PrintsTheCellsEachSolverMarksInItsOrder) {
     QTemporaryDir dir;
     const QString maze = WriteFile(dir, "m.txt", MazeText(kLoops));
     const core::Maze grid = testing_support::ParseDrawing(kLoops);
     struct Case {
         QStringList options;
         core::CellPos start, goal;
+        bool wave;
     };
     const Case cases[] = {
-        {{}, {0, 0}, {3, 2}},
-        {{"--from", "3,0", "--to", "1,1"}, {3, 0}, {1, 1}},
-        {{"--to", "0,0"}, {0, 0}, {0, 0}},  // start = goal: one marked cell
-        {{"--method", "recursive", "--from", "2,2"}, {2, 2}, {3, 2}},
+        {{}, {0, 0}, {3, 2}, false},
+        {{"--from", "3,0", "--to", "1,1"}, {3, 0}, {1, 1}, false},
+        {{"--to", "0,0"}, {0, 0}, {0, 0}, false},  // start = goal: one marked cell
+        {{"--method", "recursive", "--from", "2,2"}, {2, 2}, {3, 2}, false},
+        {{"--method", "wave"}, {0, 0}, {3, 2}, true},
+        {{"--method", "wave", "--from", "3,0", "--to", "1,1"}, {3, 0}, {1, 1}, true},
+        {{"--from", "1,1", "--to", "1,2", "--method", "wave"}, {1, 1}, {1, 2}, true},
     };
     for (const Case& c : cases) {
         const ToolResult result = RunTool(QStringList{"solve", maze} + c.options);
-        const std::string expected = Cells(core::SearchPath(grid, c.start, c.goal));
+        const std::string expected = Cells(c.wave ? mazeloom::WaveTracePath(grid, c.start, c.goal)
+                                                  : core::SearchPath(grid, c.start, c.goal));
         ASSERT_FALSE(expected.empty());
         EXPECT_EQ(result.status, 0) << result.err;
         EXPECT_EQ(result.out, expected) << c.options.join(' ').toStdString();
         EXPECT_EQ(result.err, "");
     }
-    // East is tried first: the 2 x 2 of the file format's example.
+    // East is tried first; the wave runs from the goal back to the start.
     const QString twoByTwo = WriteFile(dir, "t.txt", "2  2\r\n1  1\r\n1  0\r\n0  1\r\n0  1\r\n");
     EXPECT_EQ(RunTool({"solve", twoByTwo}).out, "0 0\n1 0\n1 1\n");
+    EXPECT_EQ(RunTool({"solve", twoByTwo, "--method", "wave"}).out, "1 1\n1 0\n0 0\n");
+    // The wave marks nothing when start and goal are one cell.
+    const ToolResult same = RunTool({"solve", twoByTwo, "--method", "wave", "--to", "0,0"});
+    EXPECT_EQ(same.status, 1);
+    EXPECT_EQ(same.out, "");
 }
 
 TEST(MazekitSolve, NoPathExitsWith1AndCellsOutsideWith2) {
@@ -147,10 +158,12 @@ TEST(MazekitSolve, NoPathExitsWith1AndCellsOutsideWith2) {
                                          "|  |  |",
                                          "+--+--+",
                                      }));
-    const ToolResult none = RunTool({"solve", walled});
-    EXPECT_EQ(none.status, 1);
-    EXPECT_EQ(none.out, "");
-    EXPECT_EQ(none.err, "");
+    for (const char* method : {"recursive", "wave"}) {
+        const ToolResult none = RunTool({"solve", walled, "--method", method});
+        EXPECT_EQ(none.status, 1) << method;
+        EXPECT_EQ(none.out, "") << method;
+        EXPECT_EQ(none.err, "") << method;
+    }
     for (const QStringList& options :
          {QStringList{"--from", "-1,0"}, QStringList{"--to", "2,0"}, QStringList{"--to", "0,1"}}) {
         const ToolResult outside = RunTool(QStringList{"solve", walled} + options);

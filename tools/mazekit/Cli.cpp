@@ -4,12 +4,16 @@
 #include <QCommandLineParser>
 #include <QFile>
 #include <cstdint>
+#include <memory>
 
+#include "Algorithms.h"
+#include "Draws.h"
 #include "GridView.h"
 #include "MazeFile.h"
 #include "MazeStats.h"
 #include "PathSearch.h"
 #include "Picture.h"
+#include "WaveTracing.h"
 
 namespace mazekit {
 
@@ -133,6 +137,104 @@ core::CellPos ParseCell(const QString& text, const char* option, int width, int 
     return {static_cast<int>(x), static_cast<int>(y)};
 }
 
+// ---- generate ----
+
+// The draws: the default source seeded from the clock, a fixed seed, or a replayed sequence.
+std::unique_ptr<core::RandomSource> MakeSource(const QCommandLineParser& parser,
+                                               const QCommandLineOption& seed,
+                                               const QCommandLineOption& draws) {
+    if (parser.isSet(seed) && parser.isSet(draws)) Fail("give --seed or --draws, not both");
+    if (parser.isSet(seed)) {
+        const QString text = parser.value(seed);
+        long long value = 0;
+        if (text.startsWith(u'-') || !ParseNumber(text, 0, UINT32_MAX, value))
+            Fail("--seed takes a number 0..4294967295, not \"" + Text(text) + "\"");
+        return std::make_unique<core::MersenneSource>(static_cast<std::uint32_t>(value));
+    }
+    if (parser.isSet(draws)) {
+        const QString fileName = parser.value(draws);
+        QFile file(fileName);
+        if (!file.open(QIODevice::ReadOnly))
+            Fail("cannot open the draws file \"" + Text(fileName) +
+                 "\": " + Text(file.errorString()));
+        const QByteArray bytes = file.readAll();
+        if (file.error() != QFileDevice::NoError)
+            Fail("cannot read the draws file \"" + Text(fileName) +
+                 "\": " + Text(file.errorString()));
+        DrawsParse parsed =
+            ParseDraws(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+        if (!parsed.ok)
+            Fail("the draws file \"" + Text(fileName) + "\", line " + std::to_string(parsed.line) +
+                 ": \"" + parsed.token + "\" is not a number 0..4294967295");
+        return std::make_unique<core::SequenceSource>(std::move(parsed.values));
+    }
+    return std::make_unique<core::MersenneSource>();
+}
+
+std::string AlgorithmNames() {
+    std::string names;
+    const std::vector<Algorithm>& algorithms = Algorithms();
+    for (std::size_t i = 0; i < algorithms.size(); ++i) {
+        if (i > 0) names += i + 1 == algorithms.size() ? " or " : ", ";
+        names += algorithms[i].name;
+    }
+    return names;
+}
+
+int Generate(const QStringList& arguments, std::ostream& out, std::ostream& err) {
+    CommandLine line;
+    const QList<QPair<QString, QString>> help = {
+        {"ALGO", QString::fromStdString(AlgorithmNames()) + "."},
+        {"W", "Width in cells: 10..100 for prim and kruskal, 8..100 for depth, 8..50 for eller."},
+        {"H", "Height in cells, in the same range."}};
+    Describe(line.parser, "generate",
+             "Builds a maze with the algorithm of one of the windows and prints it in the shared "
+             "maze\nfile format: byte for byte what that program's SAVE writes right after one "
+             "build\nin a freshly started program. Exit status 3 when the --draws run out.",
+             help);
+    const QCommandLineOption seed(
+        "seed", "Seed the default random source with N: the same maze on every machine.", "N");
+    const QCommandLineOption draws(
+        "draws",
+        "Replay the draws in FILE, unsigned 32-bit decimals between blanks or line ends; each "
+        "draw takes the next one.",
+        "FILE");
+    const QCommandLineOption output({"o", "output"},
+                                    "Write to FILE (replaced only when all of it is written) "
+                                    "instead of standard output.",
+                                    "FILE");
+    line.parser.addOptions({seed, draws, output});
+    if (!ParseCommand(line, arguments, "generate", Names(help), out)) return kSuccess;
+
+    const Algorithm* algorithm = FindAlgorithm(Text(line.arguments[0]));
+    if (!algorithm)
+        Fail("unknown algorithm \"" + Text(line.arguments[0]) + "\"; use " + AlgorithmNames());
+    const int width = ParseInt(line.arguments[1], "W");
+    const int height = ParseInt(line.arguments[2], "H");
+    if (width < algorithm->minSide || width > algorithm->maxSide || height < algorithm->minSide ||
+        height > algorithm->maxSide)
+        Fail(std::string(algorithm->name) + " builds mazes of " +
+             std::to_string(algorithm->minSide) + ".." + std::to_string(algorithm->maxSide) +
+             " cells a side, as " + algorithm->program + " does; " + std::to_string(width) + " x " +
+             std::to_string(height) + " is outside that range");
+    const std::unique_ptr<core::RandomSource> random = MakeSource(line.parser, seed, draws);
+    if (algorithm->warnsOnOddSize && (width % 2 != 0 || height % 2 != 0))
+        err << "mazekit: " << kOddSizeWarning << '\n';
+
+    BuiltMaze maze;
+    try {
+        // Each program seeds from the clock when it starts; a fixed seed or a
+        // replayed sequence ignores that.
+        random->Randomize();
+        maze = algorithm->build(width, height, *random);
+    } catch (const core::DrawsExhausted& exhausted) {
+        Fail("the draw sequence ran out after " + std::to_string(exhausted.Used()) + " draws",
+             kDrawsRanOut);
+    }
+    WriteMaze(maze.grid, maze.width, maze.height, line.parser.value(output), out);
+    return kSuccess;
+}
+
 // ---- solve ----
 
 int Solve(const QStringList& arguments, std::ostream& out, std::ostream&) {
@@ -145,7 +247,10 @@ int Solve(const QStringList& arguments, std::ostream& out, std::ostream&) {
              help);
     const QCommandLineOption from("from", "Start cell (default 0,0).", "X,Y");
     const QCommandLineOption to("to", "Goal cell (default W-1,H-1).", "X,Y");
-    const QCommandLineOption method("method", "recursive (the default).", "METHOD", "recursive");
+    const QCommandLineOption method(
+        "method",
+        "recursive (the default: the windows' Solve) or wave (the workbench's Lee solver).",
+        "METHOD", "recursive");
     line.parser.addOptions({from, to, method});
     if (!ParseCommand(line, arguments, "solve", Names(help), out)) return kSuccess;
 
@@ -161,8 +266,10 @@ int Solve(const QStringList& arguments, std::ostream& out, std::ostream&) {
     std::vector<core::CellPos> path;
     if (how == u"recursive")
         path = core::SearchPath(maze.maze, width, height, start, goal);
+    else if (how == u"wave")
+        path = mazeloom::WaveTracePath(maze.maze, start, goal);
     else
-        Fail("--method is recursive, not \"" + Text(how) + "\"");
+        Fail("--method is recursive or wave, not \"" + Text(how) + "\"");
     if (path.empty()) return kNoPath;
     std::string text;
     for (const core::CellPos& cell : path)
@@ -264,21 +371,27 @@ int Stats(const QStringList& arguments, std::ostream& out, std::ostream&) {
 struct Command {
     const char* name;
     const char* synopsis;
+    const char* summary;
     int (*run)(const QStringList&, std::ostream&, std::ostream&);
 };
 
 const Command kCommands[] = {
-    {"solve", "solve FILE [--from X,Y] [--to X,Y]       print the path's cells", Solve},
-    {"convert", "convert IN [-o OUT]                      rewrite a maze file", Convert},
-    {"render", "render FILE -o OUT.png|OUT.svg [--solve] draw a maze", Render},
-    {"stats", "stats FILE                               count walls, loops, dead ends", Stats},
+    {"generate", "generate ALGO W H [--seed N | --draws FILE] [-o FILE]",
+     "Build a maze with prim, kruskal, depth or eller, as a maze file.", Generate},
+    {"solve", "solve FILE [--from X,Y] [--to X,Y] [--method recursive|wave]",
+     "Print the cells of the path the solver marks.", Solve},
+    {"convert", "convert IN [-o OUT]", "Read a maze file and write it in the shared format.",
+     Convert},
+    {"render", "render FILE -o OUT.png|OUT.svg [--solve] [--cell PIXELS]",
+     "Draw a maze, with its corner-to-corner path if asked.", Render},
+    {"stats", "stats FILE", "Count cells, open walls, parts, loops and dead ends.", Stats},
 };
 
 std::string MainHelp(const QCommandLineParser& parser) {
     std::string text = HelpText(parser);
     text += "\nCommands:\n";
     for (const Command& command : kCommands)
-        text += std::string("  ") + command.synopsis + "\n";
+        text += std::string("  ") + command.synopsis + "\n      " + command.summary + "\n";
     text +=
         "\n'mazekit COMMAND --help' describes one command.\n"
         "Exit status: 0 done, 1 no path (solve), 2 bad arguments or a bad file,\n"

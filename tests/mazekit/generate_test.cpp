@@ -1,0 +1,187 @@
+// mazekit generate: the same bytes as each program's own build, seeds, draw files, ranges.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+#include "DepthFirstBuild.h"
+#include "KruskalGenerator.h"
+#include "MazeChecks.h"
+#include "MazeFile.h"
+#include "PrimGenerator.h"
+#include "ToolRun.h"
+
+using mazekit_test::IsOneLine;
+using mazekit_test::ReadFile;
+using mazekit_test::RunProgram;
+using mazekit_test::RunTool;
+using mazekit_test::ToolResult;
+using mazekit_test::WriteFile;
+
+namespace {
+
+// What each program's SAVE writes after one build in a fresh program, built
+// here straight from the program's library.
+using OwnBuild = std::function<std::string(int, int, core::RandomSource&)>;
+
+std::string WorkbenchText(bool prim, int width, int height, core::RandomSource& random) {
+    core::Maze grid;
+    if (prim)
+        mazeloom::PrimGenerateMaze(grid, width, height, random);
+    else
+        mazeloom::KruskalGenerateMaze(grid, width, height, random);
+    return core::FormatMazeText(grid, grid.Width(), grid.Height());
+}
+
+struct Program {
+    const char* algorithm;
+    OwnBuild build;
+    int limit;  // the largest side the program's own loader takes
+};
+
+const Program kPrograms[] = {
+    {"prim", [](int w, int h, core::RandomSource& r) { return WorkbenchText(true, w, h, r); }, 100},
+    {"kruskal", [](int w, int h, core::RandomSource& r) { return WorkbenchText(false, w, h, r); },
+     100},
+    {"depth", delvemaze::FreshBuildText, 100},
+};
+
+const Program& ProgramFor(const std::string& algorithm) {
+    for (const Program& program : kPrograms)
+        if (algorithm == program.algorithm) return program;
+    throw std::invalid_argument(algorithm);
+}
+
+std::vector<std::uint32_t> Draws(std::uint32_t seed, std::size_t count) {
+    core::MersenneSource source(seed);
+    std::vector<std::uint32_t> values(count);
+    for (std::uint32_t& value : values)
+        value = source.Next();
+    return values;
+}
+
+std::string DrawsText(const std::vector<std::uint32_t>& values) {
+    std::string text;
+    for (std::size_t i = 0; i < values.size(); ++i)
+        text += std::to_string(values[i]) + (i % 7 == 6 ? "\r\n" : " ");
+    return text;
+}
+
+struct Size {
+    const char* algorithm;
+    int width, height;
+    std::uint32_t seed;
+};
+
+const Size kSizes[] = {
+    {"prim", 10, 10, 1}, {"prim", 37, 12, 2},  {"kruskal", 10, 10, 3}, {"kruskal", 64, 20, 4},
+    {"depth", 8, 8, 5},  {"depth", 30, 16, 6}, {"depth", 9, 8, 7},     {"depth", 100, 11, 8},
+};
+
+}  // namespace
+
+TEST(MazekitGenerate, DrawsGiveTheProgramsOwnBytes) {
+    QTemporaryDir dir;
+    for (const Size& size : kSizes) {
+        const std::string what = std::string(size.algorithm) + " " + std::to_string(size.width) +
+                                 " x " + std::to_string(size.height);
+        const std::vector<std::uint32_t> values =
+            Draws(size.seed, 4 * static_cast<std::size_t>(size.width * size.height) + 16);
+        const QString draws = WriteFile(dir, "draws.txt", DrawsText(values));
+        core::SequenceSource sequence(values);
+        const std::string expected =
+            ProgramFor(size.algorithm).build(size.width, size.height, sequence);
+
+        const ToolResult result = RunTool({"generate", size.algorithm, QString::number(size.width),
+                                           QString::number(size.height), "--draws", draws});
+        EXPECT_EQ(result.status, 0) << what << ": " << result.err;
+        EXPECT_EQ(result.out, expected) << what;
+        // Only the depth-first window asks for even sizes; it carves one cell less.
+        const bool odd =
+            std::string(size.algorithm) == "depth" && (size.width % 2 != 0 || size.height % 2 != 0);
+        EXPECT_EQ(result.err, odd ? "mazekit: Числа ширины и высоты должны быть чётными!\n" : "")
+            << what;
+
+        const core::ReadResult loaded = core::ParseMazeText(result.out);
+        ASSERT_TRUE(loaded.Ok()) << what;
+        EXPECT_EQ(loaded.width, size.width) << what;
+        if (!odd) {
+            EXPECT_TRUE(testing_support::IsPerfectMaze(loaded.maze)) << what;
+        }
+    }
+}
+
+TEST(MazekitGenerate, ASeedGivesTheSameMazeEveryTime) {
+    QTemporaryDir dir;
+    for (const Program& program : kPrograms) {
+        const QStringList arguments = {"generate", program.algorithm, "20", "14", "--seed", "7"};
+        const ToolResult first = RunTool(arguments);
+        ASSERT_EQ(first.status, 0) << first.err;
+        EXPECT_EQ(RunTool(arguments).out, first.out) << program.algorithm;
+        core::MersenneSource seven(7);
+        EXPECT_EQ(first.out, program.build(20, 14, seven)) << program.algorithm;
+        EXPECT_NE(RunTool({"generate", program.algorithm, "20", "14", "--seed", "8"}).out,
+                  first.out)
+            << program.algorithm;
+
+        // The same bytes through the safe save, and from the built program.
+        const QString file = dir.filePath(QString(program.algorithm) + ".txt");
+        const ToolResult saved = RunTool(arguments + QStringList{"-o", file});
+        EXPECT_EQ(saved.status, 0) << saved.err;
+        EXPECT_EQ(saved.out, "");
+        EXPECT_EQ(ReadFile(file), first.out);
+        EXPECT_TRUE(core::ReadMazeFile(file.toStdString(), program.limit).Ok());
+        EXPECT_EQ(RunProgram(arguments).out, first.out) << program.algorithm;
+    }
+}
+
+TEST(MazekitGenerate, ARunOutSequenceStopsWithStatus3AndTheCount) {
+    QTemporaryDir dir;
+    const QString draws = WriteFile(dir, "five.txt", "1 2 3\n4 5\n");
+    const QString out = WriteFile(dir, "old.txt", "keep me");
+    for (const Program& program : kPrograms) {
+        const ToolResult result =
+            RunTool({"generate", program.algorithm, "10", "10", "--draws", draws, "-o", out});
+        EXPECT_EQ(result.status, 3) << program.algorithm;
+        EXPECT_EQ(result.err, "mazekit: the draw sequence ran out after 5 draws\n");
+        EXPECT_EQ(result.out, "");
+    }
+    EXPECT_EQ(ReadFile(out), "keep me");
+    const ToolResult empty =
+        RunTool({"generate", "prim", "10", "10", "--draws", WriteFile(dir, "none.txt", "")});
+    EXPECT_EQ(empty.status, 3);
+    EXPECT_EQ(empty.err, "mazekit: the draw sequence ran out after 0 draws\n");
+}
+
+TEST(MazekitGenerate, SizesOutsideTheWindowsRangesAndBadDrawsAreRefused) {
+    QTemporaryDir dir;
+    const QString badDraws = WriteFile(dir, "bad.txt", "1 2\n3 -4\n");
+    struct Case {
+        QStringList arguments;
+        std::string needle;
+    };
+    const Case cases[] = {
+        {{"prim", "9", "10"}, "10..100"},
+        {{"prim", "10", "101"}, "10..100"},
+        {{"kruskal", "100", "9"}, "10..100"},
+        {{"depth", "7", "8"}, "8..100"},
+        {{"depth", "8", "101"}, "8..100"},
+        {{"maze", "10", "10"}, "unknown algorithm \"maze\""},
+        {{"prim", "ten", "10"}, "W must be a whole number"},
+        {{"prim", "10", "10", "--seed", "-1"}, "--seed"},
+        {{"prim", "10", "10", "--seed", "4294967296"}, "--seed"},
+        {{"prim", "10", "10", "--seed", "1", "--draws", badDraws}, "not both"},
+        {{"prim", "10", "10", "--draws", badDraws}, "line 2: \"-4\""},
+        {{"prim", "10", "10", "--draws", dir.filePath("missing")}, "missing"},
+    };
+    for (const Case& c : cases) {
+        const ToolResult result = RunTool(QStringList{"generate"} + c.arguments);
+        const std::string what = c.arguments.join(' ').toStdString();
+        EXPECT_EQ(result.status, 2) << what;
+        EXPECT_TRUE(IsOneLine(result.err)) << what << ": " << result.err;
+        EXPECT_NE(result.err.find(c.needle), std::string::npos) << what << ": " << result.err;
+        EXPECT_EQ(result.out, "") << what;
+    }
+    // The largest seed is a seed like any other.
+    EXPECT_EQ(RunTool({"generate", "prim", "10", "10", "--seed", "4294967295"}).status, 0);
+}
