@@ -1,0 +1,59 @@
+// The modified Eller generator: every row of cells is split into runs by random
+// walls and labelled afresh, each run keeping one opening downwards at its
+// leftmost cell; the separate trees this leaves are joined by the repair.
+#pragma once
+
+#include "Canvas.h"
+#include "EllerState.h"
+#include "RandomSource.h"
+
+namespace rowmaze {
+
+// Whether BuildEllerMaze builds a maze of this size: 8..50 cells a side, as
+// the spin edits offer (the repair cannot reach the cut in fewer rows).
+bool IsBuildableSize(int width, int height);
+
+// One whole =Eller= build of width x height cells on `state`: resets the SOLVE
+// cycle, builds the rows, re-seeds `random` on every other build (after cell
+// row 1), repairs and, given a canvas, clears the drawing area and draws the
+// maze. Throws std::invalid_argument for a size that IsBuildableSize refuses.
+void BuildEllerMaze(EllerState& state, int width, int height, core::RandomSource& random,
+                    platform::Canvas* canvas = nullptr);
+
+// Row 1 and cell row 1 of a build: the top border, ploh22_, ploh23_, the open
+// wall row 3 and ploh24_. MazeWidth and MazeHeight must be set.
+void BuildFirstRow(EllerState& state, core::RandomSource& random);
+
+// Builds the west sides of cell row 1 (row 2), one draw per inner side.
+void ploh22_(EllerState& state, core::RandomSource& random);
+// Labels the runs of cell row 1 from 1 upwards.
+void ploh23_(EllerState& state);
+// Closes the south sides of cell row 1 under every cell but a run's leftmost.
+void ploh24_(EllerState& state);
+
+// Builds cell rows 2..H, the bottom border and the column-1 cut, repairs the
+// connectivity, copies the repaired rows back and draws them when given a canvas.
+void kidsmaze(EllerState& state, core::RandomSource& random, platform::Canvas* canvas = nullptr);
+// The rows of kidsmaze before the repair: cell rows 2..H, the bottom border
+// and the column-1 cut.
+void BuildLowerRows(EllerState& state, core::RandomSource& random);
+// The next cell row below CurrentRow, with its wall row: labels restart at 2
+// after every fourth row number, then ploh4_, ploh26_, ploh27_ and ploh29_.
+void BuildCellRow(EllerState& state, core::RandomSource& random);
+// Starts the next cell row: a copy of the row above without inner walls, and an
+// open wall row under it.
+void ploh4_(EllerState& state);
+// First pass of inner west walls of the current cell row (chance 0.4 each).
+void ploh26_(EllerState& state, core::RandomSource& random);
+// Second pass of inner west walls (chance 0.32 each), labelling the runs as it goes.
+void ploh27_(EllerState& state, core::RandomSource& random);
+// Closes the south sides of the current cell row under every cell but a run's leftmost.
+void ploh29_(EllerState& state);
+// Writes the bottom border, row 2H + 1.
+void ploh16_(EllerState& state);
+// Closes the south side of cell 1 of cell row (H div 2) - 1, so column 1 is no
+// straight corridor; left open when that cell row has no inner west wall,
+// since the cut would then take its only way down.
+void CutColumnOne(EllerState& state);
+
+}  // namespace rowmaze

@@ -1,0 +1,33 @@
+// The connectivity repair: a flood from the top-left cell marks what it reaches
+// in FloodRows, and while cells stay unmarked one wall between a marked and an
+// unmarked neighbour of the same cell row is opened and the flood runs again.
+#pragma once
+
+#include "EllerState.h"
+#include "RandomSource.h"
+
+namespace rowmaze {
+
+inline constexpr int kRepairIterations = 264;
+inline constexpr int kFloodPasses = 350;
+// A flood ends on its sixth pass that marks nothing.
+inline constexpr int kIdleFloodPasses = 5;
+
+// The repair loop on FloodRows: at most 264 iterations of flood, count and
+// opening. Leaves the number of iterations made in RepairIterations.
+void RepairConnectivity(EllerState& state, core::RandomSource& random);
+
+// Floods FloodRows from cell 1 of cell row 1, marking reached cells with "*".
+// Returns the number of passes made.
+int ploh18_(EllerState& state);
+// Counts the marked cells into MarkedCells.
+void ploh33_(EllerState& state);
+// Opens the first wall between a marked and an unmarked neighbour in its scan
+// (every such wall when BreakAll is set); the scan start takes one or two draws.
+void ploh32_(EllerState& state, core::RandomSource& random);
+
+// The first scanned row of ploh32_ less 2, from its draws: 4..7 after a first
+// draw below 0.4 (from the second draw), else 2 * trunc(0.48 * H).
+int ScanStart(int height, core::RandomSource& random);
+
+}  // namespace rowmaze
