@@ -73,6 +73,8 @@ TEST(MazekitCommandLine, BadArgumentsGiveOneLineAndStatus2) {
         {"render", maze, "-o", dir.filePath("m.png"), "--cell", "7"},
         {"render", maze, "-o", dir.filePath("m.png"), "--cell", "41"},
         {"render", maze, "-o", dir.filePath("m.png"), "--cell", "x"},
+        {"render", maze, "-o", ""},
+        {"convert", maze, "-o", ""},
     };
     for (const QStringList& arguments : cases) {
         const ToolResult result = RunTool(arguments);

@@ -173,6 +173,7 @@ TEST(MazekitGenerate, SizesOutsideTheWindowsRangesAndBadDrawsAreRefused) {
         {{"prim", "10", "10", "--seed", "1", "--draws", badDraws}, "not both"},
         {{"prim", "10", "10", "--draws", badDraws}, "line 2: \"-4\""},
         {{"prim", "10", "10", "--draws", dir.filePath("missing")}, "missing"},
+        {{"prim", "10", "10", "-o", ""}, "-o needs a file name"},
     };
     for (const Case& c : cases) {
         const ToolResult result = RunTool(QStringList{"generate"} + c.arguments);

@@ -114,6 +114,14 @@ core::ReadResult ReadMaze(const QString& fileName) {
     return result;
 }
 
+// The file named by an output option; empty when the option is not given.
+QString OutputName(const QCommandLineParser& parser, const QCommandLineOption& option) {
+    if (!parser.isSet(option)) return {};
+    const QString fileName = parser.value(option);
+    if (fileName.isEmpty()) Fail("-o needs a file name");
+    return fileName;
+}
+
 // The maze file's text to standard output, or the file through the safe save.
 void WriteMaze(const core::Maze& grid, int width, int height, const QString& fileName,
                std::ostream& out) {
@@ -217,6 +225,7 @@ int Generate(const QStringList& arguments, std::ostream& out, std::ostream& err)
              std::to_string(algorithm->minSide) + ".." + std::to_string(algorithm->maxSide) +
              " cells a side, as " + algorithm->program + " does; " + std::to_string(width) + " x " +
              std::to_string(height) + " is outside that range");
+    const QString outputName = OutputName(line.parser, output);
     const std::unique_ptr<core::RandomSource> random = MakeSource(line.parser, seed, draws);
     if (algorithm->warnsOnOddSize && (width % 2 != 0 || height % 2 != 0))
         err << "mazekit: " << kOddSizeWarning << '\n';
@@ -231,7 +240,7 @@ int Generate(const QStringList& arguments, std::ostream& out, std::ostream& err)
         Fail("the draw sequence ran out after " + std::to_string(exhausted.Used()) + " draws",
              kDrawsRanOut);
     }
-    WriteMaze(maze.grid, maze.width, maze.height, line.parser.value(output), out);
+    WriteMaze(maze.grid, maze.width, maze.height, outputName, out);
     return kSuccess;
 }
 
@@ -295,7 +304,7 @@ int Convert(const QStringList& arguments, std::ostream& out, std::ostream&) {
     if (!ParseCommand(line, arguments, "convert", Names(help), out)) return kSuccess;
 
     const core::ReadResult maze = ReadMaze(line.arguments[0]);
-    WriteMaze(maze.maze, maze.width, maze.height, line.parser.value(output), out);
+    WriteMaze(maze.maze, maze.width, maze.height, OutputName(line.parser, output), out);
     return kSuccess;
 }
 
@@ -321,7 +330,7 @@ int Render(const QStringList& arguments, std::ostream& out, std::ostream& err) {
     line.parser.addOptions({output, solve, cell});
     if (!ParseCommand(line, arguments, "render", Names(help), out)) return kSuccess;
 
-    const QString fileName = line.parser.value(output);
+    const QString fileName = OutputName(line.parser, output);
     PictureFormat format = PictureFormat::Png;
     if (fileName.endsWith(u".png", Qt::CaseInsensitive))
         format = PictureFormat::Png;
