@@ -1,0 +1,378 @@
+#include "labir.h"
+
+#include <QCloseEvent>
+#include <QFontMetrics>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QPixmap>
+#include <QPushButton>
+#include <algorithm>
+
+#include "Application.h"
+#include "Dialogs.h"
+#include "GridView.h"
+#include "ImageView.h"
+#include "KruskalGenerator.h"
+#include "Markers.h"
+#include "MazeFile.h"
+#include "PathSearch.h"
+#include "PrimGenerator.h"
+#include "SpinEdit.h"
+#include "WaveTracing.h"
+
+namespace {
+
+constexpr int kPictureSide = 817;
+constexpr int kShownGrowingUpTo = 50;
+constexpr char kFontFamily[] = "MS Sans Serif";
+constexpr int kButtonMargins = 12;
+constexpr char kNoFileText[] = "Файла mazeloom.txt нет, не сделан SAVE.";
+
+QFont ControlFont(int pixelHeight, bool bold) {
+    // The family the window was laid out for, or its nearest relatives here.
+    static const bool substituted = [] {
+        QFont::insertSubstitutions(kFontFamily, {"Microsoft Sans Serif", "Liberation Sans", "Arial",
+                                                 "Nimbus Sans", "DejaVu Sans"});
+        return true;
+    }();
+    (void)substituted;
+    QFont font(kFontFamily);
+    font.setPixelSize(pixelHeight);
+    font.setBold(bold);
+    return font;
+}
+
+// A stand-in family is often wider than the one the boxes were measured for:
+// narrow it step by step until the text fits its box, so no caption is cut.
+QFont FitToWidth(QFont font, const QString& text, int width) {
+    for (int stretch = 95; stretch >= 60 && QFontMetrics(font).horizontalAdvance(text) > width;
+         stretch -= 5)
+        font.setStretch(stretch);
+    return font;
+}
+
+void SetPaletteColour(QWidget* widget, platform::Colour colour, QPalette::ColorRole role) {
+    QPalette palette = widget->palette();
+    palette.setColor(role, platform::ToQColor(colour));
+    widget->setPalette(palette);
+}
+
+QLabel* MakeLabel(QWidget* parent, const QString& text, QRect box, platform::Colour colour,
+                  int pixelHeight) {
+    auto* label = new QLabel(text, parent);
+    label->setGeometry(box);
+    label->setFont(FitToWidth(ControlFont(pixelHeight, true), text, box.width()));
+    SetPaletteColour(label, colour, QPalette::WindowText);
+    return label;
+}
+
+QPushButton* MakeButton(QWidget* parent, const QString& text, QRect box) {
+    auto* button = new QPushButton(text, parent);
+    button->setGeometry(box);
+    button->setFont(FitToWidth(ControlFont(16, true), text, box.width() - kButtonMargins));
+    SetPaletteColour(button, platform::Colour::Black, QPalette::ButtonText);
+    return button;
+}
+
+platform::SpinEdit* MakeSpinEdit(QWidget* parent, QRect box) {
+    auto* edit = new platform::SpinEdit(10, 100, 1, 50, parent);
+    edit->setGeometry(box);
+    edit->setFont(ControlFont(16, false));
+    SetPaletteColour(edit, platform::Colour::WindowText, QPalette::Text);
+    return edit;
+}
+
+// A small closed maze on the face colour.
+QIcon MazeIcon() {
+    QPixmap pixmap(32, 32);
+    pixmap.fill(platform::ToQColor(platform::Colour::BtnFace));
+    QPainter painter(&pixmap);
+    painter.setPen(QPen(platform::ToQColor(platform::Colour::Navy), 2));
+    painter.drawRect(3, 3, 26, 26);
+    const int lines[][4] = {{3, 10, 22, 10},  {10, 16, 29, 16}, {3, 22, 16, 22},
+                            {22, 22, 22, 29}, {10, 16, 10, 22}, {16, 3, 16, 10}};
+    for (const auto& line : lines)
+        painter.drawLine(line[0], line[1], line[2], line[3]);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Qt::black);
+    painter.drawEllipse(QPoint(6, 6), 2, 2);
+    painter.drawEllipse(QPoint(26, 26), 2, 2);
+    return QIcon(pixmap);
+}
+
+}  // namespace
+
+TForm1::TForm1(std::optional<std::uint32_t> fixedSeed, QWidget* parent)
+    : QWidget(parent), random_(fixedSeed) {
+    CreateControls();
+    FormCreate();
+}
+
+void TForm1::CreateControls() {
+    setWindowTitle("Построение лабиринтов");
+    setWindowIcon(MazeIcon());
+    // The client area inside an outer frame of 960 x 885 at (158, 25).
+    move(158, 25);
+    resize(944, 846);
+    setFont(ControlFont(11, false));
+    // The face colour behind the controls, the colour the empty picture shows.
+    SetPaletteColour(this, platform::Colour::BtnFace, QPalette::Window);
+
+    BackScreen = new platform::ImageView(kPictureSide, kPictureSide, this);
+    BackScreen->move(0, 0);
+    BackScreen->hide();
+    Screen = new platform::ImageView(kPictureSide, kPictureSide, this);
+    Screen->move(0, 0);
+
+    using platform::Colour;
+    Label1 = MakeLabel(this, "Лабиринт", {834, 10, 96, 24}, Colour::Navy, 19);
+    Label2 = MakeLabel(this, "Tolvane 1.0", {835, 38, 93, 24}, Colour::Navy, 19);
+    Label3 =
+        MakeLabel(this, "Мастерская лабиринтов Mazeloom", {16, 824, 370, 20}, Colour::Teal, 16);
+    Button1 = MakeButton(this, "=Prim=", {832, 88, 97, 33});
+    Button2 = MakeButton(this, "=Kruskal=", {832, 136, 97, 33});
+    Button3 = MakeButton(this, "Solve", {832, 184, 97, 33});
+    Label4 = MakeLabel(this, "width", {855, 339, 43, 20}, Colour::WindowText, 16);
+    Label5 = MakeLabel(this, "height", {852, 412, 51, 20}, Colour::WindowText, 16);
+    Button4 = MakeButton(this, "LOAD", {832, 497, 97, 33});
+    Button5 = MakeButton(this, "SAVE", {832, 548, 97, 33});
+    Button6 = MakeButton(this, "EXIT", {832, 607, 97, 33});
+    SpinEdit1 = MakeSpinEdit(this, {848, 368, 65, 30});
+    SpinEdit2 = MakeSpinEdit(this, {848, 441, 65, 30});
+    Button7 = MakeButton(this, "Solve2", {832, 232, 97, 33});
+    Button8 = MakeButton(this, "Show", {832, 280, 97, 33});
+
+    QWidget* tabOrder[] = {Button1, Button2, Button3, Button7,   Button8,
+                           Button4, Button5, Button6, SpinEdit1, SpinEdit2};
+    for (std::size_t i = 1; i < std::size(tabOrder); ++i)
+        setTabOrder(tabOrder[i - 1], tabOrder[i]);
+
+    connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
+    connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
+    connect(Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
+    connect(Button4, &QPushButton::clicked, this, &TForm1::Button4Click);
+    connect(Button5, &QPushButton::clicked, this, &TForm1::Button5Click);
+    connect(Button6, &QPushButton::clicked, this, &TForm1::Button6Click);
+    connect(Button7, &QPushButton::clicked, this, &TForm1::Button7Click);
+    connect(Button8, &QPushButton::clicked, this, &TForm1::Button8Click);
+    connect(SpinEdit1, &platform::SpinEdit::Exited, this, &TForm1::SpinEdit1Exit);
+    connect(SpinEdit2, &platform::SpinEdit::Exited, this, &TForm1::SpinEdit2Exit);
+    for (QPushButton* button : {Button1, Button3, Button7, Button8})
+        button->installEventFilter(this);
+}
+
+void TForm1::FormCreate() {
+    using platform::Colour;
+    platform::QtCanvas& screen = Screen->Canvas();
+    platform::QtCanvas& back = BackScreen->Canvas();
+    screen.SetPenColor(Colour::Black);
+    screen.SetBrushColor(Colour::Black);
+    back.SetPenColor(Colour::BtnFace);
+    back.SetBrushColor(Colour::BtnFace);
+    const platform::Rect whole{0, 0, kPictureSide, kPictureSide};
+    back.FillRect(whole);
+    screen.FillRect(whole);
+    screen.CopyRect(whole, back, whole);
+
+    CellSize = 8;
+    MazeFileName = core::kMazeFileName;
+    Connected = 0;
+    MazeOffset = 10;
+    MazeWidth = 20;
+    MazeHeight = 20;
+    MazeReady = false;
+}
+
+void TForm1::DrawMaze(const core::Maze& grid) {
+    core::DrawMaze(BackScreen->Canvas(), Screen->Canvas(), MazeReady, grid, CellSize, MazeOffset);
+}
+
+int TForm1::ReadSize(const platform::SpinEdit* edit) const {
+    // The field brings its text into range when it loses the focus; a value
+    // read without that (a key shortcut, a test) is brought into range here.
+    return std::clamp(edit->Value(), edit->MinValue(), edit->MaxValue());
+}
+
+bool TForm1::BuildStep() {
+    if (MazeWidth <= kShownGrowingUpTo && MazeHeight <= kShownGrowingUpTo) DrawMaze(MazeGrid);
+    platform::ProcessMessages();
+    return !platform::EndRequested();
+}
+
+void TForm1::PrimGenerateMaze(int W, int H, core::Maze& Result) {
+    mazeloom::PrimGenerateMaze(MazeGrid, W, H, random_, [this] { return BuildStep(); });
+    Result = MazeGrid;
+}
+
+void TForm1::KruskalGenerateMaze(int W, int H, core::Maze& Result) {
+    mazeloom::KruskalGenerateMaze(MazeGrid, W, H, random_, [this] { return BuildStep(); });
+    Result = MazeGrid;
+}
+
+void TForm1::RunBuild(void (TForm1::*generate)(int, int, core::Maze&)) {
+    MazeWidth = ReadSize(SpinEdit1);
+    MazeHeight = ReadSize(SpinEdit2);
+    CellSize = core::CellSizeFor(MazeWidth, MazeHeight);
+    core::Maze scratch;
+    // The build lets messages through after every step; while it runs, no
+    // other command may replace MazeGrid under it.
+    building_ = true;
+    (this->*generate)(MazeWidth, MazeHeight, scratch);
+    building_ = false;
+    if (platform::EndRequested()) return;  // the program is ending; leave everything as it is
+    MazeReady = true;
+    HeldWidth = MazeWidth;
+    HeldHeight = MazeHeight;
+    DrawMaze(MazeGrid);
+}
+
+bool TForm1::LoadMaze(core::Maze& grid, const std::string& fileName) {
+    core::ReadResult result = core::ReadMazeFile(fileName);
+    if (result.IsRefusal()) {
+        platform::ShowMessage(QString::fromStdString(core::ReadFailureText(result, fileName)),
+                              core::kMazeCaption);
+        return true;
+    }
+    if (!result.Ok()) {
+        platform::ShowError(QString::fromStdString(core::ReadFailureText(result, fileName)));
+        return false;
+    }
+    grid = std::move(result.maze);
+    MazeWidth = HeldWidth = result.width;
+    MazeHeight = HeldHeight = result.height;
+    MazeReady = true;
+    return true;
+}
+
+bool TForm1::SaveMaze(const core::Maze& grid, const std::string& fileName) {
+    const core::WriteResult result =
+        core::WriteMazeFile(fileName, grid, grid.Width(), grid.Height());
+    if (!result.ok) platform::ShowError(QString::fromStdString(result.error));
+    return result.ok;
+}
+
+void TForm1::RecursiveSolve(const core::Maze& grid, int xs, int ys, int xg, int yg) {
+    core::MarkPathWorkbench(Screen->Canvas(), core::SearchPath(grid, {xs, ys}, {xg, yg}), CellSize,
+                            MazeOffset);
+}
+
+void TForm1::WaveTracingSolve(const core::Maze& Grid, int X1, int Y1, int X2, int Y2) {
+    mazeloom::MarkWavePath(Screen->Canvas(), mazeloom::WaveTracePath(Grid, {X1, Y1}, {X2, Y2}),
+                           CellSize);
+}
+
+void TForm1::IsConnected3(const core::Maze& grid, int xs, int ys, int xg, int yg) {
+    core::IsConnected3(grid, xs, ys, xg, yg, Connected);
+}
+
+void TForm1::Button1Click() {
+    if (building_) return;
+    RunBuild(&TForm1::PrimGenerateMaze);
+}
+
+void TForm1::Button2Click() {
+    if (building_) return;
+    RunBuild(&TForm1::KruskalGenerateMaze);
+}
+
+void TForm1::Button3Click() {
+    if (building_ || !MazeReady) return;
+    MazeWidth = HeldWidth;
+    MazeHeight = HeldHeight;
+    SpinEdit1->SetValue(MazeWidth);
+    SpinEdit2->SetValue(MazeHeight);
+    RecursiveSolve(MazeGrid, 0, 0, MazeWidth - 1, MazeHeight - 1);
+}
+
+void TForm1::Button7Click() {
+    if (building_ || !MazeReady) return;
+    DrawMaze(MazeGrid);
+    MazeWidth = HeldWidth;
+    MazeHeight = HeldHeight;
+    SpinEdit1->SetValue(MazeWidth);
+    SpinEdit2->SetValue(MazeHeight);
+    RecursiveSolve(MazeGrid, 0, MazeHeight - 1, MazeWidth - 1, 0);
+}
+
+void TForm1::Button8Click() {
+    if (building_ || !MazeReady) return;
+    DrawMaze(MazeGrid);
+}
+
+void TForm1::Button4Click() {
+    if (building_) return;
+    if (!core::FileExists(MazeFileName)) {
+        platform::ShowMessage(kNoFileText, core::kMazeCaption);
+        return;
+    }
+    if (!LoadMaze(MazeGrid, MazeFileName)) return;
+    CellSize = core::CellSizeFor(MazeWidth, MazeHeight);
+    DrawMaze(MazeGrid);
+    SpinEdit1->SetValue(MazeWidth);
+    SpinEdit2->SetValue(MazeHeight);
+}
+
+void TForm1::Button5Click() {
+    if (building_ || !MazeReady) return;
+    if (!SaveMaze(MazeGrid, MazeFileName)) return;
+    DrawMaze(MazeGrid);
+}
+
+void TForm1::Button6Click() {
+    platform::EndProgram();
+}
+
+void TForm1::SpinEdit1Exit() {
+    if (building_) return;
+    MazeWidth = ReadSize(SpinEdit1);
+}
+
+void TForm1::SpinEdit2Exit() {
+    if (building_) return;
+    MazeHeight = ReadSize(SpinEdit2);
+}
+
+namespace {
+constexpr char kEscape = 27;
+}
+
+void TForm1::Button1KeyPress(char& Key) {
+    if (Key == kEscape) platform::EndProgram();
+}
+
+void TForm1::Button3KeyPress(char& Key) {
+    if (Key == kEscape) platform::EndProgram();
+}
+
+void TForm1::Button7KeyPress(char& Key) {
+    if (Key == kEscape) platform::EndProgram();
+}
+
+void TForm1::Button8KeyPress(char& Key) {
+    if (Key == kEscape) platform::EndProgram();
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress) return QWidget::eventFilter(watched, event);
+    const auto* keyEvent = static_cast<QKeyEvent*>(event);
+    char key = 0;
+    if (keyEvent->key() == Qt::Key_Escape)
+        key = kEscape;
+    else if (keyEvent->text().size() == 1 && keyEvent->text()[0].unicode() < 128)
+        key = static_cast<char>(keyEvent->text()[0].unicode());
+    if (key != 0) {
+        if (watched == Button1) Button1KeyPress(key);
+        if (watched == Button3) Button3KeyPress(key);
+        if (watched == Button7) Button7KeyPress(key);
+        if (watched == Button8) Button8KeyPress(key);
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+    // Closing during a build ends the program: the build stops at its next
+    // step and the window stays alive until the event loop has left.
+    if (building_) platform::EndProgram();
+    event->accept();
+}

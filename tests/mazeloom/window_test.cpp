@@ -1,0 +1,501 @@
+// The workbench window driven through its buttons, keys and spin edits:
+// captions, state, message boxes, the file, and the pixels of the picture.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <sstream>
+
+#include "Application.h"
+#include "Dialogs.h"
+#include "GridView.h"
+#include "ImageView.h"
+#include "KruskalGenerator.h"
+#include "Markers.h"
+#include "MazeChecks.h"
+#include "MazeFile.h"
+#include "PathSearch.h"
+#include "PrimGenerator.h"
+#include "SpinEdit.h"
+#include "WaveTracing.h"
+#include "labir.h"
+
+using core::CellPos;
+
+namespace {
+
+constexpr std::uint32_t kSeed = 20240;
+
+struct Shown {
+    platform::MessageKind kind;
+    QString caption, text;
+};
+
+std::string ReadAll(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+void WriteAll(const std::string& path, const std::string& text) {
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+// Runs `action` from inside the next message pass, that is, from inside the
+// first step of a build started right after this call.
+void DuringNextMessagePass(QObject* context, std::function<void()> action) {
+    QTimer::singleShot(0, context, std::move(action));
+}
+
+class WorkbenchWindow : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir_.isValid());
+        previousDir_ = std::filesystem::current_path();
+        std::filesystem::current_path(dir_.path().toStdString());
+        previousHandler_ = platform::SetMessageHandler(
+            [this](platform::MessageKind kind, const QString& caption, const QString& text) {
+                shown.push_back({kind, caption, text});
+            });
+        previousEnd_ = platform::SetEndAction([this] { ++ended; });
+        platform::ResetEndRequest();
+        QApplication::setQuitOnLastWindowClosed(false);
+        form = NewForm();
+    }
+
+    void TearDown() override {
+        form.reset();
+        platform::SetMessageHandler(previousHandler_);
+        platform::SetEndAction(previousEnd_);
+        platform::ResetEndRequest();
+        std::filesystem::current_path(previousDir_);
+    }
+
+    static std::unique_ptr<TForm1> NewForm() {
+        auto window = std::make_unique<TForm1>(kSeed);
+        window->show();
+        return window;
+    }
+
+    static void Click(QPushButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
+
+    void Build(QPushButton* button, int w, int h) {
+        form->SpinEdit1->SetValue(w);
+        form->SpinEdit2->SetValue(h);
+        Click(button);
+    }
+
+    QImage Picture() const { return form->Screen->Canvas().Image().copy(); }
+    QRgb PixelAt(int x, int y) const { return form->Screen->Canvas().Pixel(x, y); }
+    static QRgb Black() { return 0; }
+    static QRgb Face() { return platform::ToQColor(platform::Colour::BtnFace).rgb() & 0xFFFFFFu; }
+
+    // Whether the path dot of a cell is on the picture.
+    bool Dot(CellPos cell) const {
+        const int cx = core::CellCentre(cell.x, form->CellSize) + form->MazeOffset;
+        const int cy = core::CellCentre(cell.y, form->CellSize) + form->MazeOffset;
+        return PixelAt(cx, cy) == Black();
+    }
+
+    // Every cell of the held maze whose dot is on the picture, column by column.
+    std::vector<CellPos> Dots() const {
+        std::vector<CellPos> dots;
+        for (int x = 0; x < form->HeldWidth; ++x)
+            for (int y = 0; y < form->HeldHeight; ++y)
+                if (Dot({x, y})) dots.push_back({x, y});
+        return dots;
+    }
+
+    static std::vector<CellPos> SortedByColumn(std::vector<CellPos> cells) {
+        std::sort(cells.begin(), cells.end(),
+                  [](CellPos a, CellPos b) { return a.x != b.x ? a.x < b.x : a.y < b.y; });
+        return cells;
+    }
+
+    std::unique_ptr<TForm1> form;
+    std::vector<Shown> shown;
+    int ended = 0;
+
+  private:
+    QTemporaryDir dir_;
+    std::filesystem::path previousDir_;
+    platform::MessageHandler previousHandler_;
+    platform::EndAction previousEnd_;
+};
+
+TEST_F(WorkbenchWindow, ControlsStandWhereTheyBelongWithTheirCaptions) {
+    EXPECT_EQ(form->windowTitle(), "Построение лабиринтов");
+    EXPECT_GE(form->width(), 930);
+    EXPECT_GE(form->height(), 845);
+    struct Control {
+        QWidget* widget;
+        QRect box;
+        QString text;
+    };
+    const Control controls[] = {
+        {form->Screen, {0, 0, 817, 817}, ""},
+        {form->BackScreen, {0, 0, 817, 817}, ""},
+        {form->Label1, {834, 10, 96, 24}, "Лабиринт"},
+        {form->Label2, {835, 38, 93, 24}, "Tolvane 1.0"},
+        {form->Label3, {16, 824, 370, 20}, ""},
+        {form->Label4, {855, 339, 43, 20}, "width"},
+        {form->Label5, {852, 412, 51, 20}, "height"},
+        {form->Button1, {832, 88, 97, 33}, "=Prim="},
+        {form->Button2, {832, 136, 97, 33}, "=Kruskal="},
+        {form->Button3, {832, 184, 97, 33}, "Solve"},
+        {form->Button7, {832, 232, 97, 33}, "Solve2"},
+        {form->Button8, {832, 280, 97, 33}, "Show"},
+        {form->Button4, {832, 497, 97, 33}, "LOAD"},
+        {form->Button5, {832, 548, 97, 33}, "SAVE"},
+        {form->Button6, {832, 607, 97, 33}, "EXIT"},
+        {form->SpinEdit1, {848, 368, 65, 30}, "50"},
+        {form->SpinEdit2, {848, 441, 65, 30}, "50"},
+    };
+    for (const Control& c : controls) {
+        EXPECT_EQ(c.widget->geometry(), c.box) << c.text.toStdString();
+        QString text;
+        if (auto* label = qobject_cast<QLabel*>(c.widget)) text = label->text();
+        if (auto* button = qobject_cast<QPushButton*>(c.widget)) text = button->text();
+        if (auto* edit = qobject_cast<platform::SpinEdit*>(c.widget)) text = edit->text();
+        if (!c.text.isEmpty()) {
+            EXPECT_EQ(text, c.text);
+        }
+    }
+    EXPECT_TRUE(form->BackScreen->isHidden());
+    EXPECT_FALSE(form->Screen->isHidden());
+    EXPECT_FALSE(form->Label3->text().isEmpty());
+    EXPECT_EQ(form->Button1->font().pixelSize(), 16);
+    EXPECT_TRUE(form->Button1->font().bold());
+    EXPECT_EQ(form->Label1->font().pixelSize(), 19);
+    // Captions are drawn whole, in their colours.
+    auto painted = [](QWidget* widget, QRgb colour) {
+        const QImage image = widget->grab().toImage();
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if ((image.pixel(x, y) & 0xFFFFFFu) == colour) return true;
+        return false;
+    };
+    EXPECT_TRUE(painted(form->Label1, 0x000080u));
+    EXPECT_TRUE(painted(form->Label3, 0x008080u));
+    EXPECT_TRUE(painted(form->Button2, 0x000000u));
+    for (QLabel* label : {form->Label1, form->Label2, form->Label3, form->Label4, form->Label5})
+        EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->width())
+            << label->text().toStdString();
+    for (QPushButton* button : {form->Button1, form->Button2, form->Button7})
+        EXPECT_LT(button->fontMetrics().horizontalAdvance(button->text()), button->width() - 8)
+            << button->text().toStdString();
+    EXPECT_EQ(form->SpinEdit1->MinValue(), 10);
+    EXPECT_EQ(form->SpinEdit1->MaxValue(), 100);
+
+    // Tab order: the buttons top to bottom, then the two spin edits.
+    const std::vector<QWidget*> order = {
+        form->Button1, form->Button2, form->Button3, form->Button7,   form->Button8,
+        form->Button4, form->Button5, form->Button6, form->SpinEdit1, form->SpinEdit2};
+    std::vector<QWidget*> chain;
+    QWidget* widget = form->Button1;
+    do {
+        if (std::find(order.begin(), order.end(), widget) != order.end()) chain.push_back(widget);
+        widget = widget->nextInFocusChain();
+    } while (widget != form->Button1 && chain.size() < order.size());
+    EXPECT_EQ(chain, order);
+}
+
+TEST_F(WorkbenchWindow, RightAfterStartSolveSolve2ShowAndSaveChangeNothing) {
+    const QImage before = Picture();
+    EXPECT_EQ(PixelAt(400, 400), Face());
+    for (QPushButton* button : {form->Button3, form->Button7, form->Button8, form->Button5})
+        Click(button);
+    EXPECT_EQ(Picture(), before);
+    EXPECT_FALSE(core::FileExists(core::kMazeFileName));
+    EXPECT_EQ(form->SpinEdit1->Value(), 50);
+    EXPECT_EQ(form->SpinEdit2->Value(), 50);
+    EXPECT_FALSE(form->MazeReady);
+    EXPECT_TRUE(shown.empty());
+}
+
+TEST_F(WorkbenchWindow, BuildsChooseTheCellSizeFromTheirSize) {
+    struct Case {
+        int w, h, cellSize;
+    };
+    for (const Case& c : {Case{50, 50, 16}, Case{51, 10, 11}, Case{70, 70, 11}, Case{71, 70, 8}}) {
+        form = NewForm();
+        Build(form->Button1, c.w, c.h);
+        EXPECT_EQ(form->CellSize, c.cellSize) << c.w << " x " << c.h;
+        EXPECT_EQ(form->HeldWidth, c.w);
+        EXPECT_EQ(form->HeldHeight, c.h);
+        EXPECT_TRUE(testing_support::IsPerfectMaze(form->MazeGrid, c.w, c.h));
+        // The frame: bottom line from the left edge, right line up to the top edge.
+        const int right = 10 + c.w * c.cellSize, bottom = 10 + c.h * c.cellSize;
+        EXPECT_EQ(PixelAt(2, bottom), Black()) << c.w << " x " << c.h;
+        EXPECT_EQ(PixelAt(right, 2), Black()) << c.w << " x " << c.h;
+        EXPECT_EQ(PixelAt(2, bottom + 1), Face());
+    }
+}
+
+TEST_F(WorkbenchWindow, SolveMarksTheHeldMazeAndPutsItsSizeBack) {
+    Build(form->Button1, 30, 20);
+    form->SpinEdit1->SetValue(60);
+    form->SpinEdit2->SetValue(60);
+    Click(form->Button3);
+    EXPECT_EQ(form->SpinEdit1->Value(), 30);
+    EXPECT_EQ(form->SpinEdit2->Value(), 20);
+    EXPECT_EQ(form->MazeWidth, 30);
+    const std::vector<CellPos> path = core::SearchPath(form->MazeGrid, {0, 0}, {29, 19});
+    ASSERT_GE(path.size(), 49u);
+    EXPECT_EQ(Dots(), SortedByColumn(path));
+}
+
+TEST_F(WorkbenchWindow, Solve2WipesSolvesMarkersAndShowAndSaveWipeAll) {
+    Build(form->Button2, 30, 20);
+    const QImage built = Picture();
+    Click(form->Button3);
+    Click(form->Button7);
+    EXPECT_EQ(Dots(), SortedByColumn(core::SearchPath(form->MazeGrid, {0, 19}, {29, 0})));
+    Click(form->Button8);
+    EXPECT_EQ(Picture(), built);
+    Click(form->Button3);
+    ASSERT_FALSE(Dots().empty());
+    Click(form->Button5);
+    EXPECT_EQ(Picture(), built);
+}
+
+TEST_F(WorkbenchWindow, SaveWritesWhatTheGeneratorGivesForTheSameSeed) {
+    // What the command-line tool writes for the same seed and size.
+    using Generate =
+        bool (*)(core::Maze&, int, int, core::RandomSource&, const mazeloom::StepHook&);
+    const std::pair<QPushButton * TForm1::*, Generate> cases[] = {
+        {&TForm1::Button1, mazeloom::PrimGenerateMaze},
+        {&TForm1::Button2, mazeloom::KruskalGenerateMaze}};
+    for (const auto& [button, generate] : cases) {
+        form = NewForm();
+        Build(form.get()->*button, 30, 20);
+        Click(form->Button5);
+        core::MersenneSource source(kSeed);
+        core::Maze direct;
+        generate(direct, 30, 20, source, {});
+        EXPECT_EQ(ReadAll(core::kMazeFileName), core::FormatMazeText(direct, 30, 20));
+    }
+}
+
+TEST_F(WorkbenchWindow, LoadBringsBackWhatSaveStored) {
+    Build(form->Button1, 30, 20);
+    const core::Maze saved = form->MazeGrid;
+    Click(form->Button5);
+    Build(form->Button2, 80, 90);
+    Click(form->Button4);
+    EXPECT_EQ(form->MazeGrid, saved);
+    EXPECT_EQ(form->HeldWidth, 30);
+    EXPECT_EQ(form->HeldHeight, 20);
+    EXPECT_EQ(form->CellSize, 16);
+    EXPECT_EQ(form->SpinEdit1->Value(), 30);
+    EXPECT_EQ(form->SpinEdit2->Value(), 20);
+    EXPECT_EQ(PixelAt(2, 10 + 20 * 16), Black());
+    EXPECT_TRUE(shown.empty());
+}
+
+TEST_F(WorkbenchWindow, LoadWithoutTheFileSaysSoAndChangesNothing) {
+    Build(form->Button1, 12, 14);
+    const core::Maze held = form->MazeGrid;
+    Click(form->Button3);
+    const QImage before = Picture();
+    form->SpinEdit1->SetValue(40);
+    Click(form->Button4);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].kind, platform::MessageKind::Message);
+    EXPECT_EQ(shown[0].caption, "Лабиринт");
+    EXPECT_EQ(shown[0].text, "Файла mazeloom.txt нет, не сделан SAVE.");
+    EXPECT_EQ(Picture(), before);  // the markers stay too
+    EXPECT_EQ(form->MazeGrid, held);
+    EXPECT_EQ(form->SpinEdit1->Value(), 40);
+}
+
+TEST_F(WorkbenchWindow, LoadOfAnOversizedFileIsRefusedWithTheSizeNotice) {
+    WriteAll(core::kMazeFileName, "101  20\r\n1  1\r\n");
+    const QImage before = Picture();
+    Click(form->Button4);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].kind, platform::MessageKind::Message);
+    EXPECT_EQ(shown[0].caption, "Лабиринт");
+    EXPECT_EQ(shown[0].text, "Ширина или высота больше > 100 !");
+    EXPECT_EQ(Picture(), before);
+    EXPECT_FALSE(form->MazeReady);
+    EXPECT_EQ(form->SpinEdit1->Value(), 20);
+    EXPECT_EQ(form->SpinEdit2->Value(), 20);
+}
+
+TEST_F(WorkbenchWindow, LoadOfABrokenFileKeepsTheHeldMaze) {
+    Build(form->Button1, 12, 12);
+    const core::Maze held = form->MazeGrid;
+    const QImage before = Picture();
+    std::string text = "15  15\r\n";
+    for (int i = 0; i < 15 * 15; ++i)
+        text += i == 7 ? "1  x\r\n" : "1  1\r\n";
+    WriteAll(core::kMazeFileName, text);
+    Click(form->Button4);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].kind, platform::MessageKind::Error);
+    EXPECT_TRUE(shown[0].text.contains("line 9")) << shown[0].text.toStdString();
+    EXPECT_EQ(form->MazeGrid, held);
+    EXPECT_EQ(form->HeldWidth, 12);
+    EXPECT_EQ(form->MazeWidth, 12);
+    EXPECT_EQ(Picture(), before);
+}
+
+TEST_F(WorkbenchWindow, EscEndsTheProgramOnlyOnPrimSolveSolve2AndShow) {
+    const std::pair<QWidget*, bool> cases[] = {{form->Button1, true},    {form->Button3, true},
+                                               {form->Button7, true},    {form->Button8, true},
+                                               {form->Button2, false},   {form->Button4, false},
+                                               {form->Button5, false},   {form->Button6, false},
+                                               {form->SpinEdit1, false}, {form->SpinEdit2, false}};
+    for (const auto& [widget, ends] : cases) {
+        ended = 0;
+        platform::ResetEndRequest();
+        QTest::keyClick(widget, Qt::Key_Escape);
+        EXPECT_EQ(ended, ends ? 1 : 0) << widget->objectName().toStdString();
+        EXPECT_EQ(platform::EndRequested(), ends);
+        QTest::keyClick(widget, Qt::Key_A);
+        EXPECT_EQ(ended, ends ? 1 : 0);
+    }
+    ended = 0;
+    Click(form->Button6);
+    EXPECT_EQ(ended, 1);
+}
+
+TEST_F(WorkbenchWindow, ASmallBuildIsShownGrowingOnceAMazeIsHeld) {
+    // Probe the picture from inside the first step of a build: the frame line
+    // of the growing maze is there only when it is redrawn step by step.
+    bool probed = false, lineThere = false;
+    auto probeAt = [&](int bottom, bool endBuild) {
+        probed = lineThere = false;
+        DuringNextMessagePass(form.get(), [&, bottom, endBuild] {
+            probed = form->Building();
+            lineThere = PixelAt(2, bottom) == Black();
+            if (endBuild) platform::EndProgram();  // enough seen; the test's end action
+        });
+    };
+    // The first build finds no maze held: it is shown only when done.
+    probeAt(10 + 10 * 16, false);
+    Build(form->Button1, 10, 10);
+    EXPECT_TRUE(probed);
+    EXPECT_FALSE(lineThere);
+    EXPECT_EQ(PixelAt(2, 10 + 10 * 16), Black());
+
+    struct Case {
+        int w, h;
+        bool shownGrowing;
+    };
+    for (const Case& c :
+         {Case{20, 20, true}, Case{51, 20, false}, Case{50, 50, true}, Case{10, 51, false}}) {
+        platform::ResetEndRequest();
+        probeAt(10 + c.h * core::CellSizeFor(c.w, c.h), true);
+        Build(form->Button2, c.w, c.h);
+        EXPECT_TRUE(probed);
+        EXPECT_EQ(lineThere, c.shownGrowing) << c.w << " x " << c.h;
+    }
+    platform::ResetEndRequest();
+}
+
+TEST_F(WorkbenchWindow, CommandsDuringABuildAreIgnored) {
+    Build(form->Button1, 12, 12);
+    Click(form->Button5);
+    const std::string file = ReadAll(core::kMazeFileName);
+
+    auto fresh = NewForm();
+    form.swap(fresh);
+    fresh.reset();
+    WriteAll(core::kMazeFileName, file);
+    bool probed = false;
+    DuringNextMessagePass(form.get(), [&] {
+        probed = form->Building();
+        form->SpinEdit1->SetValue(20);
+        form->SpinEdit2->SetValue(20);
+        form->SpinEdit1Exit();
+        for (QPushButton* button : {form->Button1, form->Button2, form->Button4, form->Button5,
+                                    form->Button3, form->Button7, form->Button8})
+            Click(button);
+    });
+    Build(form->Button2, 10, 10);
+
+    EXPECT_TRUE(probed);
+    EXPECT_FALSE(form->Building());
+    core::MersenneSource source(kSeed);
+    core::Maze direct;
+    mazeloom::KruskalGenerateMaze(direct, 10, 10, source);
+    EXPECT_EQ(form->MazeGrid, direct);
+    EXPECT_EQ(form->HeldWidth, 10);
+    EXPECT_EQ(form->MazeWidth, 10);
+    EXPECT_EQ(form->SpinEdit1->Value(), 20);  // Solve did not put 10 back
+    EXPECT_EQ(ReadAll(core::kMazeFileName), file);
+    EXPECT_TRUE(shown.empty());
+    EXPECT_TRUE(Dots().empty());
+    EXPECT_EQ(ended, 0);
+}
+
+TEST_F(WorkbenchWindow, ExitEscOrClosingDuringABuildEndCleanly) {
+    const std::pair<const char*, std::function<void(TForm1&)>> enders[] = {
+        {"EXIT", [](TForm1& f) { Click(f.Button6); }},
+        {"Esc", [](TForm1& f) { QTest::keyClick(f.Button1, Qt::Key_Escape); }},
+        {"close", [](TForm1& f) { f.close(); }},
+    };
+    for (const auto& [name, end] : enders) {
+        ended = 0;
+        platform::ResetEndRequest();
+        form = NewForm();
+        Build(form->Button1, 10, 10);  // hold a maze, so the next build is shown growing
+        DuringNextMessagePass(form.get(), [&, end = end] { end(*form); });
+        Build(form->Button1, 30, 30);
+
+        EXPECT_EQ(ended, 1) << name;
+        EXPECT_TRUE(platform::EndRequested()) << name;
+        EXPECT_FALSE(form->Building()) << name;
+        // Stopped right after the step in which it was told to end.
+        EXPECT_EQ(testing_support::OpenInnerWalls(form->MazeGrid, 30, 30), 1) << name;
+        EXPECT_EQ(form->HeldWidth, 10) << name;
+        EXPECT_FALSE(core::FileExists(core::kMazeFileName)) << name;
+    }
+    EXPECT_FALSE(form->isVisible());  // the last one closed its window
+    platform::ResetEndRequest();
+}
+
+TEST_F(WorkbenchWindow, AFailedSaveSaysSoAndStopsTheCommand) {
+    Build(form->Button1, 12, 12);
+    const core::Maze held = form->MazeGrid;
+    Click(form->Button3);
+    const QImage marked = Picture();
+
+    form->MazeFileName = "no-such-folder/mazeloom.txt";
+    Click(form->Button5);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].kind, platform::MessageKind::Error);
+    EXPECT_EQ(Picture(), marked);  // the redraw after the save does not run
+
+    EXPECT_EQ(form->MazeGrid, held);
+}
+
+TEST_F(WorkbenchWindow, WaveTracingSolveMarksAShortestPathAroundUnshiftedCentres) {
+    Build(form->Button1, 20, 20);
+    std::vector<CellPos> path = mazeloom::WaveTracePath(form->MazeGrid, {0, 0}, {19, 19});
+    ASSERT_FALSE(path.empty());
+    form->WaveTracingSolve(form->MazeGrid, 0, 0, 19, 19);
+    std::vector<CellPos> marked;
+    for (int x = 0; x < 20; ++x)
+        for (int y = 0; y < 20; ++y)
+            if (PixelAt(core::CellCentre(x, 16), core::CellCentre(y, 16)) == Black())
+                marked.push_back({x, y});
+    EXPECT_EQ(marked, SortedByColumn(path));
+
+    form->Connected = 0;
+    form->IsConnected3(form->MazeGrid, 0, 0, 19, 19);
+    EXPECT_EQ(form->Connected, 1);
+}
+
+}  // namespace
