@@ -5,10 +5,12 @@
 #include <memory>
 
 #include "DepthFirstBuild.h"
+#include "EllerGenerator.h"
 #include "KruskalGenerator.h"
 #include "MazeChecks.h"
 #include "MazeFile.h"
 #include "PrimGenerator.h"
+#include "RowFile.h"
 #include "ToolRun.h"
 
 using mazekit_test::IsOneLine;
@@ -23,6 +25,13 @@ namespace {
 // What each program's SAVE writes after one build in a fresh program, built
 // here straight from the program's library.
 using OwnBuild = std::function<std::string(int, int, core::RandomSource&)>;
+
+// The first =Eller= press of a fresh rowmaze, then its SAVE.
+std::string EllerText(int width, int height, core::RandomSource& random) {
+    auto state = std::make_unique<rowmaze::EllerState>();
+    rowmaze::BuildEllerMaze(*state, width, height, random);
+    return rowmaze::SaveText(*state);
+}
 
 std::string WorkbenchText(bool prim, int width, int height, core::RandomSource& random) {
     core::Maze grid;
@@ -44,6 +53,7 @@ const Program kPrograms[] = {
     {"kruskal", [](int w, int h, core::RandomSource& r) { return WorkbenchText(false, w, h, r); },
      100},
     {"depth", delvemaze::FreshBuildText, 100},
+    {"eller", EllerText, 50},
 };
 
 const Program& ProgramFor(const std::string& algorithm) {
@@ -105,7 +115,8 @@ TEST(MazekitGenerate, DrawsGiveTheProgramsOwnBytes) {
         const core::ReadResult loaded = core::ParseMazeText(result.out);
         ASSERT_TRUE(loaded.Ok()) << what;
         EXPECT_EQ(loaded.width, size.width) << what;
-        if (!odd) {
+        // The Eller repair may stop before every part is joined.
+        if (!odd && std::string(size.algorithm) != "eller") {
             EXPECT_TRUE(testing_support::IsPerfectMaze(loaded.maze)) << what;
         }
     }
@@ -133,6 +144,34 @@ TEST(MazekitGenerate, ASeedGivesTheSameMazeEveryTime) {
         EXPECT_TRUE(core::ReadMazeFile(file.toStdString(), program.limit).Ok());
         EXPECT_EQ(RunProgram(arguments).out, first.out) << program.algorithm;
     }
+}
+
+TEST(MazekitGenerate, AGeneratedFileLoadsInEveryProgram) {
+    QTemporaryDir dir;
+    for (const Program& program : kPrograms) {
+        const QString file = dir.filePath("mazeloom.txt");
+        const ToolResult result =
+            RunTool({"generate", program.algorithm, "24", "18", "--seed", "3", "-o", file});
+        ASSERT_EQ(result.status, 0) << result.err;
+        const std::string text = ReadFile(file);
+
+        // The workbench's and the depth-first program's loader, then their SAVE.
+        const core::ReadResult wallGrid = core::ReadMazeFile(file.toStdString());
+        ASSERT_TRUE(wallGrid.Ok()) << program.algorithm;
+        EXPECT_EQ(core::FormatMazeText(wallGrid.maze, 24, 18), text) << program.algorithm;
+
+        // rowmaze's LOAD into its rows, then its SAVE.
+        const core::ReadResult forRows = rowmaze::ReadEllerFile(file.toStdString());
+        ASSERT_TRUE(forRows.Ok()) << program.algorithm;
+        auto state = std::make_unique<rowmaze::EllerState>();
+        rowmaze::LoadRows(*state, forRows);
+        EXPECT_EQ(rowmaze::SaveText(*state), text) << program.algorithm;
+    }
+    // rowmaze takes files up to 50 cells a side only.
+    const QString large = dir.filePath("large.txt");
+    ASSERT_EQ(RunTool({"generate", "prim", "51", "10", "--seed", "1", "-o", large}).status, 0);
+    EXPECT_TRUE(core::ReadMazeFile(large.toStdString()).Ok());
+    EXPECT_EQ(rowmaze::ReadEllerFile(large.toStdString()).status, core::ReadStatus::TooLarge);
 }
 
 TEST(MazekitGenerate, ARunOutSequenceStopsWithStatus3AndTheCount) {
@@ -166,6 +205,8 @@ TEST(MazekitGenerate, SizesOutsideTheWindowsRangesAndBadDrawsAreRefused) {
         {{"kruskal", "100", "9"}, "10..100"},
         {{"depth", "7", "8"}, "8..100"},
         {{"depth", "8", "101"}, "8..100"},
+        {{"eller", "51", "8"}, "8..50"},
+        {{"eller", "8", "7"}, "8..50"},
         {{"maze", "10", "10"}, "unknown algorithm \"maze\""},
         {{"prim", "ten", "10"}, "W must be a whole number"},
         {{"prim", "10", "10", "--seed", "-1"}, "--seed"},

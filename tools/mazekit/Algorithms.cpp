@@ -3,8 +3,10 @@
 #include <memory>
 
 #include "DepthFirstBuild.h"
+#include "EllerGenerator.h"
 #include "KruskalGenerator.h"
 #include "PrimGenerator.h"
+#include "RowFile.h"
 
 namespace mazekit {
 
@@ -38,6 +40,14 @@ BuiltMaze Depth(int width, int height, core::RandomSource& random) {
     return {std::move(state->MazeGrid), state->MazeWidth, state->MazeHeight};
 }
 
+// The first =Eller= press of a fresh program, which re-seeds after its first
+// row of cells; SAVE stores the rows' walls.
+BuiltMaze Eller(int width, int height, core::RandomSource& random) {
+    auto state = std::make_unique<rowmaze::EllerState>();
+    rowmaze::BuildEllerMaze(*state, width, height, random);
+    return {rowmaze::SaveGrid(*state), state->MazeWidth, state->MazeHeight};
+}
+
 }  // namespace
 
 const std::vector<Algorithm>& Algorithms() {
@@ -45,6 +55,7 @@ const std::vector<Algorithm>& Algorithms() {
         {"prim", "mazeloom", kWorkbenchMinSide, kWorkbenchMaxSide, false, Prim},
         {"kruskal", "mazeloom", kWorkbenchMinSide, kWorkbenchMaxSide, false, Kruskal},
         {"depth", "delvemaze", delvemaze::kMinSide, delvemaze::kMaxSide, true, Depth},
+        {"eller", "rowmaze", rowmaze::kMinSide, rowmaze::kMaxSide, false, Eller},
     };
     return algorithms;
 }
