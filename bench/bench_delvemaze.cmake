@@ -1,0 +1,1 @@
+maze_add_bench(bench_delvemaze SOURCES bench_delvemaze.cpp LIBS delvemaze_logic)

@@ -1,0 +1,382 @@
+// The depth-first window driven through its real controls on the offscreen platform.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTest>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <vector>
+
+#include "Application.h"
+#include "Depth1.h"
+#include "Dialogs.h"
+#include "MazeChecks.h"
+#include "MazeFile.h"
+#include "PathSearch.h"
+
+namespace {
+
+struct Shown {
+    platform::MessageKind kind;
+    QString caption;
+    QString text;
+};
+
+QRgb Face() {
+    return platform::ToQColor(platform::Colour::BtnFace).rgb() & 0xFFFFFFu;
+}
+constexpr QRgb kBlack = 0x000000;
+
+// A fresh window with a fixed seed, its boxes and its ending caught, in a
+// working directory of its own.
+class Depth1Test : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir_.isValid());
+        oldDir_ = QDir::currentPath();
+        ASSERT_TRUE(QDir::setCurrent(dir_.path()));
+        previousHandler_ = platform::SetMessageHandler(
+            [this](platform::MessageKind kind, const QString& caption, const QString& text) {
+                shown_.push_back({kind, caption, text});
+            });
+        previousEnd_ = platform::SetEndAction([this] { ++ended_; });
+        platform::ResetEndRequest();
+        form_ = std::make_unique<TForm1>(2024u);
+        form_->show();
+        form_->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get()));
+    }
+
+    void TearDown() override {
+        form_.reset();
+        platform::SetMessageHandler(previousHandler_);
+        platform::SetEndAction(previousEnd_);
+        platform::ResetEndRequest();
+        QDir::setCurrent(oldDir_);
+    }
+
+    void Click(QPushButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
+
+    void Type(platform::SpinEdit* spin, const QString& text) {
+        spin->setFocus();
+        QLineEdit* edit = spin->findChild<QLineEdit*>();
+        edit->selectAll();
+        QTest::keyClicks(edit, text);
+    }
+
+    void Build(int width, int height) {
+        form_->SpinEdit1->SetValue(width);
+        form_->SpinEdit2->SetValue(height);
+        Click(form_->BtGo);
+    }
+
+    void WriteFile(const std::string& text) {
+        std::ofstream(core::kMazeFileName, std::ios::binary) << text;
+    }
+    static std::string ReadFile() {
+        std::ifstream in(core::kMazeFileName, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), {}};
+    }
+
+    QRgb Pixel(int x, int y) const { return form_->Laby->Canvas().Pixel(x, y); }
+    const QImage& Picture() const { return form_->Laby->Canvas().Image(); }
+    // The middle pixel of the path marker of a cell.
+    QRgb Marker(int x, int y) const {
+        const int c = form_->CellSize;
+        return Pixel(form_->MazeOffset + x * c + c / 2 + 1, form_->MazeOffset + y * c + c / 2 + 1);
+    }
+
+    QTemporaryDir dir_;
+    QString oldDir_;
+    platform::MessageHandler previousHandler_;
+    platform::EndAction previousEnd_;
+    std::vector<Shown> shown_;
+    int ended_ = 0;
+    std::unique_ptr<TForm1> form_;
+};
+
+}  // namespace
+
+TEST_F(Depth1Test, TheFormHasItsControlsInPlace) {
+    TForm1& f = *form_;
+    EXPECT_EQ(f.windowTitle(), "Depth-First метод построения лабиринтов");
+    EXPECT_EQ(f.size(), QSize(953, 850));
+    EXPECT_EQ(f.minimumSize(), f.maximumSize());
+    EXPECT_FALSE(f.windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_TRUE(f.windowFlags() & Qt::WindowMinimizeButtonHint);
+    EXPECT_EQ(f.Laby->geometry(), QRect(0, 0, 825, 820));
+    EXPECT_EQ(f.Laby->Canvas().Width(), 825);
+    EXPECT_EQ(f.Laby->Canvas().Height(), 820);
+
+    struct Control {
+        QWidget* widget;
+        QRect box;
+        QString text;
+    };
+    const Control controls[] = {
+        {f.BtGo, {834, 87, 97, 34}, "Depth-First"}, {f.BtChemin, {836, 142, 95, 33}, "SOLVE"},
+        {f.SpinEdit1, {853, 225, 65, 30}, "50"},    {f.SpinEdit2, {854, 305, 65, 30}, "50"},
+        {f.Button4, {834, 369, 97, 33}, "LOAD"},    {f.Button5, {834, 420, 97, 33}, "SAVE"},
+        {f.Button6, {834, 471, 97, 33}, "EXIT"},
+    };
+    for (const Control& c : controls) {
+        EXPECT_EQ(c.widget->geometry(), c.box) << c.text.toStdString();
+        if (auto* button = qobject_cast<QPushButton*>(c.widget))
+            EXPECT_EQ(button->text(), c.text);
+        else
+            EXPECT_EQ(static_cast<platform::SpinEdit*>(c.widget)->text(), c.text);
+    }
+    // Tab order: BtGo, BtChemin, SpinEdit1, SpinEdit2, LOAD, SAVE, EXIT.
+    EXPECT_EQ(f.BtGo->nextInFocusChain(), f.BtChemin);
+    EXPECT_EQ(f.BtChemin->nextInFocusChain(), f.SpinEdit1);
+    EXPECT_EQ(f.Button4->nextInFocusChain(), f.Button5);
+    EXPECT_EQ(f.Button5->nextInFocusChain(), f.Button6);
+
+    for (platform::SpinEdit* spin : {f.SpinEdit1, f.SpinEdit2}) {
+        EXPECT_EQ(spin->MinValue(), 8);
+        EXPECT_EQ(spin->MaxValue(), 100);
+        EXPECT_EQ(spin->Increment(), 2);
+    }
+    EXPECT_EQ(f.Label2->text(), "Лабиринт");
+    EXPECT_EQ(f.Label3->text(), "Tolvane");
+    EXPECT_EQ(f.Label6->text(), "width");
+    EXPECT_EQ(f.Label5->text(), "height");
+    EXPECT_FALSE(f.MazeReady);
+    EXPECT_TRUE(f.SolveNext);
+    EXPECT_EQ(f.CellSize, 10);
+    EXPECT_EQ(f.MazeOffset, 5);
+    EXPECT_EQ(f.MazeFileName, "mazeloom.txt");
+}
+
+TEST_F(Depth1Test, SolveRightAfterStartDoesNothing) {
+    const QImage before = Picture();
+    Click(form_->BtChemin);
+    EXPECT_EQ(form_->BtChemin->text(), "SOLVE");
+    EXPECT_TRUE(form_->SolveNext);
+    EXPECT_EQ(Picture(), before);
+}
+
+TEST_F(Depth1Test, TheToggleDrawsThenErasesThePath) {
+    Build(8, 8);
+    ASSERT_TRUE(form_->MazeReady);
+    EXPECT_TRUE(testing_support::IsPerfectMaze(form_->State->MazeGrid, 8, 8));
+    const QImage maze = Picture();
+    const auto path = core::SearchPath(form_->State->MazeGrid, 8, 8, {0, 0}, {7, 7});
+    ASSERT_FALSE(path.empty());
+
+    Click(form_->BtChemin);
+    EXPECT_EQ(form_->BtChemin->text(), "SHOW");
+    EXPECT_FALSE(form_->SolveNext);
+    // Cell (0, 0) at 16 pixels: the marker fills (12, 12)-(17, 17).
+    EXPECT_EQ(Pixel(14, 14), kBlack);
+    for (const core::CellPos& cell : path)
+        EXPECT_EQ(Marker(cell.x, cell.y), kBlack) << cell.x << "," << cell.y;
+
+    Click(form_->BtChemin);
+    EXPECT_EQ(form_->BtChemin->text(), "SOLVE");
+    EXPECT_TRUE(form_->SolveNext);
+    EXPECT_EQ(Pixel(14, 14), Face());
+    EXPECT_EQ(Picture(), maze);  // every marker painted over, no wall touched
+
+    Click(form_->BtChemin);
+    EXPECT_EQ(form_->BtChemin->text(), "SHOW");
+    EXPECT_EQ(Marker(7, 7), kBlack);
+}
+
+TEST_F(Depth1Test, ANewBuildResetsTheToggle) {
+    Build(8, 8);
+    Click(form_->BtChemin);
+    ASSERT_EQ(form_->BtChemin->text(), "SHOW");
+    const core::Maze first = form_->State->MazeGrid;
+    Click(form_->BtGo);
+    EXPECT_EQ(form_->BtChemin->text(), "SOLVE");
+    EXPECT_TRUE(form_->SolveNext);
+    EXPECT_NE(form_->State->MazeGrid, first);
+    EXPECT_EQ(Pixel(14, 14), Face());     // no marker on the new picture
+    EXPECT_EQ(Pixel(0, 400), 0x0000FFu);  // the blue edge of the clearing
+}
+
+TEST_F(Depth1Test, CellSizeFollowsTheMazeSize) {
+    struct Case {
+        int width, height, cellSize;
+    };
+    const Case cases[] = {{8, 8, 16},   {50, 50, 16}, {52, 50, 11},
+                          {70, 70, 11}, {72, 8, 8},   {100, 100, 8}};
+    for (const Case& c : cases) {
+        Build(c.width, c.height);
+        EXPECT_EQ(form_->CellSize, c.cellSize) << c.width << "x" << c.height;
+        EXPECT_TRUE(shown_.empty());
+        // The right frame line stands where the size puts it.
+        const int right = form_->MazeOffset + c.width * c.cellSize;
+        EXPECT_EQ(Pixel(right, 2), kBlack) << c.width << "x" << c.height;
+        EXPECT_EQ(Pixel(right + 1, 2), Face()) << c.width << "x" << c.height;
+    }
+}
+
+TEST_F(Depth1Test, AnOddWidthWarnsThenCarvesOneColumnLessAndSolvesToSevenSeven) {
+    Build(9, 8);
+    ASSERT_EQ(shown_.size(), 1u);
+    EXPECT_EQ(shown_[0].kind, platform::MessageKind::Message);
+    EXPECT_EQ(shown_[0].caption, "Лабиринт");
+    EXPECT_EQ(shown_[0].text, "Числа ширины и высоты должны быть чётными!");
+    EXPECT_EQ(form_->State->MazeWidth, 9);
+    EXPECT_EQ(form_->State->GridWidth, 16);
+    EXPECT_TRUE(testing_support::IsPerfectMaze(form_->State->MazeGrid, 8, 8));
+
+    Click(form_->BtChemin);
+    EXPECT_EQ(form_->SolveWidth, 8);
+    EXPECT_EQ(form_->SolveHeight, 8);
+    EXPECT_EQ(Marker(0, 0), kBlack);
+    EXPECT_EQ(Marker(7, 7), kBlack);
+    for (int y = 0; y < 8; ++y)
+        EXPECT_EQ(Marker(8, y), Face()) << y;  // the extra column is not on the path
+}
+
+TEST_F(Depth1Test, ALoadedNineByNineAimsAtSevenSevenAndNeverLeavesTheMaze) {
+    // Every side open, the outer ones included.
+    std::string text = "9  9\r\n";
+    for (int i = 0; i < 81; ++i)
+        text += "0  0\r\n";
+    WriteFile(text);
+    Click(form_->Button4);
+    ASSERT_TRUE(shown_.empty());
+    ASSERT_TRUE(form_->MazeReady);
+    EXPECT_EQ(form_->SpinEdit1->text(), "9");
+    EXPECT_EQ(form_->CellSize, 16);
+
+    Click(form_->BtChemin);
+    const auto path = core::SearchPath(form_->State->MazeGrid, 9, 9, {0, 0}, {7, 7});
+    ASSERT_EQ(path.size(), 65u);  // along the rows, turning at the east edge and at x = 0
+    for (const core::CellPos& cell : path)
+        ASSERT_EQ(Marker(cell.x, cell.y), kBlack) << cell.x << "," << cell.y;
+    EXPECT_EQ(Marker(8, 0), kBlack);
+    EXPECT_EQ(Marker(8, 8), Face());
+    // Nothing right of the east frame line or below the south one.
+    const int edge = form_->MazeOffset + 9 * 16;
+    for (int y = 1; y < 820; ++y)
+        for (int x = 0; x < 825; ++x)
+            if ((x > edge || y > edge) && x > 0) {
+                ASSERT_EQ(Pixel(x, y), Face()) << x << "," << y;
+            }
+}
+
+TEST_F(Depth1Test, TypedSizesAreBroughtIntoRangeAtTheNextClick) {
+    Type(form_->SpinEdit1, "150");
+    Type(form_->SpinEdit2, "abc");
+    Click(form_->BtGo);
+    EXPECT_EQ(form_->State->MazeWidth, 100);
+    EXPECT_EQ(form_->State->MazeHeight, 8);
+    EXPECT_EQ(form_->SpinEdit1->text(), "100");
+    EXPECT_EQ(form_->SpinEdit2->text(), "8");
+    EXPECT_TRUE(testing_support::IsPerfectMaze(form_->State->MazeGrid, 100, 8));
+
+    // A click that does not take the focus from the field reads it in range too.
+    Type(form_->SpinEdit1, "999");
+    ASSERT_TRUE(form_->SpinEdit1->hasFocus());
+    form_->BtGo->click();
+    EXPECT_EQ(form_->State->MazeWidth, 100);
+    EXPECT_EQ(form_->SpinEdit1->text(), "100");
+}
+
+TEST_F(Depth1Test, SaveStoresTheHeldMazeAndLoadGivesItBack) {
+    Click(form_->Button5);
+    EXPECT_FALSE(core::FileExists(core::kMazeFileName));  // nothing held yet
+
+    Build(12, 10);
+    Click(form_->Button5);
+    const std::string saved = ReadFile();
+    EXPECT_EQ(saved, core::FormatMazeText(form_->State->MazeGrid, 12, 10));
+    const core::ReadResult read = core::ReadMazeFile(core::kMazeFileName);
+    ASSERT_TRUE(read.Ok());
+    EXPECT_TRUE(testing_support::IsPerfectMaze(read.maze));
+
+    Build(8, 8);
+    Click(form_->Button4);
+    EXPECT_EQ(form_->State->MazeWidth, 12);
+    EXPECT_EQ(form_->State->MazeHeight, 10);
+    EXPECT_EQ(form_->SpinEdit1->text(), "12");
+    EXPECT_EQ(form_->SpinEdit2->text(), "10");
+    EXPECT_EQ(form_->State->MazeGrid, read.maze);
+    std::remove(core::kMazeFileName);
+    Click(form_->Button5);
+    EXPECT_EQ(ReadFile(), saved);
+    EXPECT_TRUE(shown_.empty());
+}
+
+TEST_F(Depth1Test, AFailedLoadClearsThePictureAndKeepsTheHeldMaze) {
+    struct Case {
+        const char* name;
+        std::string file;  // empty: no file at all
+        platform::MessageKind kind;
+        QString text;
+    };
+    const Case cases[] = {
+        {"missing", "", platform::MessageKind::Error, ""},
+        {"too wide", "101  10\r\n", platform::MessageKind::Message,
+         "Ширина или высота больше > 100 !"},
+        {"bad number", "9  9\r\n1  1\r\n1  x\r\n", platform::MessageKind::Error, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::remove(core::kMazeFileName);
+        if (!c.file.empty()) WriteFile(c.file);
+        Build(10, 12);
+        Click(form_->BtChemin);
+        ASSERT_EQ(form_->BtChemin->text(), "SHOW");
+        const core::Maze held = form_->State->MazeGrid;
+        shown_.clear();
+
+        Click(form_->Button4);
+        ASSERT_EQ(shown_.size(), 1u);
+        EXPECT_EQ(shown_[0].kind, c.kind);
+        if (c.kind == platform::MessageKind::Message) {
+            EXPECT_EQ(shown_[0].caption, "Лабиринт");
+            EXPECT_EQ(shown_[0].text, c.text);
+        } else {
+            EXPECT_TRUE(shown_[0].text.contains("mazeloom.txt")) << shown_[0].text.toStdString();
+        }
+        EXPECT_EQ(form_->BtChemin->text(), "SOLVE");
+        EXPECT_TRUE(form_->SolveNext);
+        EXPECT_EQ(Pixel(100, 100), Face());
+        EXPECT_EQ(Pixel(form_->MazeOffset + 10 * 16, 50), Face());  // the maze is gone
+        EXPECT_TRUE(form_->MazeReady);
+        EXPECT_EQ(form_->State->MazeGrid, held);
+        EXPECT_EQ(form_->State->MazeWidth, 10);
+        EXPECT_EQ(form_->State->MazeHeight, 12);
+        EXPECT_EQ(form_->SpinEdit1->text(), "10");
+        EXPECT_EQ(form_->CellSize, 16);
+
+        // SOLVE marks the held maze's path on the empty picture.
+        Click(form_->BtChemin);
+        EXPECT_EQ(Marker(9, 11), kBlack);
+    }
+    // A missing file is told plainly.
+    std::remove(core::kMazeFileName);
+    shown_.clear();
+    Click(form_->Button4);
+    ASSERT_EQ(shown_.size(), 1u);
+    EXPECT_TRUE(shown_[0].text.contains("Cannot open")) << shown_[0].text.toStdString();
+}
+
+TEST_F(Depth1Test, ASaveThatCannotWriteSaysSoAndKeepsTheOldFile) {
+    Build(8, 8);
+    Click(form_->Button5);
+    const std::string old = ReadFile();
+    form_->MazeFileName = "no-such-folder/mazeloom.txt";
+    Build(10, 10);
+    Click(form_->Button5);
+    ASSERT_EQ(shown_.size(), 1u);
+    EXPECT_EQ(shown_[0].kind, platform::MessageKind::Error);
+    EXPECT_TRUE(shown_[0].text.contains("no-such-folder")) << shown_[0].text.toStdString();
+    EXPECT_EQ(ReadFile(), old);
+}
+
+TEST_F(Depth1Test, ExitEndsTheProgram) {
+    Click(form_->Button6);
+    EXPECT_EQ(ended_, 1);
+    EXPECT_TRUE(platform::EndRequested());
+}
