@@ -5,7 +5,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/install-deps.sh"
 "$root/scripts/build.sh" "$root/build-bench" -DCMAKE_BUILD_TYPE=Release
 for binary in "$root"/build-bench/bench/bench_*; do
-  [ -x "$binary" ] || continue
+  [ -f "$binary" ] && [ -x "$binary" ] || continue
   echo "== $(basename "$binary")"
   "$binary" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
     --benchmark_filter="${1:-.}" 2>/dev/null | grep -E '^(Benchmark|-|BM_.*_median)'
