@@ -8,5 +8,5 @@ for binary in "$root"/build-bench/bench/bench_*; do
   [ -f "$binary" ] && [ -x "$binary" ] || continue
   echo "== $(basename "$binary")"
   "$binary" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
-    --benchmark_filter="${1:-.}" 2>/dev/null | grep -E '^(Benchmark|-|BM_.*_median)'
+    --benchmark_filter="${1:-.}" 2>/dev/null | grep -E '^(Benchmark|-|BM_.*_median)' || true
 done
