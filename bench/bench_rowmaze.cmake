@@ -1,0 +1,1 @@
+maze_add_bench(bench_rowmaze SOURCES bench_rowmaze.cpp LIBS rowmaze_logic)

@@ -1,0 +1,73 @@
+// The Eller program's window: the drawing area on the left, the buttons and the
+// size spin edits on the right, and the handlers that run its commands.
+#pragma once
+
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QWidget>
+#include <cstdint>
+#include <optional>
+
+#include "EllerState.h"
+#include "QtCanvas.h"
+#include "RandomSource.h"
+#include "SpinEdit.h"
+
+class TForm1 : public QWidget {
+    Q_OBJECT
+  public:
+    // With a seed the random source repeats itself (tests, pictures); without
+    // one it is seeded from the clock.
+    explicit TForm1(std::optional<std::uint32_t> seed = std::nullopt, QWidget* parent = nullptr);
+
+    // Sets the start values of the program's state and the drawing area.
+    void FormCreate();
+    // Shows the drawing area's picture, path markers included, so a window
+    // that was covered comes back as it was.
+    void FormPaint(QPainter& painter);
+    // =Eller=: builds a maze of the spin edits' size and shows it.
+    void Button1Click();
+    // Ends the program when Escape is pressed on =Eller=.
+    void Button1KeyDown(int key);
+    // SAVE: stores the maze in the shared maze file.
+    void Button2Click();
+    // LOAD: reads the maze from the shared maze file and shows it.
+    void Button3Click();
+    // EXIT: ends the program at once.
+    void Button4Click();
+    // SOLVE: the next step of the cycle of corner-to-corner paths.
+    void Button5Click();
+
+    const rowmaze::EllerState& State() const { return state_; }
+    // The drawing area's picture, as the paint event shows it.
+    const platform::QtCanvas& Screen() const { return screen_; }
+
+    QLabel* Label1;
+    QLabel* Label2;
+    QLabel* Label3;
+    QLabel* Label4;
+    QLabel* Label5;
+    QLabel* Label6;
+    QLabel* Label7;
+    QLabel* Label8;
+    QPushButton* Button1;
+    QPushButton* Button2;
+    QPushButton* Button3;
+    QPushButton* Button4;
+    QPushButton* Button5;
+    platform::SpinEdit* SpinEdit1;
+    platform::SpinEdit* SpinEdit2;
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    // The maze's own size back into the spin edits.
+    void ShowMazeSize();
+
+    rowmaze::EllerState state_;
+    core::MersenneSource random_;
+    platform::QtCanvas screen_;
+};
