@@ -22,15 +22,16 @@ namespace {
 QFont Font(const char* family, int pixels, bool bold = false) {
     const QString name = QString::fromUtf8(family);
     QStringList families{name};
-    if (name == "Lucida Console")
+    if (name == "Lucida Console") {
         families << "Liberation Mono"
                  << "DejaVu Sans Mono";
-    else if (name == "Arial Narrow")
+    } else if (name == "Arial Narrow") {
         families << "Liberation Sans Narrow"
                  << "DejaVu Sans Condensed";
-    else
+    } else {
         families << "Liberation Sans"
                  << "DejaVu Sans Condensed";
+    }
     QFont font;
     font.setFamilies(families);
     font.setPixelSize(pixels);
