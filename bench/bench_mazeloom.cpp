@@ -1,9 +1,9 @@
-// Prim and Kruskal builds without drawing, the literal Kruskal beside the
-// generator, the exchange sort beside SortWalls, and the wave solver.
+// Prim and Kruskal builds without drawing, a union-find Kruskal and a
+// comparison sort beside them (what a faster Kruskal could gain), and the wave solver.
 #include <benchmark/benchmark.h>
 
 #include "KruskalGenerator.h"
-#include "KruskalReference.h"
+#include "KruskalModel.h"
 #include "PrimGenerator.h"
 #include "WaveTracing.h"
 
@@ -27,17 +27,17 @@ void BM_Kruskal(benchmark::State& state) {
 }
 BENCHMARK(BM_Kruskal)->Arg(10)->Arg(50)->Arg(100)->Unit(benchmark::kMillisecond);
 
-// The literal build: quadratic exchange sort, one path search per wall examined.
-void BM_KruskalLiteral(benchmark::State& state) {
+// The same maze with a comparison sort and a union-find of the cells.
+void BM_KruskalUnionFind(benchmark::State& state) {
     const int side = static_cast<int>(state.range(0));
     core::MersenneSource source(1u);
     core::Maze grid;
     for (auto _ : state) {
-        reference::LiteralKruskalGenerateMaze(grid, side, side, source);
+        model::UnionFindKruskal(grid, side, side, source);
         benchmark::DoNotOptimize(grid);
     }
 }
-BENCHMARK(BM_KruskalLiteral)->Arg(10)->Arg(50)->Arg(100)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_KruskalUnionFind)->Arg(10)->Arg(50)->Arg(100)->Unit(benchmark::kMillisecond);
 
 std::vector<double> Keys(int side) {
     core::MersenneSource source(2u);
@@ -60,18 +60,18 @@ void BM_SortWalls(benchmark::State& state) {
 }
 BENCHMARK(BM_SortWalls)->Arg(50)->Arg(100)->Unit(benchmark::kMillisecond);
 
-void BM_ExchangeSort(benchmark::State& state) {
+void BM_OrderWallsModel(benchmark::State& state) {
     const int side = static_cast<int>(state.range(0));
     const std::vector<double> keys = Keys(side);
     const std::vector<mazeloom::WallEntry> walls = mazeloom::MakeWallList(side, side);
     for (auto _ : state) {
         std::vector<double> k = keys;
         std::vector<mazeloom::WallEntry> w = walls;
-        reference::ExchangeSortWalls(k, w);
+        model::OrderWalls(k, w);
         benchmark::DoNotOptimize(w.data());
     }
 }
-BENCHMARK(BM_ExchangeSort)->Arg(50)->Arg(100)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OrderWallsModel)->Arg(50)->Arg(100)->Unit(benchmark::kMillisecond);
 
 void BM_WaveTrace(benchmark::State& state) {
     const int side = static_cast<int>(state.range(0));

@@ -1,51 +1,11 @@
 #include "KruskalGenerator.h"
 
-#include <algorithm>
 #include <cstdint>
-#include <numeric>
 #include <utility>
 
 #include "PathSearch.h"
 
 namespace mazeloom {
-
-namespace {
-
-// Sets of cells joined so far, with path halving and union by size.
-class CellSets {
-  public:
-    explicit CellSets(int cells)
-        : parent_(static_cast<std::size_t>(cells)), size_(parent_.size(), 1) {
-        std::iota(parent_.begin(), parent_.end(), 0);
-    }
-
-    int Find(int cell) {
-        while (parent_[static_cast<std::size_t>(cell)] != cell) {
-            int& parent = parent_[static_cast<std::size_t>(cell)];
-            parent = parent_[static_cast<std::size_t>(parent)];
-            cell = parent;
-        }
-        return cell;
-    }
-
-    // Joins the sets of a and b; false when they were one set already.
-    bool Join(int a, int b) {
-        a = Find(a);
-        b = Find(b);
-        if (a == b) return false;
-        if (size_[static_cast<std::size_t>(a)] < size_[static_cast<std::size_t>(b)])
-            std::swap(a, b);
-        parent_[static_cast<std::size_t>(b)] = a;
-        size_[static_cast<std::size_t>(a)] += size_[static_cast<std::size_t>(b)];
-        return true;
-    }
-
-  private:
-    std::vector<int> parent_;
-    std::vector<int> size_;
-};
-
-}  // namespace
 
 int WallCount(int W, int H) {
     if (W < 1 || H < 1) return 0;
@@ -65,26 +25,13 @@ std::vector<WallEntry> MakeWallList(int W, int H) {
 }
 
 void SortWalls(std::vector<double>& keys, std::vector<WallEntry>& walls) {
-    // The exchange sort never changes the order in which walls of one key
-    // stand until their turn comes (each pass moves those it picks up one
-    // place of their kind further on, in order), and then takes the last of
-    // them first. So its result is: ascending keys, and on equal keys the
-    // higher list index first.
-    std::vector<std::size_t> order(keys.size());
-    std::iota(order.begin(), order.end(), std::size_t{0});
-    std::sort(order.begin(), order.end(), [&keys](std::size_t a, std::size_t b) {
-        return keys[a] < keys[b] || (keys[a] == keys[b] && a > b);
-    });
-    std::vector<double> sortedKeys;
-    std::vector<WallEntry> sortedWalls;
-    sortedKeys.reserve(keys.size());
-    sortedWalls.reserve(walls.size());
-    for (std::size_t index : order) {
-        sortedKeys.push_back(keys[index]);
-        sortedWalls.push_back(walls[index]);
-    }
-    keys = std::move(sortedKeys);
-    walls = std::move(sortedWalls);
+    const std::size_t count = keys.size();
+    for (std::size_t i = 0; i < count; ++i)
+        for (std::size_t j = i; j < count; ++j)
+            if (!(keys[i] < keys[j])) {  // also on equal keys: the last one met wins
+                std::swap(keys[i], keys[j]);
+                std::swap(walls[i], walls[j]);
+            }
 }
 
 bool CellsConnected(const core::Maze& grid, int X1, int Y1, int X2, int Y2) {
@@ -107,13 +54,10 @@ bool KruskalGenerateMaze(core::Maze& grid, int W, int H, core::RandomSource& ran
     std::vector<WallEntry> walls = MakeWallList(W, H);
     SortWalls(keys, walls);
 
-    CellSets sets(W * H);
-    auto cellIndex = [H](int x, int y) { return x * H + y; };
     int parts = W * H;
     for (std::size_t i = 0; parts > 1 && i < walls.size(); ++i) {
         const WallEntry& wall = walls[i];
-        if (!sets.Join(cellIndex(wall.X, wall.Y), cellIndex(wall.X + wall.DX, wall.Y + wall.DY)))
-            continue;
+        if (CellsConnected(grid, wall.X, wall.Y, wall.X + wall.DX, wall.Y + wall.DY)) continue;
         core::RemoveWall(grid, wall.X, wall.Y, wall.DX, wall.DY);
         --parts;
         if (!ContinueBuild(hook)) return false;

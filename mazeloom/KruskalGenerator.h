@@ -26,10 +26,10 @@ int WallCount(int W, int H);
 // Y = 0..H - 1 inner, then the North walls, X = 0..W - 1 outer, Y = 1..H - 1 inner.
 std::vector<WallEntry> MakeWallList(int W, int H);
 
-// Puts keys and walls (moved together) into the order the exchange sort
-// "for i, for j >= i: if keys[j] <= keys[i], exchange i and j" gives them:
-// ascending keys, and among equal keys the wall met last (the higher index)
-// first. The exchange sort takes C (C + 1) / 2 comparisons; this takes C log C.
+// The exchange sort of keys and walls (moved together): for i, for j >= i,
+// exchange i and j when keys[j] <= keys[i]. Ascending keys; among equal keys
+// the wall met last takes the place, so the higher list index comes first.
+// C (C + 1) / 2 comparisons.
 void SortWalls(std::vector<double>& keys, std::vector<WallEntry>& walls);
 
 // Whether cells (X1, Y1) and (X2, Y2) are joined through open walls of the
@@ -46,9 +46,8 @@ bool CellsConnected(const core::Maze& grid, int X1, int Y1, int X2, int Y2);
 // W x H - 1 are open. The hook runs after every opened wall; when it answers
 // false the build stops there. Returns true when the build ran to its end.
 //
-// Whether two cells are joined is kept in a union-find of the cells. It
-// answers what CellsConnected answers on the grid at that moment, since the
-// build itself opens every wall that is open.
+// Whether two cells are joined is asked of CellsConnected, one path search
+// over the grid per wall examined.
 bool KruskalGenerateMaze(core::Maze& grid, int W, int H, core::RandomSource& random,
                          const StepHook& hook = {});
 

@@ -7,7 +7,7 @@ dir="$root/build"
 options=()
 if [ "${1:-}" = "--sanitize" ]; then
   dir="$root/build-sanitize"
-  options=(-DMAZE_SANITIZE=ON -DMAZE_BENCHMARKS=OFF -DCMAKE_BUILD_TYPE=Debug)
+  options=(-DMAZE_SANITIZE=ON -DMAZE_BENCHMARKS=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo)
 fi
 
 "$root/scripts/install-deps.sh"

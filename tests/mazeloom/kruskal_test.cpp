@@ -1,12 +1,12 @@
 // Kruskal: the wall list, key order with its rule for equal keys, draw counts,
-// and agreement with the literal exchange sort and per-wall path search.
+// and agreement with a union-find build that states the sort order outright.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <random>
 
 #include "KruskalGenerator.h"
-#include "KruskalReference.h"
+#include "KruskalModel.h"
 #include "MazeChecks.h"
 #include "MazeDrawing.h"
 
@@ -102,7 +102,7 @@ TEST(KruskalGenerator, OnEqualKeysTheWallMetLastTakesThePlace) {
               (std::vector<WallEntry>{{1, 1, 0, -1}, {0, 1, 0, -1}, {1, 1, -1, 0}, {1, 0, -1, 0}}));
 }
 
-TEST(KruskalGenerator, SortWallsGivesTheExchangeSortsOrderExactly) {
+TEST(KruskalGenerator, ExchangeSortPutsEqualKeysLaterIndexFirst) {
     // Few distinct keys, so that nearly every key has equals.
     std::mt19937 engine(11);
     for (std::size_t count : {0u, 1u, 2u, 3u, 17u, 180u, 1000u})
@@ -116,14 +116,14 @@ TEST(KruskalGenerator, SortWallsGivesTheExchangeSortsOrderExactly) {
                 walls[i] = {static_cast<int>(i), 0, -1, 0};
             std::vector<double> refKeys = keys;
             std::vector<WallEntry> refWalls = walls;
-            reference::ExchangeSortWalls(refKeys, refWalls);
+            model::OrderWalls(refKeys, refWalls);
             mazeloom::SortWalls(keys, walls);
             EXPECT_EQ(keys, refKeys) << count << " keys, " << distinct << " distinct";
             EXPECT_EQ(walls, refWalls) << count << " keys, " << distinct << " distinct";
         }
 }
 
-TEST(KruskalGenerator, AgreesWithTheLiteralBuildDrawForDraw) {
+TEST(KruskalGenerator, AgreesWithAUnionFindBuildDrawForDraw) {
     struct Case {
         int w, h;
         std::uint32_t seed;
@@ -136,21 +136,21 @@ TEST(KruskalGenerator, AgreesWithTheLiteralBuildDrawForDraw) {
         std::vector<std::uint32_t> values(static_cast<std::size_t>(mazeloom::WallCount(c.w, c.h)));
         for (auto& value : values)
             value = static_cast<std::uint32_t>(engine()) & c.valueMask;
-        SequenceSource fastDraws(values), literalDraws(values);
+        SequenceSource builtDraws(values), modelDraws(values);
 
-        core::Maze fast, literal;
-        std::vector<WallEntry> literalOpened;
+        core::Maze built, modelled;
+        std::vector<WallEntry> modelOpened;
         std::vector<int> openedSoFar;
-        mazeloom::KruskalGenerateMaze(fast, c.w, c.h, fastDraws, [&] {
-            openedSoFar.push_back(testing_support::OpenInnerWalls(fast, c.w, c.h));
+        mazeloom::KruskalGenerateMaze(built, c.w, c.h, builtDraws, [&] {
+            openedSoFar.push_back(testing_support::OpenInnerWalls(built, c.w, c.h));
             return true;
         });
-        reference::LiteralKruskalGenerateMaze(literal, c.w, c.h, literalDraws, &literalOpened);
+        model::UnionFindKruskal(modelled, c.w, c.h, modelDraws, &modelOpened);
 
-        EXPECT_EQ(fast, literal) << c.w << " x " << c.h << " seed " << c.seed;
-        EXPECT_TRUE(testing_support::IsPerfectMaze(fast)) << "seed " << c.seed;
-        EXPECT_EQ(fastDraws.Remaining(), 0u);  // all C keys, and nothing else
-        EXPECT_EQ(literalOpened.size(), openedSoFar.size());
+        EXPECT_EQ(built, modelled) << c.w << " x " << c.h << " seed " << c.seed;
+        EXPECT_TRUE(testing_support::IsPerfectMaze(built)) << "seed " << c.seed;
+        EXPECT_EQ(builtDraws.Remaining(), 0u);  // all C keys, and nothing else
+        EXPECT_EQ(modelOpened.size(), openedSoFar.size());
         ASSERT_FALSE(openedSoFar.empty());
         EXPECT_EQ(openedSoFar.front(), 1);
         EXPECT_EQ(openedSoFar.back(), c.w * c.h - 1);
