@@ -2,9 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QDir>
-#include <QLineEdit>
-#include <QTemporaryDir>
 #include <QTest>
 #include <fstream>
 #include <iterator>
@@ -17,14 +14,9 @@
 #include "MazeChecks.h"
 #include "MazeFile.h"
 #include "PathSearch.h"
+#include "WindowHarness.h"
 
 namespace {
-
-struct Shown {
-    platform::MessageKind kind;
-    QString caption;
-    QString text;
-};
 
 QRgb Face() {
     return platform::ToQColor(platform::Colour::BtnFace).rgb() & 0xFFFFFFu;
@@ -36,36 +28,18 @@ constexpr QRgb kBlack = 0x000000;
 class Depth1Test : public ::testing::Test {
   protected:
     void SetUp() override {
-        ASSERT_TRUE(dir_.isValid());
-        oldDir_ = QDir::currentPath();
-        ASSERT_TRUE(QDir::setCurrent(dir_.path()));
-        previousHandler_ = platform::SetMessageHandler(
-            [this](platform::MessageKind kind, const QString& caption, const QString& text) {
-                shown_.push_back({kind, caption, text});
-            });
-        previousEnd_ = platform::SetEndAction([this] { ++ended_; });
-        platform::ResetEndRequest();
+        ASSERT_TRUE(harness_.Ready());
         form_ = std::make_unique<TForm1>(2024u);
         form_->show();
         form_->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get()));
     }
 
-    void TearDown() override {
-        form_.reset();
-        platform::SetMessageHandler(previousHandler_);
-        platform::SetEndAction(previousEnd_);
-        platform::ResetEndRequest();
-        QDir::setCurrent(oldDir_);
-    }
+    void TearDown() override { form_.reset(); }
 
-    void Click(QPushButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
-
-    void Type(platform::SpinEdit* spin, const QString& text) {
-        spin->setFocus();
-        QLineEdit* edit = spin->findChild<QLineEdit*>();
-        edit->selectAll();
-        QTest::keyClicks(edit, text);
+    static void Click(QPushButton* button) { testing_support::WindowHarness::Click(button); }
+    static void Type(platform::SpinEdit* spin, const QString& text) {
+        testing_support::WindowHarness::Type(spin, text);
     }
 
     void Build(int width, int height) {
@@ -90,12 +64,9 @@ class Depth1Test : public ::testing::Test {
         return Pixel(form_->MazeOffset + x * c + c / 2 + 1, form_->MazeOffset + y * c + c / 2 + 1);
     }
 
-    QTemporaryDir dir_;
-    QString oldDir_;
-    platform::MessageHandler previousHandler_;
-    platform::EndAction previousEnd_;
-    std::vector<Shown> shown_;
-    int ended_ = 0;
+    testing_support::WindowHarness harness_;
+    std::vector<testing_support::WindowHarness::Shown>& shown_ = harness_.shown;
+    int& ended_ = harness_.endRequests;
     std::unique_ptr<TForm1> form_;
 };
 

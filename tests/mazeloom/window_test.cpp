@@ -5,10 +5,8 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
-#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <memory>
@@ -26,6 +24,7 @@
 #include "PrimGenerator.h"
 #include "SpinEdit.h"
 #include "WaveTracing.h"
+#include "WindowHarness.h"
 #include "labir.h"
 
 using core::CellPos;
@@ -33,11 +32,6 @@ using core::CellPos;
 namespace {
 
 constexpr std::uint32_t kSeed = 20240;
-
-struct Shown {
-    platform::MessageKind kind;
-    QString caption, text;
-};
 
 std::string ReadAll(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -59,26 +53,12 @@ void DuringNextMessagePass(QObject* context, std::function<void()> action) {
 class WorkbenchWindow : public ::testing::Test {
   protected:
     void SetUp() override {
-        ASSERT_TRUE(dir_.isValid());
-        previousDir_ = std::filesystem::current_path();
-        std::filesystem::current_path(dir_.path().toStdString());
-        previousHandler_ = platform::SetMessageHandler(
-            [this](platform::MessageKind kind, const QString& caption, const QString& text) {
-                shown.push_back({kind, caption, text});
-            });
-        previousEnd_ = platform::SetEndAction([this] { ++ended; });
-        platform::ResetEndRequest();
+        ASSERT_TRUE(harness_.Ready());
         QApplication::setQuitOnLastWindowClosed(false);
         form = NewForm();
     }
 
-    void TearDown() override {
-        form.reset();
-        platform::SetMessageHandler(previousHandler_);
-        platform::SetEndAction(previousEnd_);
-        platform::ResetEndRequest();
-        std::filesystem::current_path(previousDir_);
-    }
+    void TearDown() override { form.reset(); }
 
     static std::unique_ptr<TForm1> NewForm() {
         auto window = std::make_unique<TForm1>(kSeed);
@@ -86,7 +66,7 @@ class WorkbenchWindow : public ::testing::Test {
         return window;
     }
 
-    static void Click(QPushButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
+    static void Click(QPushButton* button) { testing_support::WindowHarness::Click(button); }
 
     void Build(QPushButton* button, int w, int h) {
         form->SpinEdit1->SetValue(w);
@@ -121,15 +101,10 @@ class WorkbenchWindow : public ::testing::Test {
         return cells;
     }
 
+    testing_support::WindowHarness harness_;
     std::unique_ptr<TForm1> form;
-    std::vector<Shown> shown;
-    int ended = 0;
-
-  private:
-    QTemporaryDir dir_;
-    std::filesystem::path previousDir_;
-    platform::MessageHandler previousHandler_;
-    platform::EndAction previousEnd_;
+    std::vector<testing_support::WindowHarness::Shown>& shown = harness_.shown;
+    int& ended = harness_.endRequests;
 };
 
 TEST_F(WorkbenchWindow, ControlsStandWhereTheyBelongWithTheirCaptions) {

@@ -14,45 +14,23 @@
 #include "Eller.h"
 #include "EllerSolve.h"
 #include "Markers.h"
+#include "WindowHarness.h"
 
 namespace {
-
-struct Shown {
-    platform::MessageKind kind;
-    QString caption;
-    QString text;
-};
 
 class EllerWindowTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        // The program reads and writes its maze file in the current directory.
-        previousDir_ = std::filesystem::current_path();
-        dir_ = std::filesystem::temp_directory_path() /
-               ("eller_window_test_" + std::to_string(::getpid()));
-        std::filesystem::create_directories(dir_);
-        std::filesystem::current_path(dir_);
-        platform::SetMessageHandler(
-            [this](platform::MessageKind kind, const QString& caption, const QString& text) {
-                shown_.push_back({kind, caption, text});
-            });
-        platform::SetEndAction([this] { ++endRequests_; });
+        ASSERT_TRUE(harness_.Ready());
         form_ = std::make_unique<TForm1>(2024u);
         form_->show();
         form_->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get()));
     }
 
-    void TearDown() override {
-        form_.reset();
-        platform::SetMessageHandler({});
-        platform::SetEndAction({});
-        platform::ResetEndRequest();
-        std::filesystem::current_path(previousDir_);
-        std::filesystem::remove_all(dir_);
-    }
+    void TearDown() override { form_.reset(); }
 
-    void Click(QPushButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
+    static void Click(QPushButton* button) { testing_support::WindowHarness::Click(button); }
 
     void Build(int width, int height) {
         form_->SpinEdit1->SetValue(width);
@@ -60,11 +38,8 @@ class EllerWindowTest : public ::testing::Test {
         Click(form_->Button1);
     }
 
-    void Type(platform::SpinEdit* spin, const QString& text) {
-        spin->setFocus();
-        QLineEdit* edit = spin->findChild<QLineEdit*>();
-        edit->selectAll();
-        QTest::keyClicks(edit, text);
+    static void Type(platform::SpinEdit* spin, const QString& text) {
+        testing_support::WindowHarness::Type(spin, text);
     }
 
     static std::string Slurp(const char* path) {
@@ -79,9 +54,9 @@ class EllerWindowTest : public ::testing::Test {
 
     QImage Picture() const { return form_->Screen().Image().copy(); }
 
-    std::filesystem::path previousDir_, dir_;
-    std::vector<Shown> shown_;
-    int endRequests_ = 0;
+    testing_support::WindowHarness harness_;
+    std::vector<testing_support::WindowHarness::Shown>& shown_ = harness_.shown;
+    int& endRequests_ = harness_.endRequests;
     std::unique_ptr<TForm1> form_;
 };
 
