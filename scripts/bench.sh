@@ -3,7 +3,11 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/install-deps.sh"
-"$root/scripts/build.sh" "$root/build-bench" -DCMAKE_BUILD_TYPE=Release
+log="$root/build-bench.log"
+if ! "$root/scripts/build.sh" "$root/build-bench" -DCMAKE_BUILD_TYPE=Release >"$log" 2>&1; then
+  cat "$log" >&2
+  exit 1
+fi
 for binary in "$root"/build-bench/bench/bench_*; do
   [ -f "$binary" ] && [ -x "$binary" ] || continue
   echo "== $(basename "$binary")"
