@@ -16,17 +16,11 @@ namespace {
 constexpr int kWorkbenchMinSide = 10;
 constexpr int kWorkbenchMaxSide = 100;
 
-BuiltMaze Prim(int width, int height, core::RandomSource& random) {
+// A workbench build fills the grid it is given, whose size is the maze's.
+template <bool (*Generate)(core::Maze&, int, int, core::RandomSource&, const mazeloom::StepHook&)>
+BuiltMaze Workbench(int width, int height, core::RandomSource& random) {
     BuiltMaze maze;
-    mazeloom::PrimGenerateMaze(maze.grid, width, height, random);
-    maze.width = maze.grid.Width();
-    maze.height = maze.grid.Height();
-    return maze;
-}
-
-BuiltMaze Kruskal(int width, int height, core::RandomSource& random) {
-    BuiltMaze maze;
-    mazeloom::KruskalGenerateMaze(maze.grid, width, height, random);
+    Generate(maze.grid, width, height, random, {});
     maze.width = maze.grid.Width();
     maze.height = maze.grid.Height();
     return maze;
@@ -52,8 +46,10 @@ BuiltMaze Eller(int width, int height, core::RandomSource& random) {
 
 const std::vector<Algorithm>& Algorithms() {
     static const std::vector<Algorithm> algorithms = {
-        {"prim", "mazeloom", kWorkbenchMinSide, kWorkbenchMaxSide, false, Prim},
-        {"kruskal", "mazeloom", kWorkbenchMinSide, kWorkbenchMaxSide, false, Kruskal},
+        {"prim", "mazeloom", kWorkbenchMinSide, kWorkbenchMaxSide, false,
+         Workbench<mazeloom::PrimGenerateMaze>},
+        {"kruskal", "mazeloom", kWorkbenchMinSide, kWorkbenchMaxSide, false,
+         Workbench<mazeloom::KruskalGenerateMaze>},
         {"depth", "delvemaze", delvemaze::kMinSide, delvemaze::kMaxSide, true, Depth},
         {"eller", "rowmaze", rowmaze::kMinSide, rowmaze::kMaxSide, false, Eller},
     };
