@@ -265,13 +265,36 @@ TEST_F(Depth1Test, SaveStoresTheHeldMazeAndLoadGivesItBack) {
     ASSERT_TRUE(read.Ok());
     EXPECT_TRUE(testing_support::IsPerfectMaze(read.maze));
 
-    Build(8, 8);
+    // A larger maze with its path shown, then LOAD: the picture is cleared and
+    // shows the loaded maze alone, and the toggle starts again.
+    Build(100, 100);
+    Click(form_->BtChemin);
+    ASSERT_EQ(form_->BtChemin->text(), "SHOW");
     Click(form_->Button4);
     EXPECT_EQ(form_->State->MazeWidth, 12);
     EXPECT_EQ(form_->State->MazeHeight, 10);
     EXPECT_EQ(form_->SpinEdit1->text(), "12");
     EXPECT_EQ(form_->SpinEdit2->text(), "10");
     EXPECT_EQ(form_->State->MazeGrid, read.maze);
+    EXPECT_EQ(form_->BtChemin->text(), "SOLVE");
+    EXPECT_TRUE(form_->SolveNext);
+    ASSERT_EQ(form_->CellSize, 16);
+    // Each side of each cell, looked at in its middle: black where the file has a wall.
+    auto at = [&](int i) { return form_->MazeOffset + i * 16; };
+    for (int x = 0; x < 12; ++x)
+        for (int y = 0; y < 10; ++y) {
+            EXPECT_EQ(Pixel(at(x) + 8, at(y)), read.maze(x, y).North ? kBlack : Face())
+                << "north of " << x << "," << y;
+            EXPECT_EQ(Pixel(at(x), at(y) + 8), read.maze(x, y).West ? kBlack : Face())
+                << "west of " << x << "," << y;
+        }
+    EXPECT_EQ(Pixel(at(12), 2), kBlack);  // the right and bottom frame lines
+    EXPECT_EQ(Pixel(2, at(10)), kBlack);
+    for (int y = 1; y < 820; ++y)
+        for (int x = 1; x < 825; ++x)
+            if (x > at(12) || y > at(10)) {
+                ASSERT_EQ(Pixel(x, y), Face()) << x << "," << y;  // nothing of the old maze
+            }
     std::remove(core::kMazeFileName);
     Click(form_->Button5);
     EXPECT_EQ(ReadFile(), saved);
