@@ -188,6 +188,13 @@ void TForm1::DrawMaze(const core::Maze& grid) {
     core::DrawMaze(BackScreen->Canvas(), Screen->Canvas(), MazeReady, grid, CellSize, MazeOffset);
 }
 
+bool TForm1::CommandsBlocked() const {
+    // The event loop can still hand out a click or two after the end was
+    // requested (the rest of the round it is in); none of them may touch the
+    // maze, least of all one a build left half-done.
+    return building_ || platform::EndRequested();
+}
+
 int TForm1::ReadSize(const platform::SpinEdit* edit) const {
     // The field brings its text into range when it loses the focus; a value
     // read without that (a key shortcut, a test) is brought into range here.
@@ -267,17 +274,17 @@ void TForm1::IsConnected3(const core::Maze& grid, int xs, int ys, int xg, int yg
 }
 
 void TForm1::Button1Click() {
-    if (building_) return;
+    if (CommandsBlocked()) return;
     RunBuild(&TForm1::PrimGenerateMaze);
 }
 
 void TForm1::Button2Click() {
-    if (building_) return;
+    if (CommandsBlocked()) return;
     RunBuild(&TForm1::KruskalGenerateMaze);
 }
 
 void TForm1::Button3Click() {
-    if (building_ || !MazeReady) return;
+    if (CommandsBlocked() || !MazeReady) return;
     MazeWidth = HeldWidth;
     MazeHeight = HeldHeight;
     SpinEdit1->SetValue(MazeWidth);
@@ -286,7 +293,7 @@ void TForm1::Button3Click() {
 }
 
 void TForm1::Button7Click() {
-    if (building_ || !MazeReady) return;
+    if (CommandsBlocked() || !MazeReady) return;
     DrawMaze(MazeGrid);
     MazeWidth = HeldWidth;
     MazeHeight = HeldHeight;
@@ -296,12 +303,12 @@ void TForm1::Button7Click() {
 }
 
 void TForm1::Button8Click() {
-    if (building_ || !MazeReady) return;
+    if (CommandsBlocked() || !MazeReady) return;
     DrawMaze(MazeGrid);
 }
 
 void TForm1::Button4Click() {
-    if (building_) return;
+    if (CommandsBlocked()) return;
     if (!core::FileExists(MazeFileName)) {
         platform::ShowMessage(kNoFileText, core::kMazeCaption);
         return;
@@ -314,7 +321,7 @@ void TForm1::Button4Click() {
 }
 
 void TForm1::Button5Click() {
-    if (building_ || !MazeReady) return;
+    if (CommandsBlocked() || !MazeReady) return;
     if (!SaveMaze(MazeGrid, MazeFileName)) return;
     DrawMaze(MazeGrid);
 }
@@ -324,12 +331,12 @@ void TForm1::Button6Click() {
 }
 
 void TForm1::SpinEdit1Exit() {
-    if (building_) return;
+    if (CommandsBlocked()) return;
     MazeWidth = ReadSize(SpinEdit1);
 }
 
 void TForm1::SpinEdit2Exit() {
-    if (building_) return;
+    if (CommandsBlocked()) return;
     MazeHeight = ReadSize(SpinEdit2);
 }
 

@@ -103,6 +103,8 @@ class TForm1 : public QWidget {
     // Called after every build step: redraw when small enough, let messages through.
     bool BuildStep();
     void RunBuild(void (TForm1::*generate)(int, int, core::Maze&));
+    // A build is running or the program is ending: commands are ignored.
+    bool CommandsBlocked() const;
     int ReadSize(const platform::SpinEdit* edit) const;
 
     core::MersenneSource random_;

@@ -435,7 +435,16 @@ TEST_F(WorkbenchWindow, ExitEscOrClosingDuringABuildEndCleanly) {
         // Stopped right after the step in which it was told to end.
         EXPECT_EQ(testing_support::OpenInnerWalls(form->MazeGrid, 30, 30), 1) << name;
         EXPECT_EQ(form->HeldWidth, 10) << name;
+        // What the event loop still hands out before it quits runs no command:
+        // the half-built maze is neither stored, solved nor replaced.
+        const QImage stopped = Picture();
+        for (QPushButton* button : {form->Button5, form->Button3, form->Button7, form->Button8,
+                                    form->Button4, form->Button1})
+            Click(button);
         EXPECT_FALSE(core::FileExists(core::kMazeFileName)) << name;
+        EXPECT_EQ(Picture(), stopped) << name;
+        EXPECT_EQ(testing_support::OpenInnerWalls(form->MazeGrid, 30, 30), 1) << name;
+        EXPECT_TRUE(shown.empty()) << name;
     }
     EXPECT_FALSE(form->isVisible());  // the last one closed its window
     platform::ResetEndRequest();
