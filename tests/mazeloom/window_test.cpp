@@ -307,6 +307,29 @@ TEST_F(WorkbenchWindow, LoadOfAnOversizedFileIsRefusedWithTheSizeNotice) {
     EXPECT_EQ(form->SpinEdit2->Value(), 20);
 }
 
+TEST_F(WorkbenchWindow, ARefusedLoadRedrawsTheHeldMazeAtTheSizeTheSpinEditsLeft) {
+    Build(form->Button1, 30, 20);
+    const core::Maze held = form->MazeGrid;
+    // Leaving each field takes its value, brought into range, as the working size.
+    testing_support::WindowHarness::Type(form->SpinEdit1, "60");
+    testing_support::WindowHarness::Type(form->SpinEdit2, "5");
+    form->Button1->setFocus();
+    EXPECT_EQ(form->MazeWidth, 60);
+    EXPECT_EQ(form->MazeHeight, 10);
+
+    WriteAll(core::kMazeFileName, "20  101\r\n1  1\r\n");
+    Click(form->Button4);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].text, "Ширина или высота больше > 100 !");
+    EXPECT_EQ(form->MazeGrid, held);
+    EXPECT_EQ(form->HeldWidth, 30);
+    EXPECT_EQ(form->CellSize, 11);  // from 60 x 10
+    EXPECT_EQ(PixelAt(2, 10 + 20 * 11), Black());
+    EXPECT_EQ(PixelAt(2, 10 + 20 * 16), Face());
+    EXPECT_EQ(form->SpinEdit1->Value(), 60);
+    EXPECT_EQ(form->SpinEdit2->Value(), 10);
+}
+
 TEST_F(WorkbenchWindow, LoadOfABrokenFileKeepsTheHeldMaze) {
     Build(form->Button1, 12, 12);
     const core::Maze held = form->MazeGrid;
