@@ -47,31 +47,28 @@ std::vector<double> Keys(int side) {
     return keys;
 }
 
-void BM_SortWalls(benchmark::State& state) {
-    const int side = static_cast<int>(state.range(0));
-    const std::vector<double> keys = Keys(side);
-    const std::vector<mazeloom::WallEntry> walls = mazeloom::MakeWallList(side, side);
-    for (auto _ : state) {
-        std::vector<double> k = keys;
-        std::vector<mazeloom::WallEntry> w = walls;
-        mazeloom::SortWalls(k, w);
-        benchmark::DoNotOptimize(w.data());
-    }
-}
-BENCHMARK(BM_SortWalls)->Arg(50)->Arg(100)->Unit(benchmark::kMillisecond);
+// One wall sort on the same keys: the shipped exchange sort or the tests' model.
+using WallSort = void (*)(std::vector<double>&, std::vector<mazeloom::WallEntry>&);
 
-void BM_OrderWallsModel(benchmark::State& state) {
+void BM_SortWalls(benchmark::State& state, WallSort sort) {
     const int side = static_cast<int>(state.range(0));
     const std::vector<double> keys = Keys(side);
     const std::vector<mazeloom::WallEntry> walls = mazeloom::MakeWallList(side, side);
     for (auto _ : state) {
         std::vector<double> k = keys;
         std::vector<mazeloom::WallEntry> w = walls;
-        model::OrderWalls(k, w);
+        sort(k, w);
         benchmark::DoNotOptimize(w.data());
     }
 }
-BENCHMARK(BM_OrderWallsModel)->Arg(50)->Arg(100)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SortWalls, exchange, mazeloom::SortWalls)
+    ->Arg(50)
+    ->Arg(100)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SortWalls, model, model::OrderWalls)
+    ->Arg(50)
+    ->Arg(100)
+    ->Unit(benchmark::kMillisecond);
 
 void BM_WaveTrace(benchmark::State& state) {
     const int side = static_cast<int>(state.range(0));
