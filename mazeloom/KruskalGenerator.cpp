@@ -60,7 +60,7 @@ bool KruskalGenerateMaze(core::Maze& grid, int W, int H, core::RandomSource& ran
         if (CellsConnected(grid, wall.X, wall.Y, wall.X + wall.DX, wall.Y + wall.DY)) continue;
         core::RemoveWall(grid, wall.X, wall.Y, wall.DX, wall.DY);
         --parts;
-        if (!ContinueBuild(hook)) return false;
+        if (!ContinueBuild(hook, wall)) return false;
     }
     return true;
 }

@@ -9,16 +9,6 @@
 
 namespace mazeloom {
 
-// One wall between two cells: the West wall of (X, Y) when (DX, DY) = (-1, 0),
-// the North wall of (X, Y) when (DX, DY) = (0, -1).
-struct WallEntry {
-    int X = 0;
-    int Y = 0;
-    int DX = 0;
-    int DY = 0;
-    friend bool operator==(const WallEntry&, const WallEntry&) = default;
-};
-
 // The number of walls between two cells of a W x H maze: (W - 1) H + (H - 1) W.
 int WallCount(int W, int H);
 

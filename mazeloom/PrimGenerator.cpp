@@ -20,16 +20,17 @@ int JoinNeighbours(PrimCellState& state, int x, int y) {
 }
 
 // Opens the wall from (x, y) to its j-th neighbour (j from 1) already in the maze.
-void OpenTowardsMaze(core::Maze& grid, const PrimCellState& state, int x, int y, int j) {
+WallEntry OpenTowardsMaze(core::Maze& grid, const PrimCellState& state, int x, int y, int j) {
     for (int d = 0; d < 4; ++d) {
         const int nx = x + core::DirX[d], ny = y + core::DirY[d];
         if (!core::InArea(nx, ny, state.Width(), state.Height())) continue;
         if (state(nx, ny) != PrimCellState::InMaze) continue;
         if (--j == 0) {
             core::RemoveWall(grid, x, y, core::DirX[d], core::DirY[d]);
-            return;
+            return {x, y, core::DirX[d], core::DirY[d]};
         }
     }
+    return {x, y, 0, 0};
 }
 
 bool HasFrontier(const PrimCellState& state) {
@@ -75,9 +76,10 @@ bool PrimGenerateMaze(core::Maze& grid, int W, int H, core::RandomSource& random
         if (cell.x < 0) break;  // cannot happen: Random(N) + 1 is at most N
         state(cell.x, cell.y) = PrimCellState::InMaze;
         const int inMaze = JoinNeighbours(state, cell.x, cell.y);
-        OpenTowardsMaze(grid, state, cell.x, cell.y, random.Random(inMaze) + 1);
+        const WallEntry opened =
+            OpenTowardsMaze(grid, state, cell.x, cell.y, random.Random(inMaze) + 1);
         done = !HasFrontier(state);
-        if (!ContinueBuild(hook)) return false;
+        if (!ContinueBuild(hook, opened)) return false;
     }
     return true;
 }

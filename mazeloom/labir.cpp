@@ -201,19 +201,23 @@ int TForm1::ReadSize(const platform::SpinEdit* edit) const {
     return std::clamp(edit->Value(), edit->MinValue(), edit->MaxValue());
 }
 
-bool TForm1::BuildStep() {
+bool TForm1::BuildStep(const mazeloom::WallEntry&) {
     if (MazeWidth <= kShownGrowingUpTo && MazeHeight <= kShownGrowingUpTo) DrawMaze(MazeGrid);
     platform::ProcessMessages();
     return !platform::EndRequested();
 }
 
 void TForm1::PrimGenerateMaze(int W, int H, core::Maze& Result) {
-    mazeloom::PrimGenerateMaze(MazeGrid, W, H, random_, [this] { return BuildStep(); });
+    mazeloom::PrimGenerateMaze(MazeGrid, W, H, random_, [this](const mazeloom::WallEntry& opened) {
+        return BuildStep(opened);
+    });
     Result = MazeGrid;
 }
 
 void TForm1::KruskalGenerateMaze(int W, int H, core::Maze& Result) {
-    mazeloom::KruskalGenerateMaze(MazeGrid, W, H, random_, [this] { return BuildStep(); });
+    mazeloom::KruskalGenerateMaze(
+        MazeGrid, W, H, random_,
+        [this](const mazeloom::WallEntry& opened) { return BuildStep(opened); });
     Result = MazeGrid;
 }
 

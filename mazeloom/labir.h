@@ -9,6 +9,7 @@
 
 #include "Maze.h"
 #include "RandomSource.h"
+#include "StepHook.h"
 
 class QLabel;
 class QPushButton;
@@ -101,7 +102,7 @@ class TForm1 : public QWidget {
     void CreateControls();
     void DrawMaze(const core::Maze& grid);
     // Called after every build step: redraw when small enough, let messages through.
-    bool BuildStep();
+    bool BuildStep(const mazeloom::WallEntry& opened);
     void RunBuild(void (TForm1::*generate)(int, int, core::Maze&));
     // A build is running or the program is ending: commands are ignored.
     bool CommandsBlocked() const;

@@ -141,7 +141,7 @@ TEST(KruskalGenerator, AgreesWithAUnionFindBuildDrawForDraw) {
         core::Maze built, modelled;
         std::vector<WallEntry> modelOpened;
         std::vector<int> openedSoFar;
-        mazeloom::KruskalGenerateMaze(built, c.w, c.h, builtDraws, [&] {
+        mazeloom::KruskalGenerateMaze(built, c.w, c.h, builtDraws, [&](const mazeloom::WallEntry&) {
             openedSoFar.push_back(testing_support::OpenInnerWalls(built, c.w, c.h));
             return true;
         });
@@ -161,7 +161,8 @@ TEST(KruskalGenerator, StopsWhenTheHookSaysSo) {
     core::MersenneSource source(9u);
     core::Maze grid;
     int calls = 0;
-    EXPECT_FALSE(mazeloom::KruskalGenerateMaze(grid, 10, 10, source, [&] { return ++calls < 5; }));
+    EXPECT_FALSE(mazeloom::KruskalGenerateMaze(
+        grid, 10, 10, source, [&](const mazeloom::WallEntry&) { return ++calls < 5; }));
     EXPECT_EQ(calls, 5);
     EXPECT_EQ(testing_support::OpenInnerWalls(grid, 10, 10), 5);
 }

@@ -55,7 +55,7 @@ TEST(PrimGenerator, FixedDrawsGiveThisMaze) {
                           I(0, 1), I(1, 2)});                  // (1, 0) south
     std::vector<core::Maze> steps;
     core::Maze grid;
-    EXPECT_TRUE(mazeloom::PrimGenerateMaze(grid, 2, 6, draws, [&] {
+    EXPECT_TRUE(mazeloom::PrimGenerateMaze(grid, 2, 6, draws, [&](const mazeloom::WallEntry&) {
         steps.push_back(grid);
         return true;
     }));
@@ -102,7 +102,7 @@ TEST(PrimGenerator, SteppedBuildIsThePlainBuildAndCanBeStopped) {
     mazeloom::PrimGenerateMaze(plain, 12, 9, a);
 
     int calls = 0;
-    mazeloom::PrimGenerateMaze(stepped, 12, 9, b, [&] {
+    mazeloom::PrimGenerateMaze(stepped, 12, 9, b, [&](const mazeloom::WallEntry&) {
         EXPECT_EQ(testing_support::OpenInnerWalls(stepped, 12, 9), ++calls);
         return true;
     });
@@ -110,7 +110,8 @@ TEST(PrimGenerator, SteppedBuildIsThePlainBuildAndCanBeStopped) {
     EXPECT_EQ(calls, 12 * 9 - 1);
 
     calls = 0;
-    EXPECT_FALSE(mazeloom::PrimGenerateMaze(stopped, 12, 9, c, [&] { return ++calls < 40; }));
+    EXPECT_FALSE(mazeloom::PrimGenerateMaze(
+        stopped, 12, 9, c, [&](const mazeloom::WallEntry&) { return ++calls < 40; }));
     EXPECT_EQ(calls, 40);
     EXPECT_EQ(testing_support::OpenInnerWalls(stopped, 12, 9), 40);
     EXPECT_EQ(c.Used(), 2u + 2 * 40);
