@@ -16,6 +16,13 @@ int CellSizeFor(int width, int height);
 void ShowMaze(platform::Canvas& canvas, const Maze& grid, int width, int height, int cellSize,
               int mazeOffset);
 
+// The same pixels as ShowMaze with far fewer lines: each straight run of walls
+// along a grid line is one line. The horizontal grid lines come first, top to
+// bottom, each run from left to right; then the vertical ones, left to right,
+// each run from top to bottom; then the frame as ShowMaze draws it.
+void ShowMazeRuns(platform::Canvas& canvas, const Maze& grid, int width, int height, int cellSize,
+                  int mazeOffset);
+
 // Double-buffered drawing of the whole grid: clears `back` with its brush,
 // draws the walls on it and copies it onto `screen` in one step, which also
 // removes any path markers. Draws nothing at all while no maze is ready.

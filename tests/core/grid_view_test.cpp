@@ -1,6 +1,10 @@
 // Drawing the wall grid: cell sizes, exact line coordinates, double buffering, path markers.
 #include <gtest/gtest.h>
 
+#include <random>
+#include <set>
+#include <utility>
+
 #include "GridView.h"
 #include "Markers.h"
 #include "MazeDrawing.h"
@@ -61,6 +65,88 @@ TEST(GridView, OnlyClosedSidesAreDrawnAndAnyNonZeroFlagIsAWall) {
                                  }));
     EXPECT_TRUE(std::none_of(canvas.Calls().begin(), canvas.Calls().end(),
                              [](const auto& call) { return call.op == Op::FillRect; }));
+}
+
+TEST(GridView, ShowMazeRunsDrawsEachStraightRunOfWallsAsOneLine) {
+    const core::Maze grid = testing_support::ParseDrawing({
+        "+--+--+--+",
+        "|     |  |",
+        "+  +--+--+",
+        "|        |",
+        "+--+--+--+",
+    });
+    RecordingCanvas canvas;
+    canvas.SetPenColor(Colour::Navy);
+    core::ShowMazeRuns(canvas, grid, 3, 2, 16, 5);
+    EXPECT_EQ(canvas.Segments(), (std::vector<Segment>{
+                                     {5, 5, 53, 5, Colour::Black},     // row 0, whole
+                                     {21, 21, 53, 21, Colour::Black},  // row 1 from x = 1
+                                     {5, 5, 5, 37, Colour::Black},     // column 0, whole
+                                     {37, 5, 37, 21, Colour::Black},   // column 2, row 0 only
+                                     {0, 37, 53, 37, Colour::Black},   // the frame
+                                     {53, 37, 53, 0, Colour::Black},
+                                 }));
+}
+
+namespace {
+
+// The pixels an axis-parallel line covers: from its start up to its end point, left out.
+std::vector<std::pair<int, int>> LinePixels(const Segment& line) {
+    std::vector<std::pair<int, int>> pixels;
+    const int dx = (line.x2 > line.x1) - (line.x2 < line.x1);
+    const int dy = (line.y2 > line.y1) - (line.y2 < line.y1);
+    for (int x = line.x1, y = line.y1; x != line.x2 || y != line.y2; x += dx, y += dy)
+        pixels.emplace_back(x, y);
+    return pixels;
+}
+
+}  // namespace
+
+TEST(GridView, ShowMazeRunsCoversTheSamePixelsAsShowMazeWithMaximalRuns) {
+    struct Case {
+        int w, h, cell, offset;
+        unsigned seed;
+    };
+    for (const Case& c : {Case{1, 1, 16, 10, 1}, Case{1, 7, 8, 5, 2}, Case{13, 5, 11, 10, 3},
+                          Case{20, 20, 8, 10, 4}, Case{30, 9, 16, 0, 5}}) {
+        // Flags 0, 1 or 2 at random, the border cells too: loops, open sides, odd values.
+        std::mt19937 random(c.seed);
+        core::Maze grid(c.w + 1, c.h + 1);
+        for (int x = 0; x <= c.w; ++x)
+            for (int y = 0; y <= c.h; ++y)
+                grid(x, y) = {static_cast<std::uint8_t>(random() % 3),
+                              static_cast<std::uint8_t>(random() % 3)};
+        RecordingCanvas plain, runs;
+        core::ShowMaze(plain, grid, c.w, c.h, c.cell, c.offset);
+        core::ShowMazeRuns(runs, grid, c.w, c.h, c.cell, c.offset);
+
+        std::set<std::pair<int, int>> expected, drawn;
+        for (const Segment& line : plain.Segments())
+            for (const auto& pixel : LinePixels(line))
+                expected.insert(pixel);
+        // Lines along one axis never paint a pixel twice.
+        std::set<std::pair<int, int>> along[2];
+        std::size_t painted[2] = {0, 0};
+        for (const Segment& line : runs.Segments()) {
+            EXPECT_EQ(line.pen, Colour::Black);
+            const int axis = line.y1 == line.y2 ? 0 : 1;
+            for (const auto& pixel : LinePixels(line)) {
+                drawn.insert(pixel);
+                along[axis].insert(pixel);
+                ++painted[axis];
+            }
+        }
+        const std::string what = std::to_string(c.w) + " x " + std::to_string(c.h);
+        EXPECT_EQ(drawn, expected) << what;
+        EXPECT_EQ(painted[0], along[0].size()) << what;
+        EXPECT_EQ(painted[1], along[1].size()) << what;
+        // No run could be longer: none ends where another on its grid line begins.
+        auto horizontal = [](const Segment& s) { return s.y1 == s.y2; };
+        for (const Segment& a : runs.Segments())
+            for (const Segment& b : runs.Segments())
+                EXPECT_FALSE(a.x2 == b.x1 && a.y2 == b.y1 && horizontal(a) == horizontal(b))
+                    << what << ": " << a.x1 << "," << a.y1 << " and " << b.x1 << "," << b.y1;
+    }
 }
 
 TEST(GridView, NothingIsDrawnBeforeAMazeIsReady) {
