@@ -116,6 +116,9 @@ ReadResult ReadMazeFile(const std::string& path, int maxSide) {
     std::string text;
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     bool ok = fd >= 0;
+    struct stat info {};
+    if (ok && ::fstat(fd, &info) == 0 && info.st_size > 0)
+        text.reserve(static_cast<std::size_t>(info.st_size));
     char buffer[65536];
     while (ok) {
         const ssize_t n = ::read(fd, buffer, sizeof buffer);
@@ -157,14 +160,21 @@ std::string ReadFailureText(const ReadResult& result, const std::string& fileNam
 std::string FormatMazeText(const Maze& grid, int width, int height) {
     if (width < 1 || height < 1) return {};
     std::string text = std::to_string(width) + "  " + std::to_string(height) + "\r\n";
-    text.reserve(text.size() + static_cast<std::size_t>(width) * height * 8);
+    // Each cell line is written in place; "255  255\r\n" is the longest.
+    constexpr std::size_t kLongestLine = 10;
+    const std::size_t header = text.size();
+    text.resize(header + static_cast<std::size_t>(width) * height * kLongestLine);
+    char* out = text.data() + header;
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x) {
-            text += std::to_string(grid(x, y).North);
-            text += "  ";
-            text += std::to_string(grid(x, y).West);
-            text += "\r\n";
+            out = std::to_chars(out, out + 3, grid(x, y).North).ptr;
+            *out++ = ' ';
+            *out++ = ' ';
+            out = std::to_chars(out, out + 3, grid(x, y).West).ptr;
+            *out++ = '\r';
+            *out++ = '\n';
         }
+    text.resize(static_cast<std::size_t>(out - text.data()));
     return text;
 }
 
