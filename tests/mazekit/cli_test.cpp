@@ -30,6 +30,17 @@ std::string Cells(const std::vector<core::CellPos>& path) {
     return text;
 }
 
+// The text with every run of blanks and line ends as one blank: help wraps its lines.
+std::string Flat(const std::string& text) {
+    std::string flat;
+    for (char c : text)
+        if (c != ' ' && c != '\n')
+            flat += c;
+        else if (!flat.empty() && flat.back() != ' ')
+            flat += ' ';
+    return flat;
+}
+
 // A 4 x 3 maze: one loop around the middle, with a dead end at (1, 1) inside it.
 const std::vector<std::string> kLoops = {
     "+--+--+--+--+", "|           |", "+  +--+  +  +", "|  |     |  |",
@@ -49,8 +60,16 @@ TEST(MazekitCommandLine, HelpForTheToolAndForEachCommand) {
         EXPECT_EQ(help.status, 0) << command;
         EXPECT_EQ(help.out.rfind(std::string("Usage: mazekit [options] ") + command, 0), 0u)
             << help.out;
+        EXPECT_NE(Flat(help.out).find("up to 2000 cells a side"), std::string::npos) << help.out;
         EXPECT_EQ(help.err, "");
     }
+    const ToolResult generate = RunTool({"generate", "--help"});
+    EXPECT_NE(
+        Flat(generate.out).find("10..2000 for prim and kruskal, 8..100 for depth, 8..50 for eller"),
+        std::string::npos)
+        << generate.out;
+    EXPECT_NE(Flat(RunTool({"render", "--help"}).out).find("at most 100 million pixels"),
+              std::string::npos);
 }
 
 TEST(MazekitCommandLine, BadArgumentsGiveOneLineAndStatus2) {

@@ -38,6 +38,14 @@ TEST(MazekitConvert, AwkwardFilesComeOutAsTheReaderTakesThem) {
          "2  1\r\n1  1\r\n0  0\r\n"},
         {"a 33-character token splits after 32", "1 2\n" + std::string(31, '0') + "12\n3 4\n",
          "1  2\r\n1  2\r\n3  4\r\n"},
+        {"2000 cells a side, more than the windows take", "2000 2\n",
+         "2000  2\r\n" +
+             [] {
+                 std::string cells;
+                 for (int i = 0; i < 4000; ++i)
+                     cells += "0  0\r\n";
+                 return cells;
+             }()},
     };
     QTemporaryDir dir;
     for (const Case& c : cases) {
@@ -59,7 +67,8 @@ TEST(MazekitConvert, BadFilesGiveTheWindowsMessageWithTheLine) {
         {"2 2\r\n1 1\r\n1 0\r\n0 1x\r\n0 1\r\n", "line 4"},
         {"2 1\n1\r1\n0\r$\n", "line 3"},
         {"2 1\n1 2147483648\n0 0\n", "line 2"},
-        {"101 10\r\n", "Ширина или высота больше > 100 !"},
+        {"2001 10\r\n", "Ширина или высота больше > 2000 !"},
+        {"10 2001\r\n", "Ширина или высота больше > 2000 !"},
         {"0 10\r\n", "Ширина или высота меньше 1 !"},
     };
     QTemporaryDir dir;
@@ -67,7 +76,7 @@ TEST(MazekitConvert, BadFilesGiveTheWindowsMessageWithTheLine) {
     for (const Case& c : cases) {
         const QString in = WriteFile(dir, "in.txt", c.text);
         const std::string message =
-            core::ReadFailureText(core::ParseMazeText(c.text), in.toStdString());
+            core::ReadFailureText(core::ParseMazeText(c.text, 2000), in.toStdString(), 2000);
         for (const QStringList& arguments :
              {QStringList{"convert", in}, {"convert", in, "-o", out}}) {
             const ToolResult result = RunTool(arguments);

@@ -84,8 +84,9 @@ struct Size {
 };
 
 const Size kSizes[] = {
-    {"prim", 10, 10, 1}, {"prim", 37, 12, 2},  {"kruskal", 10, 10, 3}, {"kruskal", 64, 20, 4},
-    {"depth", 8, 8, 5},  {"depth", 30, 16, 6}, {"depth", 9, 8, 7},     {"depth", 100, 11, 8},
+    {"prim", 10, 10, 1},  {"prim", 37, 12, 2},      {"kruskal", 10, 10, 3}, {"kruskal", 64, 20, 4},
+    {"depth", 8, 8, 5},   {"depth", 30, 16, 6},     {"depth", 9, 8, 7},     {"depth", 100, 11, 8},
+    {"prim", 130, 10, 9}, {"kruskal", 10, 101, 10},  // beyond the workbench's spin edits
 };
 
 }  // namespace
@@ -112,7 +113,7 @@ TEST(MazekitGenerate, DrawsGiveTheProgramsOwnBytes) {
         EXPECT_EQ(result.err, odd ? "mazekit: Числа ширины и высоты должны быть чётными!\n" : "")
             << what;
 
-        const core::ReadResult loaded = core::ParseMazeText(result.out);
+        const core::ReadResult loaded = core::ParseMazeText(result.out, 2000);
         ASSERT_TRUE(loaded.Ok()) << what;
         EXPECT_EQ(loaded.width, size.width) << what;
         // The Eller repair may stop before every part is joined.
@@ -200,11 +201,13 @@ TEST(MazekitGenerate, SizesOutsideTheWindowsRangesAndBadDrawsAreRefused) {
         std::string needle;
     };
     const Case cases[] = {
-        {{"prim", "9", "10"}, "10..100"},
-        {{"prim", "10", "101"}, "10..100"},
-        {{"kruskal", "100", "9"}, "10..100"},
+        {{"prim", "9", "10"}, "10..2000"},
+        {{"prim", "10", "2001"}, "10..2000"},
+        {{"kruskal", "2001", "10"}, "10..2000"},
+        {{"kruskal", "100", "9"}, "10..2000"},
         {{"depth", "7", "8"}, "8..100"},
         {{"depth", "8", "101"}, "8..100"},
+        {{"depth", "2000", "8"}, "8..100"},
         {{"eller", "51", "8"}, "8..50"},
         {{"eller", "8", "7"}, "8..50"},
         {{"maze", "10", "10"}, "unknown algorithm \"maze\""},

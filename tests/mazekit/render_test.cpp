@@ -5,6 +5,8 @@
 #include <QPainter>
 #include <QSvgRenderer>
 #include <algorithm>
+#include <cstring>
+#include <random>
 
 #include "MazeDrawing.h"
 #include "MazeFile.h"
@@ -50,6 +52,56 @@ void ExpectPicture(const QImage& image, const core::Maze& grid,
             }
         }
     EXPECT_FALSE(IsBlack(image, 5, 5)) << what;  // the margin is white
+}
+
+// Long straight walls: rows open end to end and joined at alternating ends.
+core::Maze Serpentine(int width, int height) {
+    core::Maze grid(width + 1, height + 1, {1, 1});
+    for (int y = 0; y < height; ++y) {
+        for (int x = 1; x < width; ++x)
+            grid(x, y).West = 0;
+        if (y > 0) grid(y % 2 == 1 ? width - 1 : 0, y).North = 0;
+    }
+    return grid;
+}
+
+// Long straight walls the other way: columns open top to bottom, joined along the top row.
+core::Maze Comb(int width, int height) {
+    core::Maze grid(width + 1, height + 1, {1, 1});
+    for (int x = 0; x < width; ++x) {
+        for (int y = 1; y < height; ++y)
+            grid(x, y).North = 0;
+        if (x > 0) grid(x, 0).West = 0;
+    }
+    return grid;
+}
+
+// A perfect maze without a generator: every cell but the first opens to its
+// north or its west neighbour at random, which leaves many short runs of walls.
+core::Maze BinaryTree(int width, int height, unsigned seed) {
+    std::mt19937 random(seed);
+    core::Maze grid(width + 1, height + 1, {1, 1});
+    for (int x = 0; x < width; ++x)
+        for (int y = 0; y < height; ++y) {
+            if (x == 0 && y == 0) continue;
+            if (y > 0 && (x == 0 || random() % 2 == 0))
+                grid(x, y).North = 0;
+            else
+                grid(x, y).West = 0;
+        }
+    return grid;
+}
+
+// The straight lines in the d attributes of the SVG's paths: one h, v or l each.
+int SvgSegments(const std::string& svg) {
+    int segments = 0;
+    for (std::size_t at = svg.find(" d=\""); at != std::string::npos;
+         at = svg.find(" d=\"", at + 1)) {
+        const std::size_t end = svg.find('"', at + 4);
+        for (std::size_t i = at + 4; i < end; ++i)
+            if (std::strchr("hvlHVL", svg[i])) ++segments;
+    }
+    return segments;
 }
 
 QImage RenderSvg(const QString& path) {
@@ -130,4 +182,46 @@ TEST(MazekitRender, AFailedWriteLeavesNoFile) {
         EXPECT_TRUE(mazekit_test::IsOneLine(result.err)) << result.err;
     }
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"m.txt"});
+}
+
+TEST(MazekitRender, SvgDrawsEachStraightRunOfWallsAsOneLine) {
+    struct Case {
+        const char* name;
+        core::Maze grid;
+        int runs;  // the walls' runs, and the two frame lines
+    };
+    const Case cases[] = {
+        {"serpentine 30 x 12", Serpentine(30, 12), 12 + 3},  // the top, 11 rows, the left side
+        {"comb 25 x 9", Comb(25, 9), 25 + 3},                // the top, the left side, 24 teeth
+    };
+    QTemporaryDir dir;
+    for (const Case& c : cases) {
+        const QString maze =
+            WriteFile(dir, "m.txt", core::FormatMazeText(c.grid, c.grid.Width(), c.grid.Height()));
+        const QString svg = dir.filePath("m.svg");
+        const ToolResult result = RunTool({"render", maze, "-o", svg});
+        ASSERT_EQ(result.status, 0) << result.err;
+        EXPECT_EQ(SvgSegments(mazekit_test::ReadFile(svg)), c.runs) << c.name;
+        ExpectPicture(RenderSvg(svg), c.grid, {}, 16, c.name);
+    }
+}
+
+TEST(MazekitRender, ABigMazeGivesASmallSvgAndTooLargeAPngIsRefused) {
+    QTemporaryDir dir;
+    const core::Maze grid = BinaryTree(1000, 1000, 5);
+    const QString maze = WriteFile(dir, "big.txt", core::FormatMazeText(grid, 1000, 1000));
+    const QString svg = dir.filePath("big.svg");
+    const ToolResult drawn = RunTool({"render", maze, "-o", svg, "--solve"});
+    ASSERT_EQ(drawn.status, 0) << drawn.err;
+    const std::string text = mazekit_test::ReadFile(svg);
+    EXPECT_LT(text.size(), 5'000'000u);  // about 3.6 MB
+    EXPECT_EQ(text.substr(text.size() - 7), "</svg>\n");
+
+    // At 10 pixels a cell the PNG would have 10021 x 10021 pixels.
+    const ToolResult refused =
+        RunTool({"render", maze, "-o", dir.filePath("big.png"), "--cell", "10"});
+    EXPECT_EQ(refused.status, 2);
+    EXPECT_TRUE(mazekit_test::IsOneLine(refused.err)) << refused.err;
+    EXPECT_NE(refused.err.find("10021 x 10021"), std::string::npos) << refused.err;
+    EXPECT_FALSE(QFile::exists(dir.filePath("big.png")));
 }

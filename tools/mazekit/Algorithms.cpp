@@ -5,6 +5,7 @@
 #include "DepthFirstBuild.h"
 #include "EllerGenerator.h"
 #include "KruskalGenerator.h"
+#include "Limits.h"
 #include "PrimGenerator.h"
 #include "RowFile.h"
 
@@ -12,9 +13,9 @@ namespace mazekit {
 
 namespace {
 
-// The workbench's spin edits hold 10..100; its SAVE stores the whole grid.
+// The workbench's spin edits hold 10..100, and its SAVE stores the whole grid;
+// mazekit runs its builds up to kMaxSide.
 constexpr int kWorkbenchMinSide = 10;
-constexpr int kWorkbenchMaxSide = 100;
 
 // A workbench build fills the grid it is given, whose size is the maze's.
 template <bool (*Generate)(core::Maze&, int, int, core::RandomSource&, const mazeloom::StepHook&)>
@@ -46,12 +47,10 @@ BuiltMaze Eller(int width, int height, core::RandomSource& random) {
 
 const std::vector<Algorithm>& Algorithms() {
     static const std::vector<Algorithm> algorithms = {
-        {"prim", "mazeloom", kWorkbenchMinSide, kWorkbenchMaxSide, false,
-         Workbench<mazeloom::PrimGenerateMaze>},
-        {"kruskal", "mazeloom", kWorkbenchMinSide, kWorkbenchMaxSide, false,
-         Workbench<mazeloom::KruskalGenerateMaze>},
-        {"depth", "delvemaze", delvemaze::kMinSide, delvemaze::kMaxSide, true, Depth},
-        {"eller", "rowmaze", rowmaze::kMinSide, rowmaze::kMaxSide, false, Eller},
+        {"prim", kWorkbenchMinSide, kMaxSide, false, Workbench<mazeloom::PrimGenerateMaze>},
+        {"kruskal", kWorkbenchMinSide, kMaxSide, false, Workbench<mazeloom::KruskalGenerateMaze>},
+        {"depth", delvemaze::kMinSide, delvemaze::kMaxSide, true, Depth},
+        {"eller", rowmaze::kMinSide, rowmaze::kMaxSide, false, Eller},
     };
     return algorithms;
 }

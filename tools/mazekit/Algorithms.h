@@ -20,8 +20,7 @@ struct BuiltMaze {
 
 struct Algorithm {
     const char* name;
-    const char* program;  // the window whose build this is
-    int minSide;          // the sizes that window allows
+    int minSide;  // the sizes mazekit builds: the window's own, larger for prim and kruskal
     int maxSide;
     bool warnsOnOddSize;  // the window warns about an odd size and builds all the same
     // One build in a freshly started program, drawing from `random`.

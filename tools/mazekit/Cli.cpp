@@ -3,12 +3,14 @@
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QFile>
+#include <charconv>
 #include <cstdint>
 #include <memory>
 
 #include "Algorithms.h"
 #include "Draws.h"
 #include "GridView.h"
+#include "Limits.h"
 #include "MazeFile.h"
 #include "MazeStats.h"
 #include "PathSearch.h"
@@ -107,11 +109,17 @@ QStringList Names(const QList<QPair<QString, QString>>& argumentHelp) {
     return names;
 }
 
-// The maze in a file, read all or nothing by the suite's reader (1..100 cells a side).
+// The maze in a file, read all or nothing by the suite's reader, 1..kMaxSide
+// cells a side (the windows take 100 or 50 at most).
 core::ReadResult ReadMaze(const QString& fileName) {
-    core::ReadResult result = core::ReadMazeFile(LocalPath(fileName), core::kMaxMazeFileSide);
-    if (!result.Ok()) Fail(core::ReadFailureText(result, Text(fileName), core::kMaxMazeFileSide));
+    core::ReadResult result = core::ReadMazeFile(LocalPath(fileName), kMaxSide);
+    if (!result.Ok()) Fail(core::ReadFailureText(result, Text(fileName), kMaxSide));
     return result;
+}
+
+// The help of a command's maze file argument.
+QString MazeFileHelp() {
+    return QStringLiteral("A maze file, up to %1 cells a side.").arg(kMaxSide);
 }
 
 // The file named by an output option; empty when the option is not given.
@@ -179,6 +187,25 @@ std::unique_ptr<core::RandomSource> MakeSource(const QCommandLineParser& parser,
     return std::make_unique<core::MersenneSource>();
 }
 
+// "10..2000 for prim and kruskal, 8..100 for depth, 8..50 for eller": the
+// ranges in the table's order, algorithms with the same range named together.
+std::string AlgorithmRanges() {
+    std::string text;
+    const std::vector<Algorithm>& algorithms = Algorithms();
+    for (std::size_t i = 0; i < algorithms.size();) {
+        std::size_t end = i + 1;
+        while (end < algorithms.size() && algorithms[end].minSide == algorithms[i].minSide &&
+               algorithms[end].maxSide == algorithms[i].maxSide)
+            ++end;
+        text += (i > 0 ? ", " : "") + std::to_string(algorithms[i].minSide) + ".." +
+                std::to_string(algorithms[i].maxSide) + " for ";
+        for (std::size_t k = i; k < end; ++k)
+            text += std::string(k == i ? "" : k + 1 == end ? " and " : ", ") + algorithms[k].name;
+        i = end;
+    }
+    return text;
+}
+
 std::string AlgorithmNames() {
     std::string names;
     const std::vector<Algorithm>& algorithms = Algorithms();
@@ -193,12 +220,15 @@ int Generate(const QStringList& arguments, std::ostream& out, std::ostream& err)
     CommandLine line;
     const QList<QPair<QString, QString>> help = {
         {"ALGO", QString::fromStdString(AlgorithmNames()) + "."},
-        {"W", "Width in cells: 10..100 for prim and kruskal, 8..100 for depth, 8..50 for eller."},
+        {"W", QString::fromStdString("Width in cells: " + AlgorithmRanges() + ".")},
         {"H", "Height in cells, in the same range."}};
     Describe(line.parser, "generate",
              "Builds a maze with the algorithm of one of the windows and prints it in the shared "
              "maze\nfile format: byte for byte what that program's SAVE writes right after one "
-             "build\nin a freshly started program. Exit status 3 when the --draws run out.",
+             "build\nin a freshly started program. Prim and kruskal also build mazes larger than "
+             "the\nworkbench's 100 x 100, up to " +
+                 QString::number(kMaxSide) + " x " + QString::number(kMaxSide) +
+                 ". Exit status 3 when the --draws run out.",
              help);
     const QCommandLineOption seed(
         "seed", "Seed the default random source with N: the same maze on every machine.", "N");
@@ -223,8 +253,8 @@ int Generate(const QStringList& arguments, std::ostream& out, std::ostream& err)
         height > algorithm->maxSide)
         Fail(std::string(algorithm->name) + " builds mazes of " +
              std::to_string(algorithm->minSide) + ".." + std::to_string(algorithm->maxSide) +
-             " cells a side, as " + algorithm->program + " does; " + std::to_string(width) + " x " +
-             std::to_string(height) + " is outside that range");
+             " cells a side; " + std::to_string(width) + " x " + std::to_string(height) +
+             " is outside that range");
     const QString outputName = OutputName(line.parser, output);
     const std::unique_ptr<core::RandomSource> random = MakeSource(line.parser, seed, draws);
     if (algorithm->warnsOnOddSize && (width % 2 != 0 || height % 2 != 0))
@@ -246,9 +276,25 @@ int Generate(const QStringList& arguments, std::ostream& out, std::ostream& err)
 
 // ---- solve ----
 
+// One "x y" line per cell, in the path's order.
+std::string CellLines(const std::vector<core::CellPos>& path) {
+    std::string text;
+    text.reserve(path.size() * 10);
+    constexpr int kDigits = 11;  // the longest int, sign included
+    char line[2 * kDigits + 2];
+    for (const core::CellPos& cell : path) {
+        char* end = std::to_chars(line, line + kDigits, cell.x).ptr;
+        *end++ = ' ';
+        end = std::to_chars(end, end + kDigits, cell.y).ptr;
+        *end++ = '\n';
+        text.append(line, end);
+    }
+    return text;
+}
+
 int Solve(const QStringList& arguments, std::ostream& out, std::ostream&) {
     CommandLine line;
-    const QList<QPair<QString, QString>> help = {{"FILE", "A maze file."}};
+    const QList<QPair<QString, QString>> help = {{"FILE", MazeFileHelp()}};
     Describe(line.parser, "solve",
              "Prints the cells the solver marks, one \"x y\" per line, in the order it marks "
              "them:\nrecursive from the start to the goal, wave from the goal back to the start.\n"
@@ -280,10 +326,7 @@ int Solve(const QStringList& arguments, std::ostream& out, std::ostream&) {
     else
         Fail("--method is recursive or wave, not \"" + Text(how) + "\"");
     if (path.empty()) return kNoPath;
-    std::string text;
-    for (const core::CellPos& cell : path)
-        text += std::to_string(cell.x) + " " + std::to_string(cell.y) + "\n";
-    out << text;
+    out << CellLines(path);
     return kSuccess;
 }
 
@@ -291,7 +334,7 @@ int Solve(const QStringList& arguments, std::ostream& out, std::ostream&) {
 
 int Convert(const QStringList& arguments, std::ostream& out, std::ostream&) {
     CommandLine line;
-    const QList<QPair<QString, QString>> help = {{"IN", "A maze file."}};
+    const QList<QPair<QString, QString>> help = {{"IN", MazeFileHelp()}};
     Describe(line.parser, "convert",
              "Reads a maze file with the suite's reader and writes it again in the shared "
              "format\n(CR LF line ends, one \"North  West\" line per cell).",
@@ -312,10 +355,14 @@ int Convert(const QStringList& arguments, std::ostream& out, std::ostream&) {
 
 int Render(const QStringList& arguments, std::ostream& out, std::ostream& err) {
     CommandLine line;
-    const QList<QPair<QString, QString>> help = {{"FILE", "A maze file."}};
+    const QList<QPair<QString, QString>> help = {{"FILE", MazeFileHelp()}};
     Describe(line.parser, "render",
-             "Draws a maze as the workbench does, black walls on white, into a PNG or SVG "
-             "picture.",
+             QStringLiteral(
+                 "Draws a maze as the workbench does, black walls on white, into a PNG or SVG "
+                 "picture.\nA PNG may have at most %1 million pixels (a 1000 x 1000 maze at 8 "
+                 "pixels a cell\nhas 64 million); larger ones are refused with exit status 2. "
+                 "An SVG has no limit:\nit draws each straight run of walls as one line.")
+                 .arg(kMaxPngPixels / 1'000'000),
              help);
     const QCommandLineOption output({"o", "output"}, "The picture to write: OUT.png or OUT.svg.",
                                     "OUT");
@@ -349,6 +396,13 @@ int Render(const QStringList& arguments, std::ostream& out, std::ostream& err) {
             Fail("--cell must lie in " + std::to_string(kMinCellPixels) + ".." +
                  std::to_string(kMaxCellPixels) + ", not " + std::to_string(cellSize));
     }
+    const QSize size = PictureSize(maze.width, maze.height, cellSize);
+    if (format == PictureFormat::Png &&
+        static_cast<long long>(size.width()) * size.height() > kMaxPngPixels)
+        Fail("a PNG of " + std::to_string(size.width()) + " x " + std::to_string(size.height()) +
+             " pixels is more than the " + std::to_string(kMaxPngPixels / 1'000'000) +
+             " million pixels mazekit draws; write an SVG instead" +
+             (cellSize > kMinCellPixels ? " or give a smaller --cell" : ""));
     std::vector<core::CellPos> path;
     if (line.parser.isSet(solve)) {
         path = core::SearchPath(maze.maze, {0, 0}, {maze.width - 1, maze.height - 1});
@@ -365,7 +419,7 @@ int Render(const QStringList& arguments, std::ostream& out, std::ostream& err) {
 
 int Stats(const QStringList& arguments, std::ostream& out, std::ostream&) {
     CommandLine line;
-    const QList<QPair<QString, QString>> help = {{"FILE", "A maze file."}};
+    const QList<QPair<QString, QString>> help = {{"FILE", MazeFileHelp()}};
     Describe(line.parser, "stats",
              "Prints \"key: value\" lines: size, cells, open inner walls, all joined, parts,\n"
              "loops (open inner walls - cells + parts), dead ends, and the length in cells of\n"

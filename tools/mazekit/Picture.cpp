@@ -1,17 +1,12 @@
 #include "Picture.h"
 
-#include <QBuffer>
-#include <QFont>
 #include <QImageWriter>
-#include <QPainter>
-#include <QRegularExpression>
 #include <QSaveFile>
-#include <QSvgGenerator>
 
 #include "GridView.h"
 #include "Markers.h"
-#include "PainterCanvas.h"
 #include "QtCanvas.h"
+#include "SvgCanvas.h"
 
 namespace mazekit {
 
@@ -24,7 +19,7 @@ void DrawPicture(platform::Canvas& canvas, const core::Maze& grid,
                  const std::vector<core::CellPos>& path, int cellSize) {
     canvas.SetBrushColor(platform::Colour::White);
     canvas.FillRect({0, 0, canvas.Width(), canvas.Height()});
-    core::ShowMaze(canvas, grid, grid.Width(), grid.Height(), cellSize, kPictureOffset);
+    core::ShowMazeRuns(canvas, grid, grid.Width(), grid.Height(), cellSize, kPictureOffset);
     // The workbench's visible image has a black brush, which fills the dots.
     canvas.SetBrushColor(platform::Colour::Black);
     core::MarkPathWorkbench(canvas, path, cellSize, kPictureOffset);
@@ -41,49 +36,29 @@ std::string WritePng(QSaveFile& file, const core::Maze& grid,
     const QSize size = PictureSize(grid.Width(), grid.Height(), cellSize);
     platform::QtCanvas canvas(size.width(), size.height());
     DrawPicture(canvas, grid, path, cellSize);
+    // The picture is black and white only: at one bit a pixel the same picture
+    // is written many times faster, and smaller, than in 24-bit colour.
+    const QImage picture = canvas.Image().convertToFormat(QImage::Format_Mono, Qt::ThresholdDither);
     QImageWriter writer(&file, "png");
-    if (!writer.write(canvas.Image())) return Reason(file.fileName(), writer.errorString());
+    if (!writer.write(picture)) return Reason(file.fileName(), writer.errorString());
     return {};
 }
 
 std::string WriteSvg(QSaveFile& file, const core::Maze& grid,
                      const std::vector<core::CellPos>& path, int cellSize) {
     const QSize size = PictureSize(grid.Width(), grid.Height(), cellSize);
-    QBuffer buffer;
-    QSvgGenerator generator;
-    generator.setOutputDevice(&buffer);
-    generator.setSize(size);
-    generator.setViewBox(QRect(QPoint(0, 0), size));
-    generator.setTitle(QStringLiteral("Maze %1 x %2").arg(grid.Width()).arg(grid.Height()));
-    generator.setDescription(QStringLiteral("Drawn by mazekit"));
-    QPainter painter;
-    if (!painter.begin(&generator)) return Reason(file.fileName(), "cannot draw the picture");
-    // No text is drawn; a named font only keeps the group attributes well formed.
-    QFont font(QStringLiteral("sans-serif"));
-    font.setPixelSize(12);
-    painter.setFont(font);
-    PainterCanvas canvas(painter, size.width(), size.height());
+    SvgCanvas canvas(size.width(), size.height(),
+                     "Maze " + std::to_string(grid.Width()) + " x " + std::to_string(grid.Height()),
+                     "Drawn by mazekit");
     DrawPicture(canvas, grid, path, cellSize);
-    painter.end();
-
-    // The generator gives the size in millimetres, which viewers turn into
-    // different pixel counts; one user unit is one pixel of the PNG.
-    QByteArray svg = buffer.data();
-    static const QRegularExpression millimetres(
-        QStringLiteral("<svg width=\"[0-9.]+mm\" height=\"[0-9.]+mm\""));
-    const QRegularExpressionMatch match = millimetres.match(QString::fromLatin1(svg.left(200)));
-    if (match.hasMatch())
-        svg.replace(match.capturedStart(), match.capturedLength(),
-                    QStringLiteral("<svg width=\"%1\" height=\"%2\"")
-                        .arg(size.width())
-                        .arg(size.height())
-                        .toLatin1());
-    if (file.write(svg) != svg.size()) return Reason(file.fileName(), file.errorString());
+    const std::string& svg = canvas.Finish();
+    const auto length = static_cast<qint64>(svg.size());
+    if (file.write(svg.data(), length) != length)
+        return Reason(file.fileName(), file.errorString());
     return {};
 }
 
 }  // namespace
-
 std::string WritePicture(const QString& fileName, PictureFormat format, const core::Maze& grid,
                          const std::vector<core::CellPos>& path, int cellSize) {
     QSaveFile file(fileName);

@@ -1,0 +1,48 @@
+// A canvas that writes an SVG document with the classic pixel rules.
+#pragma once
+
+#include <string>
+
+#include "Canvas.h"
+
+namespace mazekit {
+
+// Every shape covers the same pixel squares as on platform::QtCanvas: a line
+// leaves out its end point, boxes end before (right, bottom); one user unit is
+// one pixel. Lines drawn one after another in one pen colour become one path
+// element, each line a move and one short segment, so a picture of many walls
+// stays small. Copying from another canvas is not supported and draws nothing.
+class SvgCanvas : public platform::CanvasState {
+  public:
+    SvgCanvas(int width, int height, const std::string& title, const std::string& description);
+
+    int Width() const override { return width_; }
+    int Height() const override { return height_; }
+
+    void FillRect(const platform::Rect& box) override;
+    void Rectangle(int left, int top, int right, int bottom) override;
+    void LineTo(int x, int y) override;
+    void Ellipse(int left, int top, int right, int bottom) override;
+    void CopyRect(const platform::Rect&, const platform::Canvas&, const platform::Rect&) override {}
+
+    // The finished document; nothing may be drawn after it.
+    const std::string& Finish();
+
+  private:
+    // Consecutive lines share a path, consecutive outlined shapes a group.
+    enum class Batch { None, Lines, Shapes };
+    void Begin(Batch batch);
+    void End();
+    void Number(double value);
+
+    int width_;
+    int height_;
+    std::string text_;
+    Batch batch_ = Batch::None;
+    platform::Colour batchPen_ = platform::Colour::Black;
+    platform::Colour batchBrush_ = platform::Colour::Black;
+    double endX_ = 0;  // where the last line of the open path ended
+    double endY_ = 0;
+};
+
+}  // namespace mazekit
