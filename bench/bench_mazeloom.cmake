@@ -1,5 +1,5 @@
-# The workbench's generators and wave solver; the union-find Kruskal of the tests beside them.
+# The workbench's generators and wave solver; the plain algorithms of the tests beside them.
 maze_add_bench(bench_mazeloom
-  SOURCES bench_mazeloom.cpp ${CMAKE_SOURCE_DIR}/tests/mazeloom/KruskalModel.cpp
+  SOURCES bench_mazeloom.cpp ${CMAKE_SOURCE_DIR}/tests/mazeloom/LiteralAlgorithms.cpp
   LIBS mazeloom_logic)
 target_include_directories(bench_mazeloom PRIVATE ${CMAKE_SOURCE_DIR}/tests/mazeloom)

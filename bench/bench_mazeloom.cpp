@@ -1,83 +1,120 @@
-// Prim and Kruskal builds without drawing, a union-find Kruskal and a
-// comparison sort beside them (what a faster Kruskal could gain), and the wave solver.
+// The workbench's Prim and Kruskal builds and the solvers, beside a plain
+// union-find Kruskal over shuffled walls (no draw-for-draw constraint: the
+// reference for what a build can cost) and the plain algorithms the shipped
+// ones replace. Each build reports its time per cell; the second argument 1
+// draws from a pool of 50 values, so that equal keys are common.
 #include <benchmark/benchmark.h>
 
+#include <numeric>
+#include <utility>
+
 #include "KruskalGenerator.h"
-#include "KruskalModel.h"
+#include "LiteralAlgorithms.h"
+#include "PathSearch.h"
 #include "PrimGenerator.h"
 #include "WaveTracing.h"
 
 namespace {
 
-void BM_Prim(benchmark::State& state) {
+// A Mersenne source, or one that maps its draws onto 50 values.
+class BenchSource : public core::MersenneSource {
+  public:
+    BenchSource(std::uint32_t seed, bool pooled) : core::MersenneSource(seed), pooled_(pooled) {}
+    std::uint32_t Next() override {
+        const std::uint32_t u = core::MersenneSource::Next();
+        return pooled_ ? (u % 50u) * 85899345u : u;
+    }
+
+  private:
+    bool pooled_;
+};
+
+void SetPerCell(benchmark::State& state, int side) {
+    state.counters["per_cell"] = benchmark::Counter(
+        static_cast<double>(side) * side,
+        benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+using Generator = bool (*)(core::Maze&, int, int, core::RandomSource&, const mazeloom::StepHook&);
+
+void BM_Build(benchmark::State& state, Generator generate) {
     const int side = static_cast<int>(state.range(0));
-    core::MersenneSource source(1u);
+    BenchSource source(1u, state.range(1) != 0);
     core::Maze grid;
     for (auto _ : state)
-        benchmark::DoNotOptimize(mazeloom::PrimGenerateMaze(grid, side, side, source));
+        benchmark::DoNotOptimize(generate(grid, side, side, source, {}));
+    SetPerCell(state, side);
 }
-BENCHMARK(BM_Prim)->Arg(10)->Arg(50)->Arg(100)->Unit(benchmark::kMillisecond);
-
-void BM_Kruskal(benchmark::State& state) {
-    const int side = static_cast<int>(state.range(0));
-    core::MersenneSource source(1u);
-    core::Maze grid;
-    for (auto _ : state)
-        benchmark::DoNotOptimize(mazeloom::KruskalGenerateMaze(grid, side, side, source));
-}
-BENCHMARK(BM_Kruskal)->Arg(10)->Arg(50)->Arg(100)->Unit(benchmark::kMillisecond);
-
-// The same maze with a comparison sort and a union-find of the cells.
-void BM_KruskalUnionFind(benchmark::State& state) {
-    const int side = static_cast<int>(state.range(0));
-    core::MersenneSource source(1u);
-    core::Maze grid;
-    for (auto _ : state) {
-        model::UnionFindKruskal(grid, side, side, source);
-        benchmark::DoNotOptimize(grid);
-    }
-}
-BENCHMARK(BM_KruskalUnionFind)->Arg(10)->Arg(50)->Arg(100)->Unit(benchmark::kMillisecond);
-
-std::vector<double> Keys(int side) {
-    core::MersenneSource source(2u);
-    std::vector<double> keys(static_cast<std::size_t>(mazeloom::WallCount(side, side)));
-    for (double& key : keys)
-        key = source.Random();
-    return keys;
-}
-
-// One wall sort on the same keys: the shipped exchange sort or the tests' model.
-using WallSort = void (*)(std::vector<double>&, std::vector<mazeloom::WallEntry>&);
-
-void BM_SortWalls(benchmark::State& state, WallSort sort) {
-    const int side = static_cast<int>(state.range(0));
-    const std::vector<double> keys = Keys(side);
-    const std::vector<mazeloom::WallEntry> walls = mazeloom::MakeWallList(side, side);
-    for (auto _ : state) {
-        std::vector<double> k = keys;
-        std::vector<mazeloom::WallEntry> w = walls;
-        sort(k, w);
-        benchmark::DoNotOptimize(w.data());
-    }
-}
-BENCHMARK_CAPTURE(BM_SortWalls, exchange, mazeloom::SortWalls)
-    ->Arg(50)
-    ->Arg(100)
+BENCHMARK_CAPTURE(BM_Build, prim, mazeloom::PrimGenerateMaze)
+    ->ArgsProduct({{100, 1000}, {0, 1}})
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_SortWalls, model, model::OrderWalls)
-    ->Arg(50)
-    ->Arg(100)
+BENCHMARK_CAPTURE(BM_Build, kruskal, mazeloom::KruskalGenerateMaze)
+    ->ArgsProduct({{100, 1000}, {0, 1}})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Build, literal_prim, literal::PrimGenerateMaze)
+    ->Args({100, 0})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Build, literal_kruskal, literal::KruskalGenerateMaze)
+    ->Args({100, 0})
+    ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 
-void BM_WaveTrace(benchmark::State& state) {
+// Kruskal as it is usually written: the walls shuffled (Fisher-Yates, one
+// draw per wall) and opened through a union-find until one part is left.
+bool PlainKruskal(core::Maze& grid, int W, int H, core::RandomSource& random,
+                  const mazeloom::StepHook&) {
+    grid.Resize(W + 1, H + 1, {1, 1});
+    std::vector<mazeloom::WallEntry> walls;
+    walls.reserve(static_cast<std::size_t>(mazeloom::WallCount(W, H)));
+    for (int x = 1; x < W; ++x)
+        for (int y = 0; y < H; ++y)
+            walls.push_back({x, y, -1, 0});
+    for (int x = 0; x < W; ++x)
+        for (int y = 1; y < H; ++y)
+            walls.push_back({x, y, 0, -1});
+    for (std::size_t i = walls.size(); i > 1; --i)
+        std::swap(walls[i - 1],
+                  walls[static_cast<std::size_t>(random.Random(static_cast<int>(i)))]);
+    mazeloom::CellSets sets(static_cast<std::size_t>(W) * static_cast<std::size_t>(H));
+    int parts = W * H;
+    for (std::size_t i = 0; parts > 1; ++i) {
+        const mazeloom::WallEntry& wall = walls[i];
+        if (!sets.Join(static_cast<std::uint32_t>(wall.X * H + wall.Y),
+                       static_cast<std::uint32_t>((wall.X + wall.DX) * H + wall.Y + wall.DY)))
+            continue;
+        core::RemoveWall(grid, wall.X, wall.Y, wall.DX, wall.DY);
+        --parts;
+    }
+    return true;
+}
+BENCHMARK_CAPTURE(BM_Build, plain_union_find_kruskal, PlainKruskal)
+    ->ArgsProduct({{100, 1000}, {0}})
+    ->Unit(benchmark::kMillisecond);
+
+// Corner to corner on a Prim maze: the wave solver and the path search.
+template <typename Solve>
+void BM_Solve(benchmark::State& state, Solve solve) {
     const int side = static_cast<int>(state.range(0));
-    core::MersenneSource source(3u);
+    BenchSource source(3u, false);
     core::Maze grid;
     mazeloom::PrimGenerateMaze(grid, side, side, source);
     for (auto _ : state)
-        benchmark::DoNotOptimize(mazeloom::WaveTracePath(grid, {0, 0}, {side - 1, side - 1}));
+        benchmark::DoNotOptimize(solve(grid, {0, 0}, {side - 1, side - 1}));
+    SetPerCell(state, side);
 }
-BENCHMARK(BM_WaveTrace)->Arg(100)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Solve, wave, mazeloom::WaveTracePath)
+    ->Arg(100)
+    ->Arg(1000)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Solve, literal_wave, literal::WaveTracePath)
+    ->Arg(100)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Solve, path_search,
+                  [](const core::Maze& grid, core::CellPos start, core::CellPos goal) {
+                      return core::SearchPath(grid, start, goal);
+                  })
+    ->Arg(100)
+    ->Arg(1000)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

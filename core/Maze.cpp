@@ -10,15 +10,4 @@ void Maze::Resize(int columns, int rows, MazeCell fill) {
     cells_.assign(static_cast<std::size_t>(columns_) * static_cast<std::size_t>(rows_), fill);
 }
 
-void RemoveWall(Maze& grid, int x, int y, int dx, int dy) {
-    if (dx == -1)
-        grid(x, y).West = 0;
-    else if (dx == 1)
-        grid(x + 1, y).West = 0;
-    else if (dy == -1)
-        grid(x, y).North = 0;
-    else
-        grid(x, y + 1).North = 0;
-}
-
 }  // namespace core

@@ -53,8 +53,7 @@ inline constexpr int DirY[4] = {0, -1, 0, 1};
 
 // Whether the side between (x, y) and its neighbour (x + dx, y + dy) is open:
 // any flag value other than 1 counts as open. Reads the one flag only and
-// checks no bounds; ask only about cells that lie in the grid. Inline: every
-// search and build asks it for each step.
+// checks no bounds; ask only about cells that lie in the grid.
 inline bool CanPass(const Maze& grid, int x, int y, int dx, int dy) {
     if (dx == -1) return grid(x, y).West != 1;
     if (dx == 1) return grid(x + 1, y).West != 1;
@@ -63,7 +62,16 @@ inline bool CanPass(const Maze& grid, int x, int y, int dx, int dy) {
 }
 
 // Opens the side between (x, y) and its neighbour (x + dx, y + dy).
-void RemoveWall(Maze& grid, int x, int y, int dx, int dy);
+inline void RemoveWall(Maze& grid, int x, int y, int dx, int dy) {
+    if (dx == -1)
+        grid(x, y).West = 0;
+    else if (dx == 1)
+        grid(x + 1, y).West = 0;
+    else if (dy == -1)
+        grid(x, y).North = 0;
+    else
+        grid(x, y + 1).North = 0;
+}
 
 // Whether (x, y) is one of the W x H cells.
 inline bool InArea(int x, int y, int width, int height) {

@@ -1,6 +1,7 @@
 // Randomised Kruskal: walls opened in random key order unless their cells are already joined.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "Maze.h"
@@ -12,32 +13,40 @@ namespace mazeloom {
 // The number of walls between two cells of a W x H maze: (W - 1) H + (H - 1) W.
 int WallCount(int W, int H);
 
-// Every wall between two cells: first the West walls, X = 1..W - 1 outer and
-// Y = 0..H - 1 inner, then the North walls, X = 0..W - 1 outer, Y = 1..H - 1 inner.
-std::vector<WallEntry> MakeWallList(int W, int H);
+// The wall at `index` of the wall list: first the West walls, X = 1..W - 1
+// outer and Y = 0..H - 1 inner, then the North walls, X = 0..W - 1 outer,
+// Y = 1..H - 1 inner. Index in 0..WallCount(W, H) - 1.
+WallEntry WallAt(int W, int H, std::uint32_t index);
 
-// The exchange sort of keys and walls (moved together): for i, for j >= i,
-// exchange i and j when keys[j] <= keys[i]. Ascending keys; among equal keys
-// the wall met last takes the place, so the higher list index comes first.
-// C (C + 1) / 2 comparisons.
-void SortWalls(std::vector<double>& keys, std::vector<WallEntry>& walls);
+// The list indices in the order an exchange sort of the keys leaves them (for
+// i, for j >= i, exchange when keys[j] <= keys[i]): ascending keys, and among
+// equal keys the higher index first. Computed by a stable radix sort of the
+// keys taken in descending index order, O(C).
+std::vector<std::uint32_t> SortedWallOrder(const std::vector<std::uint32_t>& keys);
 
-// Whether cells (X1, Y1) and (X2, Y2) are joined through open walls of the
-// grid, asked of the path search: false for a cell and itself.
-bool CellsConnected(const core::Maze& grid, int X1, int Y1, int X2, int Y2);
+// Which cells are joined so far: a union-find over cell numbers with union by
+// size and path halving.
+class CellSets {
+  public:
+    explicit CellSets(std::size_t cells);
+    // Joins the sets of a and b; false when they were one set already.
+    bool Join(std::uint32_t a, std::uint32_t b);
+    std::uint32_t Find(std::uint32_t cell);
+
+  private:
+    std::vector<std::uint32_t> parent_;
+    std::vector<std::uint32_t> size_;
+};
 
 // Builds a perfect W x H maze in `grid` by randomised Kruskal. Its mazes have
 // many short dead ends spread evenly, with no cell the maze grew from.
 //
 // The grid is resized to W + 1 by H + 1 with every wall closed, the source is
 // seeded once (Randomize), C = WallCount(W, H) keys are drawn with Random()
-// (key k for list index k), the list is sorted by SortWalls, and walls are
-// opened in that order whenever their two cells are not joined yet, until
-// W x H - 1 are open. The hook runs after every opened wall; when it answers
-// false the build stops there. Returns true when the build ran to its end.
-//
-// Whether two cells are joined is asked of CellsConnected, one path search
-// over the grid per wall examined.
+// (key k for list index k), and walls are taken in SortedWallOrder and opened
+// whenever their two cells are not joined yet, until W x H - 1 are open. The
+// hook runs after every opened wall; when it answers false the build stops
+// there. Returns true when the build ran to its end.
 bool KruskalGenerateMaze(core::Maze& grid, int W, int H, core::RandomSource& random,
                          const StepHook& hook = {});
 

@@ -1,84 +1,133 @@
 #include "PrimGenerator.h"
 
-#include <algorithm>
+#include <bit>
+
+#include "PathSearch.h"
 
 namespace mazeloom {
 
+FrontierCells::FrontierCells(std::size_t size)
+    : bits_((size + 63) / 64, 0), wordCounts_(bits_.size() + 1, 0) {
+    topStep_ = bits_.empty() ? 0 : std::bit_floor(bits_.size());
+}
+
+void FrontierCells::AddToWord(std::size_t word, int delta) {
+    for (std::size_t i = word + 1; i < wordCounts_.size(); i += i & (~i + 1))
+        wordCounts_[i] += delta;
+    count_ += delta;
+}
+
+void FrontierCells::Insert(std::size_t position) {
+    bits_[position / 64] |= std::uint64_t{1} << (position % 64);
+    AddToWord(position / 64, 1);
+}
+
+void FrontierCells::Erase(std::size_t position) {
+    bits_[position / 64] &= ~(std::uint64_t{1} << (position % 64));
+    AddToWord(position / 64, -1);
+}
+
+std::size_t FrontierCells::Kth(int k) const {
+    // Descend the tree to the last word whose predecessors hold fewer than k.
+    std::size_t word = 0;
+    for (std::size_t step = topStep_; step > 0; step /= 2)
+        if (word + step < wordCounts_.size() && wordCounts_[word + step] < k) {
+            word += step;
+            k -= wordCounts_[word];
+        }
+    std::uint64_t bits = bits_[word];
+    while (--k > 0)
+        bits &= bits - 1;  // drop the lowest set bit
+    return word * 64 + static_cast<std::size_t>(std::countr_zero(bits));
+}
+
 namespace {
 
-// Marks every untouched neighbour of (x, y) inside the area as frontier and
-// answers how many of its neighbours are already in the maze.
-int JoinNeighbours(PrimCellState& state, int x, int y) {
-    int inMaze = 0;
-    for (int d = 0; d < 4; ++d) {
-        const int nx = x + core::DirX[d], ny = y + core::DirY[d];
-        if (!core::InArea(nx, ny, state.Width(), state.Height())) continue;
-        if (state(nx, ny) == PrimCellState::InMaze) ++inMaze;
-        if (state(nx, ny) == PrimCellState::Untouched) state(nx, ny) = PrimCellState::Frontier;
-    }
-    return inMaze;
-}
+// Each cell is in the maze, untouched, or frontier (untouched but next to the maze).
+enum CellState : std::uint8_t { kInMaze, kUntouched, kFrontier };
 
-// Opens the wall from (x, y) to its j-th neighbour (j from 1) already in the maze.
-WallEntry OpenTowardsMaze(core::Maze& grid, const PrimCellState& state, int x, int y, int j) {
-    for (int d = 0; d < 4; ++d) {
-        const int nx = x + core::DirX[d], ny = y + core::DirY[d];
-        if (!core::InArea(nx, ny, state.Width(), state.Height())) continue;
-        if (state(nx, ny) != PrimCellState::InMaze) continue;
-        if (--j == 0) {
-            core::RemoveWall(grid, x, y, core::DirX[d], core::DirY[d]);
-            return {x, y, core::DirX[d], core::DirY[d]};
+// The build's work state: each cell's state and the frontier in scan order
+// (column by column, each column top to bottom: position x * H + y).
+class PrimBuild {
+  public:
+    PrimBuild(core::Maze& grid, int width, int height)
+        : grid_(grid),
+          width_(width),
+          height_(height),
+          state_(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), kUntouched),
+          frontier_(state_.size()) {}
+
+    const FrontierCells& Frontier() const { return frontier_; }
+
+    core::CellPos CellAt(std::size_t position) const {
+        const auto height = static_cast<std::size_t>(height_);
+        return {static_cast<int>(position / height), static_cast<int>(position % height)};
+    }
+
+    // Takes the cell into the maze, turns its untouched neighbours into
+    // frontier and answers how many of its neighbours were in the maze already.
+    int Join(core::CellPos cell) {
+        const std::size_t position = Position(cell.x, cell.y);
+        if (state_[position] == kFrontier) frontier_.Erase(position);
+        state_[position] = kInMaze;
+        int inMaze = 0;
+        for (int d = 0; d < 4; ++d) {
+            const int nx = cell.x + core::DirX[d], ny = cell.y + core::DirY[d];
+            if (!core::InArea(nx, ny, width_, height_)) continue;
+            std::uint8_t& state = state_[Position(nx, ny)];
+            if (state == kInMaze) ++inMaze;
+            if (state == kUntouched) {
+                state = kFrontier;
+                frontier_.Insert(Position(nx, ny));
+            }
         }
+        return inMaze;
     }
-    return {x, y, 0, 0};
-}
 
-bool HasFrontier(const PrimCellState& state) {
-    const std::vector<std::uint8_t>& cells = state.InScanOrder();
-    return std::find(cells.begin(), cells.end(), PrimCellState::Frontier) != cells.end();
-}
+    // Opens the wall from the cell to its j-th neighbour (j from 1) in the maze.
+    WallEntry OpenTowardsMaze(core::CellPos cell, int j) {
+        for (int d = 0; d < 4; ++d) {
+            const int nx = cell.x + core::DirX[d], ny = cell.y + core::DirY[d];
+            if (!core::InArea(nx, ny, width_, height_) || state_[Position(nx, ny)] != kInMaze)
+                continue;
+            if (--j == 0) {
+                core::RemoveWall(grid_, cell.x, cell.y, core::DirX[d], core::DirY[d]);
+                return {cell.x, cell.y, core::DirX[d], core::DirY[d]};
+            }
+        }
+        return {cell.x, cell.y, 0, 0};  // cannot happen: j is at most the count
+    }
+
+  private:
+    std::size_t Position(int x, int y) const {
+        return static_cast<std::size_t>(x) * static_cast<std::size_t>(height_) +
+               static_cast<std::size_t>(y);
+    }
+
+    core::Maze& grid_;
+    int width_;
+    int height_;
+    std::vector<std::uint8_t> state_;
+    FrontierCells frontier_;
+};
 
 }  // namespace
-
-int CountFrontier(const PrimCellState& state) {
-    const std::vector<std::uint8_t>& cells = state.InScanOrder();
-    return static_cast<int>(std::count(cells.begin(), cells.end(), PrimCellState::Frontier));
-}
-
-core::CellPos KthFrontierCell(const PrimCellState& state, int k) {
-    // The cells are stored in scan order, so a walk through memory is the scan.
-    const std::vector<std::uint8_t>& cells = state.InScanOrder();
-    for (std::size_t index = 0; index < cells.size(); ++index)
-        if (cells[index] == PrimCellState::Frontier && --k == 0) {
-            const auto height = static_cast<std::size_t>(state.Height());
-            return {static_cast<int>(index / height), static_cast<int>(index % height)};
-        }
-    return {-1, -1};
-}
 
 bool PrimGenerateMaze(core::Maze& grid, int W, int H, core::RandomSource& random,
                       const StepHook& hook) {
     grid.Resize(W + 1, H + 1, {1, 1});
     if (W < 1 || H < 1) return true;
-    PrimCellState state(W, H);
+    PrimBuild build(grid, W, H);
     random.Randomize();
 
     const int x0 = random.Random(W);
     const int y0 = random.Random(H);
-    state(x0, y0) = PrimCellState::InMaze;
-    JoinNeighbours(state, x0, y0);
-
-    // The frontier is found again by scanning at every step; no list is kept.
-    bool done = !HasFrontier(state);
-    while (!done) {
-        const int frontier = CountFrontier(state);
-        const core::CellPos cell = KthFrontierCell(state, random.Random(frontier) + 1);
-        if (cell.x < 0) break;  // cannot happen: Random(N) + 1 is at most N
-        state(cell.x, cell.y) = PrimCellState::InMaze;
-        const int inMaze = JoinNeighbours(state, cell.x, cell.y);
-        const WallEntry opened =
-            OpenTowardsMaze(grid, state, cell.x, cell.y, random.Random(inMaze) + 1);
-        done = !HasFrontier(state);
+    build.Join({x0, y0});
+    while (build.Frontier().Count() > 0) {
+        const int k = random.Random(build.Frontier().Count()) + 1;
+        const core::CellPos cell = build.CellAt(build.Frontier().Kth(k));
+        const int inMaze = build.Join(cell);
+        const WallEntry opened = build.OpenTowardsMaze(cell, random.Random(inMaze) + 1);
         if (!ContinueBuild(hook, opened)) return false;
     }
     return true;

@@ -6,43 +6,38 @@ namespace mazeloom {
 
 namespace {
 
-// WaveGrid: 0 where the wave has not come yet, n where the n-th wave reached
-// the cell (the start is wave 1).
-class WaveGrid {
-  public:
-    WaveGrid(int width, int height)
-        : height_(height),
-          cells_(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0) {}
-    int& operator()(int x, int y) {
-        return cells_[static_cast<std::size_t>(x) * static_cast<std::size_t>(height_) +
-                      static_cast<std::size_t>(y)];
-    }
+// The wave numbers: 0 where the wave has not come yet, n where the n-th wave
+// reached the cell (the start is wave 1). Cells are numbered x * H + y.
+using WaveGrid = std::vector<int>;
 
-  private:
-    int height_;
-    std::vector<int> cells_;
-};
-
-// Spreads wave after wave until the goal is numbered (true) or a whole scan
-// numbers nothing (false). Cells numbered in a scan spread in the next one.
+// Spreads the waves breadth first until the goal is numbered (true) or no
+// cell is left to spread from (false). A cell's number is one more than the
+// lowest number among the open neighbours that reach it first, which is the
+// number the waves give it when each wave is spread over the whole grid in
+// turn; every cell below the goal's number is numbered before the goal is.
 bool PropagateWave(const core::Maze& grid, int width, int height, WaveGrid& waves,
-                   core::CellPos goal) {
-    for (int n = 1;; ++n) {
-        bool progress = false;
-        for (int x = 0; x < width; ++x)
-            for (int y = 0; y < height; ++y) {
-                if (waves(x, y) != n) continue;
-                for (int d = 0; d < 4; ++d) {
-                    if (!core::CanStep(grid, width, height, x, y, d)) continue;
-                    const int nx = x + core::DirX[d], ny = y + core::DirY[d];
-                    if (waves(nx, ny) != 0) continue;
-                    progress = true;
-                    waves(nx, ny) = n + 1;
-                    if (core::CellPos{nx, ny} == goal) return true;
-                }
-            }
-        if (!progress) return false;
+                   core::CellPos start, core::CellPos goal) {
+    const auto at = [height](int x, int y) {
+        return static_cast<std::size_t>(x) * static_cast<std::size_t>(height) +
+               static_cast<std::size_t>(y);
+    };
+    std::vector<core::CellPos> queue;
+    queue.reserve(waves.size());
+    queue.push_back(start);
+    for (std::size_t next = 0; next < queue.size(); ++next) {
+        const core::CellPos cell = queue[next];
+        const int n = waves[at(cell.x, cell.y)];
+        for (int d = 0; d < 4; ++d) {
+            if (!core::CanStep(grid, width, height, cell.x, cell.y, d)) continue;
+            const core::CellPos neighbour{cell.x + core::DirX[d], cell.y + core::DirY[d]};
+            int& wave = waves[at(neighbour.x, neighbour.y)];
+            if (wave != 0) continue;
+            wave = n + 1;
+            if (neighbour == goal) return true;
+            queue.push_back(neighbour);
+        }
     }
+    return false;
 }
 
 }  // namespace
@@ -53,18 +48,26 @@ std::vector<core::CellPos> WaveTracePath(const core::Maze& grid, core::CellPos s
     if (!core::InArea(start.x, start.y, width, height) ||
         !core::InArea(goal.x, goal.y, width, height))
         return {};
-    WaveGrid waves(width, height);
-    waves(start.x, start.y) = 1;
-    if (!PropagateWave(grid, width, height, waves, goal)) return {};
+    // The start holds 1 before any wave spreads, so a goal equal to the start
+    // is never numbered again: no path, as the waves give it.
+    WaveGrid waves(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0);
+    const auto wave = [&](core::CellPos c) -> int& {
+        return waves[static_cast<std::size_t>(c.x) * static_cast<std::size_t>(height) +
+                     static_cast<std::size_t>(c.y)];
+    };
+    wave(start) = 1;
+    if (!PropagateWave(grid, width, height, waves, start, goal)) return {};
 
+    // Back from the goal, at each cell to the first neighbour in the order
+    // east, north, west, south whose number is one lower.
     std::vector<core::CellPos> path;
     core::CellPos cell = goal;
-    for (int k = waves(goal.x, goal.y); k >= 1; --k) {
+    for (int k = wave(goal); k >= 1; --k) {
         path.push_back(cell);
         for (int d = 0; d < 4; ++d) {
             if (!core::CanStep(grid, width, height, cell.x, cell.y, d)) continue;
             const core::CellPos next{cell.x + core::DirX[d], cell.y + core::DirY[d]};
-            if (waves(next.x, next.y) == k - 1) {
+            if (wave(next) == k - 1) {
                 cell = next;
                 break;
             }

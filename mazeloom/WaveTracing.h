@@ -10,8 +10,8 @@
 namespace mazeloom {
 
 // A shortest path from `start` to `goal` in the order its cells are marked:
-// the goal first, the start last. The wave numbers spread by full scans,
-// column by column; the walk back takes, at each cell, the first neighbour in
+// the goal first, the start last. The wave numbers are spread breadth first
+// (each cell once, O(W x H)); the walk back takes, at each cell, the first neighbour in
 // the order east, north, west, south whose number is one lower. The size is
 // the grid's own (columns - 1 by rows - 1), and no step leaves it, whatever
 // the outer flags say. Empty when the goal cannot be reached, when start and

@@ -1,14 +1,17 @@
-// Prim: the maze a fixed draw sequence gives, the frontier order, draw counts, stopping.
+// Prim: the frontier set, the maze a fixed draw sequence gives, draw counts, stopping.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <random>
+#include <set>
 
 #include "MazeChecks.h"
 #include "MazeDrawing.h"
 #include "PrimGenerator.h"
 
 using core::SequenceSource;
-using mazeloom::PrimCellState;
+using mazeloom::FrontierCells;
 using testing_support::DrawGrid;
 using testing_support::ParseDrawing;
 
@@ -30,13 +33,39 @@ std::size_t PrimDraws(int w, int h) {
 }  // namespace
 
 TEST(PrimFrontier, CellsAreCountedColumnByColumn) {
-    PrimCellState state(2, 6);
-    state(0, 5) = PrimCellState::Frontier;
-    state(1, 0) = PrimCellState::Frontier;
-    EXPECT_EQ(mazeloom::CountFrontier(state), 2);
-    EXPECT_EQ(mazeloom::KthFrontierCell(state, 1), (core::CellPos{0, 5}));
-    EXPECT_EQ(mazeloom::KthFrontierCell(state, 2), (core::CellPos{1, 0}));
-    EXPECT_EQ(mazeloom::KthFrontierCell(state, 3), (core::CellPos{-1, -1}));
+    // 2 x 6: cell (x, y) sits at x * 6 + y, so (0, 5) comes before (1, 0).
+    FrontierCells frontier(12);
+    frontier.Insert(1 * 6 + 0);
+    frontier.Insert(0 * 6 + 5);
+    EXPECT_EQ(frontier.Count(), 2);
+    EXPECT_EQ(frontier.Kth(1), 5u);
+    EXPECT_EQ(frontier.Kth(2), 6u);
+}
+
+TEST(PrimFrontier, KthAgreesWithASortedSetAcrossWordBoundaries) {
+    for (std::size_t size : {1u, 63u, 64u, 65u, 200u, 4097u}) {
+        std::mt19937 engine(static_cast<std::uint32_t>(size));
+        FrontierCells frontier(size);
+        std::set<std::size_t> expected;
+        for (int op = 0; op < 3000; ++op) {
+            // Favour the ends of words, where the counting could slip.
+            std::size_t position = engine() % size;
+            if (op % 3 == 0) position = std::min(size - 1, (position | 63u));
+            if (expected.count(position)) {
+                frontier.Erase(position);
+                expected.erase(position);
+            } else {
+                frontier.Insert(position);
+                expected.insert(position);
+            }
+            ASSERT_EQ(frontier.Count(), static_cast<int>(expected.size()));
+            if (expected.empty()) continue;
+            const int k = static_cast<int>(engine() % expected.size());
+            ASSERT_EQ(frontier.Kth(k + 1), *std::next(expected.begin(), k))
+                << "size " << size << ", op " << op;
+            ASSERT_EQ(frontier.Kth(static_cast<int>(expected.size())), *expected.rbegin());
+        }
+    }
 }
 
 TEST(PrimGenerator, FixedDrawsGiveThisMaze) {
