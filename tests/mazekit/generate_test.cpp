@@ -3,6 +3,8 @@
 
 #include <functional>
 #include <memory>
+#include <sstream>
+#include <utility>
 
 #include "DepthFirstBuild.h"
 #include "EllerGenerator.h"
@@ -229,4 +231,39 @@ TEST(MazekitGenerate, SizesOutsideTheWindowsRangesAndBadDrawsAreRefused) {
     }
     // The largest seed is a seed like any other.
     EXPECT_EQ(RunTool({"generate", "prim", "10", "10", "--seed", "4294967295"}).status, 0);
+}
+
+TEST(MazekitGenerate, ABigBuildIsPerfectAndBothSolversWalkItsOnePath) {
+    QTemporaryDir dir;
+    const QString file = dir.filePath("big.txt");
+    const ToolResult built =
+        RunTool({"generate", "prim", "1000", "1000", "--seed", "2", "-o", file});
+    ASSERT_EQ(built.status, 0) << built.err;
+    const core::ReadResult maze = core::ReadMazeFile(file.toStdString(), 2000);
+    ASSERT_TRUE(maze.Ok());
+    EXPECT_TRUE(testing_support::IsPerfectMaze(maze.maze));
+
+    // A perfect maze has one path between two cells: the wave marks it backwards.
+    const ToolResult recursive = RunTool({"solve", file});
+    const ToolResult wave = RunTool({"solve", file, "--method", "wave"});
+    ASSERT_EQ(recursive.status, 0) << recursive.err;
+    ASSERT_EQ(wave.status, 0) << wave.err;
+    std::vector<std::string> forward, backward;
+    for (auto [text, lines] : {std::pair{&recursive.out, &forward}, {&wave.out, &backward}}) {
+        std::istringstream in(*text);
+        for (std::string line; std::getline(in, line);)
+            lines->push_back(line);
+    }
+    ASSERT_GT(forward.size(), 1998u);  // at least the corner-to-corner distance
+    EXPECT_EQ(forward.front(), "0 0");
+    EXPECT_EQ(forward.back(), "999 999");
+    EXPECT_EQ(std::vector<std::string>(backward.rbegin(), backward.rend()), forward);
+
+    const ToolResult stats = RunTool({"stats", file});
+    EXPECT_EQ(stats.out.substr(0, stats.out.find("dead ends")),
+              "size: 1000 x 1000\ncells: 1000000\nopen inner walls: 999999\nall joined: yes\n"
+              "parts: 1\nloops: 0\n");
+    EXPECT_NE(stats.out.find("path length: " + std::to_string(forward.size()) + "\n"),
+              std::string::npos)
+        << stats.out;
 }
