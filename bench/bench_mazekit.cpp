@@ -68,6 +68,7 @@ BENCHMARK_CAPTURE(BM_Command, solve, Serpentine, QStringList{"solve", "{}"})
 BENCHMARK_CAPTURE(BM_Command, solve_wave, Serpentine,
                   QStringList{"solve", "{}", "--method", "wave"})
     ->Arg(100)
+    ->Arg(kLargestSide)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Command, stats, BinaryTree, QStringList{"stats", "{}"})
     ->Arg(100)
