@@ -7,7 +7,9 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
+#include <QScreen>
 #include <algorithm>
+#include <thread>
 
 #include "Application.h"
 #include "Dialogs.h"
@@ -201,13 +203,47 @@ int TForm1::ReadSize(const platform::SpinEdit* edit) const {
     return std::clamp(edit->Value(), edit->MinValue(), edit->MaxValue());
 }
 
-bool TForm1::BuildStep(const mazeloom::WallEntry&) {
-    if (MazeWidth <= kShownGrowingUpTo && MazeHeight <= kShownGrowingUpTo) DrawMaze(MazeGrid);
-    platform::ProcessMessages();
+void TForm1::BeginGrowth(int W, int H) {
+    // Before any maze is held DrawMaze draws nothing, so such a build is shown
+    // only when done.
+    shownGrowing_ = MazeReady && MazeWidth <= kShownGrowingUpTo && MazeHeight <= kShownGrowingUpTo;
+    stepsDone_ = 0;
+    pacer_.reset();
+    if (shownGrowing_ && growth_ == Growth::Paced) {
+        const QScreen* shownOn = screen();
+        pacer_.emplace(W * H - 1, mazeloom::kGrowthDuration,
+                       mazeloom::FrameInterval(shownOn ? shownOn->refreshRate() : 0.0),
+                       mazeloom::PaceClock::now());
+    }
+}
+
+bool TForm1::BuildStep(const mazeloom::WallEntry& opened) {
+    ++stepsDone_;
+    if (!shownGrowing_) {
+        platform::ProcessMessages();
+        return !platform::EndRequested();
+    }
+    // The first step replaces the picture held before; every later one opens
+    // one wall, which changes only the pixels of that wall.
+    if (stepsDone_ == 1 || growth_ == Growth::EveryStepFullRedraw) {
+        DrawMaze(MazeGrid);
+    } else {
+        core::DrawMazeRegion(
+            BackScreen->Canvas(), Screen->Canvas(), MazeReady, MazeGrid, CellSize, MazeOffset,
+            core::SideBox(opened.X, opened.Y, opened.DX, opened.DY, CellSize, MazeOffset));
+    }
+    if (!pacer_) {
+        platform::ProcessMessages();
+        return !platform::EndRequested();
+    }
+    const mazeloom::StepPlan plan = pacer_->AfterStep(stepsDone_, mazeloom::PaceClock::now());
+    std::this_thread::sleep_until(plan.holdUntil);
+    if (plan.showFrame) platform::ProcessMessagesUntil(plan.waitUntil);
     return !platform::EndRequested();
 }
 
 void TForm1::PrimGenerateMaze(int W, int H, core::Maze& Result) {
+    BeginGrowth(W, H);
     mazeloom::PrimGenerateMaze(MazeGrid, W, H, random_, [this](const mazeloom::WallEntry& opened) {
         return BuildStep(opened);
     });
@@ -215,6 +251,7 @@ void TForm1::PrimGenerateMaze(int W, int H, core::Maze& Result) {
 }
 
 void TForm1::KruskalGenerateMaze(int W, int H, core::Maze& Result) {
+    BeginGrowth(W, H);
     mazeloom::KruskalGenerateMaze(
         MazeGrid, W, H, random_,
         [this](const mazeloom::WallEntry& opened) { return BuildStep(opened); });
