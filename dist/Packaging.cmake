@@ -8,12 +8,13 @@ set(CPACK_PACKAGE_NAME maze-suite)
 set(CPACK_PACKAGE_VENDOR "Maze suite maintainers")
 set(CPACK_PACKAGE_CONTACT "${MAZE_PACKAGE_MAINTAINER}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "build, solve, exchange and print rectangular mazes")
-set(CPACK_PACKAGE_DESCRIPTION
-    "Three small desktop programs build rectangular mazes, draw them, show the way between \
-two corners and exchange them through one shared maze file: mazeloom (randomised Prim and \
-Kruskal), delvemaze (a randomised depth-first walk) and rowmaze (a modified Eller's method). \
-mazekit runs the same algorithms on the command line and prints sheets of mazes with their \
-answer key as PDF.")
+# The extended description, wrapped into the control file's lines.
+string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
+  "Three small desktop programs build rectangular mazes, draw them, show the way"
+  "between two corners and exchange them through one shared maze file: mazeloom"
+  "(randomised Prim and Kruskal), delvemaze (a randomised depth-first walk) and"
+  "rowmaze (a modified Eller's method). mazekit runs the same algorithms on the"
+  "command line and prints sheets of mazes with their answer key as PDF.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 
