@@ -94,6 +94,12 @@ void ExpectMaze(const QImage& page, const mazekit::MazePlacement& place, const c
             }
             if (wrong > 5) return;
         }
+    // An arrow in at the top-left cell and one out at the bottom-right cell, none elsewhere.
+    const double u = kCellUnits, top = u / 2 + 0.5, bottom = height * u - u / 2 + 0.5;
+    EXPECT_LT(Darkest(page, place, -u / 2, top), 128) << what << ": entrance";
+    EXPECT_LT(Darkest(page, place, width * u + u / 2, bottom), 128) << what << ": exit";
+    EXPECT_GT(Darkest(page, place, -u / 2, bottom), 192) << what;
+    EXPECT_GT(Darkest(page, place, width * u + u / 2, top), 192) << what;
 }
 
 struct Sheet {
