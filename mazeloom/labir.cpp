@@ -4,8 +4,6 @@
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QPainter>
-#include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
 #include <algorithm>
@@ -20,6 +18,7 @@
 #include "MazeFile.h"
 #include "PathSearch.h"
 #include "PrimGenerator.h"
+#include "ProgramIcon.h"
 #include "SpinEdit.h"
 #include "WaveTracing.h"
 
@@ -85,24 +84,6 @@ platform::SpinEdit* MakeSpinEdit(QWidget* parent, QRect box) {
     return edit;
 }
 
-// A small closed maze on the face colour.
-QIcon MazeIcon() {
-    QPixmap pixmap(32, 32);
-    pixmap.fill(platform::ToQColor(platform::Colour::BtnFace));
-    QPainter painter(&pixmap);
-    painter.setPen(QPen(platform::ToQColor(platform::Colour::Navy), 2));
-    painter.drawRect(3, 3, 26, 26);
-    const int lines[][4] = {{3, 10, 22, 10},  {10, 16, 29, 16}, {3, 22, 16, 22},
-                            {22, 22, 22, 29}, {10, 16, 10, 22}, {16, 3, 16, 10}};
-    for (const auto& line : lines)
-        painter.drawLine(line[0], line[1], line[2], line[3]);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(Qt::black);
-    painter.drawEllipse(QPoint(6, 6), 2, 2);
-    painter.drawEllipse(QPoint(26, 26), 2, 2);
-    return QIcon(pixmap);
-}
-
 }  // namespace
 
 TForm1::TForm1(std::optional<std::uint32_t> fixedSeed, QWidget* parent)
@@ -113,7 +94,7 @@ TForm1::TForm1(std::optional<std::uint32_t> fixedSeed, QWidget* parent)
 
 void TForm1::CreateControls() {
     setWindowTitle("Построение лабиринтов");
-    setWindowIcon(MazeIcon());
+    setWindowIcon(platform::ProgramIcon("mazeloom"));
     // The client area inside an outer frame of 960 x 885 at (158, 25).
     move(158, 25);
     resize(944, 846);
