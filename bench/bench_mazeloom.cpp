@@ -79,9 +79,7 @@ bool PlainKruskal(core::Maze& grid, int W, int H, core::RandomSource& random,
     int parts = W * H;
     for (std::size_t i = 0; parts > 1; ++i) {
         const mazeloom::WallEntry& wall = walls[i];
-        if (!sets.Join(static_cast<std::uint32_t>(wall.X * H + wall.Y),
-                       static_cast<std::uint32_t>((wall.X + wall.DX) * H + wall.Y + wall.DY)))
-            continue;
+        if (!sets.Join(wall.X * H + wall.Y, (wall.X + wall.DX) * H + wall.Y + wall.DY)) continue;
         core::RemoveWall(grid, wall.X, wall.Y, wall.DX, wall.DY);
         --parts;
     }

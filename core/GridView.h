@@ -29,4 +29,22 @@ void ShowMazeRuns(platform::Canvas& canvas, const Maze& grid, int width, int hei
 void DrawMaze(platform::Canvas& back, platform::Canvas& screen, bool mazeReady, const Maze& grid,
               int cellSize, int mazeOffset);
 
+// The pixels of the side between cell (x, y) and its neighbour (x + dx, y + dy),
+// both of its corner points included; the cell's own box when dx = dy = 0.
+platform::Rect SideBox(int x, int y, int dx, int dy, int cellSize, int mazeOffset);
+
+// Redraws one box of what ShowMaze draws on a canvas cleared with its brush:
+// clears the box (clipped to the canvas) with the brush and draws the parts of
+// every wall and frame line that fall inside it, pixel for pixel as ShowMaze
+// would. The pen is black afterwards.
+void ShowMazeRegion(platform::Canvas& canvas, const Maze& grid, int width, int height, int cellSize,
+                    int mazeOffset, const platform::Rect& box);
+
+// DrawMaze for one box: redraws the box on `back` and copies just the box onto
+// `screen`. When only walls inside the box changed since `back` last held the
+// grid's picture, it holds the grid's picture again, as DrawMaze would draw it.
+// Draws nothing while no maze is ready.
+void DrawMazeRegion(platform::Canvas& back, platform::Canvas& screen, bool mazeReady,
+                    const Maze& grid, int cellSize, int mazeOffset, const platform::Rect& box);
+
 }  // namespace core

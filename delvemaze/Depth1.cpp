@@ -1,9 +1,6 @@
 #include "Depth1.h"
 
 #include <QGuiApplication>
-#include <QIcon>
-#include <QPainter>
-#include <QPixmap>
 #include <QScreen>
 #include <QShowEvent>
 
@@ -14,6 +11,7 @@
 #include "Markers.h"
 #include "MazeFile.h"
 #include "PathSearch.h"
+#include "ProgramIcon.h"
 
 namespace {
 
@@ -68,24 +66,6 @@ platform::SpinEdit* MakeSpinEdit(QWidget* parent, QRect box) {
     return spin;
 }
 
-// A small maze drawn in navy on the face colour.
-QIcon MazeIcon() {
-    QPixmap pixmap(32, 32);
-    pixmap.fill(ToQColor(Colour::BtnFace));
-    QPainter painter(&pixmap);
-    painter.setPen(QPen(ToQColor(Colour::Navy), 2, Qt::SolidLine, Qt::SquareCap));
-    const QLine walls[] = {
-        {2, 2, 29, 2},   {2, 2, 2, 29},  {2, 29, 29, 29}, {29, 2, 29, 22}, {9, 2, 9, 16},
-        {9, 16, 16, 16}, {16, 9, 23, 9}, {23, 9, 23, 23}, {9, 23, 23, 23}, {16, 16, 16, 23},
-    };
-    painter.drawLines(walls, std::size(walls));
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(ToQColor(Colour::Black));
-    painter.drawEllipse(QPoint(5, 6), 2, 2);
-    painter.drawEllipse(QPoint(26, 26), 2, 2);
-    return QIcon(pixmap);
-}
-
 }  // namespace
 
 TForm1::TForm1(std::optional<std::uint32_t> fixedSeed, QWidget* parent)
@@ -102,7 +82,7 @@ TForm1::~TForm1() = default;
 
 void TForm1::CreateControls() {
     setWindowTitle("Depth-First метод построения лабиринтов");
-    setWindowIcon(MazeIcon());
+    setWindowIcon(platform::ProgramIcon("delvemaze"));
     setFixedSize(953, 850);
     setFont(FormFont(11, false));
     QPalette palette = this->palette();

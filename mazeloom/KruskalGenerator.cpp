@@ -1,6 +1,7 @@
 #include "KruskalGenerator.h"
 
-#include <array>
+#include <algorithm>
+#include <bit>
 #include <numeric>
 #include <utility>
 
@@ -23,54 +24,56 @@ WallEntry WallAt(int W, int H, std::uint32_t index) {
 }
 
 std::vector<std::uint32_t> SortedWallOrder(const std::vector<std::uint32_t>& keys) {
-    // Each entry is key << 32 | index. Listed in descending index order and
-    // sorted stably on the key alone, equal keys keep the higher index first,
-    // which is where the exchange sort leaves them.
+    // Each entry is key << 32 | (2^32 - 1 - index): ascending entries are
+    // ascending keys with equal keys in descending index order, which is where
+    // the exchange sort leaves them. One pass spreads the entries into buckets
+    // by the key's top bits (about eight entries a bucket), then each bucket,
+    // small enough to stay in cache, is sorted on its own.
     const std::size_t count = keys.size();
-    std::vector<std::uint64_t> entries(count), spare(count);
-    for (std::size_t i = 0; i < count; ++i) {
-        const std::size_t index = count - 1 - i;
-        entries[i] = std::uint64_t{keys[index]} << 32 | index;
-    }
-    // Least significant digit first: bits 32..42, 43..53, 54..63.
-    constexpr int kDigitBits = 11;
-    for (int shift = 32; shift < 64; shift += kDigitBits) {
-        std::array<std::size_t, (1u << kDigitBits) + 1> starts{};
-        const auto digit = [shift](std::uint64_t entry) {
-            return static_cast<std::size_t>(entry >> shift) & ((1u << kDigitBits) - 1);
-        };
-        for (std::uint64_t entry : entries)
-            ++starts[digit(entry) + 1];
-        std::partial_sum(starts.begin(), starts.end(), starts.begin());
-        for (std::uint64_t entry : entries)
-            spare[starts[digit(entry)]++] = entry;
-        entries.swap(spare);
-    }
+    const int bucketBits = std::clamp(static_cast<int>(std::bit_width(count)) - 3, 1, 16);
+    const int shift = 32 - bucketBits;
+    std::vector<std::size_t> starts((std::size_t{1} << bucketBits) + 1, 0);
+    for (std::uint32_t key : keys)
+        ++starts[(key >> shift) + 1];
+    std::partial_sum(starts.begin(), starts.end(), starts.begin());
+    std::vector<std::uint64_t> entries(count);
+    std::vector<std::size_t> next(starts.begin(), starts.end() - 1);
+    for (std::size_t index = 0; index < count; ++index)
+        entries[next[keys[index] >> shift]++] =
+            std::uint64_t{keys[index]} << 32 | (0xFFFFFFFFu - static_cast<std::uint32_t>(index));
+    for (std::size_t bucket = 0; bucket + 1 < starts.size(); ++bucket)
+        std::sort(entries.begin() + static_cast<std::ptrdiff_t>(starts[bucket]),
+                  entries.begin() + static_cast<std::ptrdiff_t>(starts[bucket + 1]));
+
     std::vector<std::uint32_t> order(count);
     for (std::size_t i = 0; i < count; ++i)
-        order[i] = static_cast<std::uint32_t>(entries[i]);
+        order[i] = 0xFFFFFFFFu - static_cast<std::uint32_t>(entries[i]);
     return order;
 }
 
-CellSets::CellSets(std::size_t cells) : parent_(cells), size_(cells, 1) {
-    std::iota(parent_.begin(), parent_.end(), 0u);
-}
-
-std::uint32_t CellSets::Find(std::uint32_t cell) {
-    while (parent_[cell] != cell) {
-        parent_[cell] = parent_[parent_[cell]];
-        cell = parent_[cell];
+std::int32_t CellSets::Find(std::int32_t cell) {
+    while (links_[static_cast<std::size_t>(cell)] >= 0) {
+        std::int32_t& parent = links_[static_cast<std::size_t>(cell)];
+        const std::int32_t grandparent = links_[static_cast<std::size_t>(parent)];
+        if (grandparent >= 0) parent = grandparent;
+        cell = parent;
     }
     return cell;
 }
 
-bool CellSets::Join(std::uint32_t a, std::uint32_t b) {
+bool CellSets::Join(std::int32_t a, std::int32_t b) {
     a = Find(a);
     b = Find(b);
     if (a == b) return false;
-    if (size_[a] < size_[b]) std::swap(a, b);
-    parent_[b] = a;
-    size_[a] += size_[b];
+    std::int32_t& sizeA = links_[static_cast<std::size_t>(a)];
+    std::int32_t& sizeB = links_[static_cast<std::size_t>(b)];
+    if (sizeA > sizeB) {  // sizes are negative: b's set is the larger
+        sizeB += sizeA;
+        sizeA = b;
+    } else {
+        sizeA += sizeB;
+        sizeB = a;
+    }
     return true;
 }
 
@@ -94,9 +97,7 @@ bool KruskalGenerateMaze(core::Maze& grid, int W, int H, core::RandomSource& ran
     int parts = W * H;
     for (std::size_t i = 0; parts > 1 && i < order.size(); ++i) {
         const WallEntry wall = WallAt(W, H, order[i]);
-        const auto cell = static_cast<std::uint32_t>(wall.X * H + wall.Y);
-        const auto other = static_cast<std::uint32_t>((wall.X + wall.DX) * H + wall.Y + wall.DY);
-        if (!sets.Join(cell, other)) continue;
+        if (!sets.Join(wall.X * H + wall.Y, (wall.X + wall.DX) * H + wall.Y + wall.DY)) continue;
         core::RemoveWall(grid, wall.X, wall.Y, wall.DX, wall.DY);
         --parts;
         if (!ContinueBuild(hook, wall)) return false;

@@ -20,22 +20,23 @@ WallEntry WallAt(int W, int H, std::uint32_t index);
 
 // The list indices in the order an exchange sort of the keys leaves them (for
 // i, for j >= i, exchange when keys[j] <= keys[i]): ascending keys, and among
-// equal keys the higher index first. Computed by a stable radix sort of the
-// keys taken in descending index order, O(C).
+// equal keys the higher index first. One bucket pass on the keys' top bits and
+// a sort of each small bucket: about O(C) for keys drawn at random.
 std::vector<std::uint32_t> SortedWallOrder(const std::vector<std::uint32_t>& keys);
 
 // Which cells are joined so far: a union-find over cell numbers with union by
 // size and path halving.
 class CellSets {
   public:
-    explicit CellSets(std::size_t cells);
+    explicit CellSets(std::size_t cells) : links_(cells, -1) {}
     // Joins the sets of a and b; false when they were one set already.
-    bool Join(std::uint32_t a, std::uint32_t b);
-    std::uint32_t Find(std::uint32_t cell);
+    bool Join(std::int32_t a, std::int32_t b);
+    std::int32_t Find(std::int32_t cell);
 
   private:
-    std::vector<std::uint32_t> parent_;
-    std::vector<std::uint32_t> size_;
+    // A cell's parent, or minus the size of the set for the set's root: one
+    // array, so that a look-up touches one place in memory.
+    std::vector<std::int32_t> links_;
 };
 
 // Builds a perfect W x H maze in `grid` by randomised Kruskal. Its mazes have

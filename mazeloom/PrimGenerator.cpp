@@ -6,6 +6,28 @@
 
 namespace mazeloom {
 
+namespace {
+
+// The position of the k-th set bit of `bits` (k from 1, at most its bit count):
+// the byte that holds it from the running byte counts, then the bit within it.
+int SelectBit(std::uint64_t bits, int k) {
+    constexpr std::uint64_t kOnes = 0x0101010101010101u;
+    std::uint64_t counts = bits - ((bits >> 1) & 0x5555555555555555u);
+    counts = (counts & 0x3333333333333333u) + ((counts >> 2) & 0x3333333333333333u);
+    counts = (counts + (counts >> 4)) & 0x0F0F0F0F0F0F0F0Fu;
+    const std::uint64_t running = counts * kOnes;  // byte i: bits set in bytes 0..i
+    int byte = 0;
+    while (static_cast<int>((running >> (8 * byte)) & 0xFF) < k)
+        ++byte;
+    if (byte > 0) k -= static_cast<int>((running >> (8 * (byte - 1))) & 0xFF);
+    unsigned rest = static_cast<unsigned>(bits >> (8 * byte)) & 0xFFu;
+    while (--k > 0)
+        rest &= rest - 1;  // drop the lowest set bit
+    return 8 * byte + std::countr_zero(rest);
+}
+
+}  // namespace
+
 FrontierCells::FrontierCells(std::size_t size)
     : bits_((size + 63) / 64, 0), wordCounts_(bits_.size() + 1, 0) {
     topStep_ = bits_.empty() ? 0 : std::bit_floor(bits_.size());
@@ -35,10 +57,7 @@ std::size_t FrontierCells::Kth(int k) const {
             word += step;
             k -= wordCounts_[word];
         }
-    std::uint64_t bits = bits_[word];
-    while (--k > 0)
-        bits &= bits - 1;  // drop the lowest set bit
-    return word * 64 + static_cast<std::size_t>(std::countr_zero(bits));
+    return word * 64 + static_cast<std::size_t>(SelectBit(bits_[word], k));
 }
 
 namespace {

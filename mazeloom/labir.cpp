@@ -4,10 +4,10 @@
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QPainter>
-#include <QPixmap>
 #include <QPushButton>
+#include <QScreen>
 #include <algorithm>
+#include <thread>
 
 #include "Application.h"
 #include "Dialogs.h"
@@ -18,6 +18,7 @@
 #include "MazeFile.h"
 #include "PathSearch.h"
 #include "PrimGenerator.h"
+#include "ProgramIcon.h"
 #include "SpinEdit.h"
 #include "WaveTracing.h"
 
@@ -83,24 +84,6 @@ platform::SpinEdit* MakeSpinEdit(QWidget* parent, QRect box) {
     return edit;
 }
 
-// A small closed maze on the face colour.
-QIcon MazeIcon() {
-    QPixmap pixmap(32, 32);
-    pixmap.fill(platform::ToQColor(platform::Colour::BtnFace));
-    QPainter painter(&pixmap);
-    painter.setPen(QPen(platform::ToQColor(platform::Colour::Navy), 2));
-    painter.drawRect(3, 3, 26, 26);
-    const int lines[][4] = {{3, 10, 22, 10},  {10, 16, 29, 16}, {3, 22, 16, 22},
-                            {22, 22, 22, 29}, {10, 16, 10, 22}, {16, 3, 16, 10}};
-    for (const auto& line : lines)
-        painter.drawLine(line[0], line[1], line[2], line[3]);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(Qt::black);
-    painter.drawEllipse(QPoint(6, 6), 2, 2);
-    painter.drawEllipse(QPoint(26, 26), 2, 2);
-    return QIcon(pixmap);
-}
-
 }  // namespace
 
 TForm1::TForm1(std::optional<std::uint32_t> fixedSeed, QWidget* parent)
@@ -111,7 +94,7 @@ TForm1::TForm1(std::optional<std::uint32_t> fixedSeed, QWidget* parent)
 
 void TForm1::CreateControls() {
     setWindowTitle("Построение лабиринтов");
-    setWindowIcon(MazeIcon());
+    setWindowIcon(platform::ProgramIcon("mazeloom"));
     // The client area inside an outer frame of 960 x 885 at (158, 25).
     move(158, 25);
     resize(944, 846);
@@ -201,13 +184,47 @@ int TForm1::ReadSize(const platform::SpinEdit* edit) const {
     return std::clamp(edit->Value(), edit->MinValue(), edit->MaxValue());
 }
 
-bool TForm1::BuildStep(const mazeloom::WallEntry&) {
-    if (MazeWidth <= kShownGrowingUpTo && MazeHeight <= kShownGrowingUpTo) DrawMaze(MazeGrid);
-    platform::ProcessMessages();
+void TForm1::BeginGrowth(int W, int H) {
+    // Before any maze is held DrawMaze draws nothing, so such a build is shown
+    // only when done.
+    shownGrowing_ = MazeReady && MazeWidth <= kShownGrowingUpTo && MazeHeight <= kShownGrowingUpTo;
+    stepsDone_ = 0;
+    pacer_.reset();
+    if (shownGrowing_ && growth_ == Growth::Paced) {
+        const QScreen* shownOn = screen();
+        pacer_.emplace(W * H - 1, mazeloom::kGrowthDuration,
+                       mazeloom::FrameInterval(shownOn ? shownOn->refreshRate() : 0.0),
+                       mazeloom::PaceClock::now());
+    }
+}
+
+bool TForm1::BuildStep(const mazeloom::WallEntry& opened) {
+    ++stepsDone_;
+    if (!shownGrowing_) {
+        platform::ProcessMessages();
+        return !platform::EndRequested();
+    }
+    // The first step replaces the picture held before; every later one opens
+    // one wall, which changes only the pixels of that wall.
+    if (stepsDone_ == 1 || growth_ == Growth::EveryStepFullRedraw) {
+        DrawMaze(MazeGrid);
+    } else {
+        core::DrawMazeRegion(
+            BackScreen->Canvas(), Screen->Canvas(), MazeReady, MazeGrid, CellSize, MazeOffset,
+            core::SideBox(opened.X, opened.Y, opened.DX, opened.DY, CellSize, MazeOffset));
+    }
+    if (!pacer_) {
+        platform::ProcessMessages();
+        return !platform::EndRequested();
+    }
+    const mazeloom::StepPlan plan = pacer_->AfterStep(stepsDone_, mazeloom::PaceClock::now());
+    std::this_thread::sleep_until(plan.holdUntil);
+    if (plan.showFrame) platform::ProcessMessagesUntil(plan.waitUntil);
     return !platform::EndRequested();
 }
 
 void TForm1::PrimGenerateMaze(int W, int H, core::Maze& Result) {
+    BeginGrowth(W, H);
     mazeloom::PrimGenerateMaze(MazeGrid, W, H, random_, [this](const mazeloom::WallEntry& opened) {
         return BuildStep(opened);
     });
@@ -215,6 +232,7 @@ void TForm1::PrimGenerateMaze(int W, int H, core::Maze& Result) {
 }
 
 void TForm1::KruskalGenerateMaze(int W, int H, core::Maze& Result) {
+    BeginGrowth(W, H);
     mazeloom::KruskalGenerateMaze(
         MazeGrid, W, H, random_,
         [this](const mazeloom::WallEntry& opened) { return BuildStep(opened); });

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "GrowthPacing.h"
 #include "Maze.h"
 #include "RandomSource.h"
 #include "StepHook.h"
@@ -94,6 +95,15 @@ class TForm1 : public QWidget {
     // A build is running: every command but EXIT, Esc and closing the window is ignored.
     bool Building() const { return building_; }
 
+    // How a build shown growing is drawn. Paced, the program's way: each step
+    // redraws the few pixels it changed, the steps are spread over about 1.5 s
+    // and messages get through (with a frame) at most once per display refresh.
+    // EveryStep: the same drawing, with a message pass after every step and no
+    // waiting (tests). EveryStepFullRedraw: the whole grid redrawn after every
+    // step, for comparison in benchmarks.
+    enum class Growth { Paced, EveryStep, EveryStepFullRedraw };
+    void SetGrowth(Growth growth) { growth_ = growth; }
+
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -101,7 +111,10 @@ class TForm1 : public QWidget {
   private:
     void CreateControls();
     void DrawMaze(const core::Maze& grid);
-    // Called after every build step: redraw when small enough, let messages through.
+    // Readies the drawing and timing of a W x H build about to start.
+    void BeginGrowth(int W, int H);
+    // Called after every build step: when shown growing, redraws what the
+    // opened wall changed; lets messages through. False when the build must stop.
     bool BuildStep(const mazeloom::WallEntry& opened);
     void RunBuild(void (TForm1::*generate)(int, int, core::Maze&));
     // A build is running or the program is ending: commands are ignored.
@@ -110,4 +123,8 @@ class TForm1 : public QWidget {
 
     core::MersenneSource random_;
     bool building_ = false;
+    Growth growth_ = Growth::Paced;
+    bool shownGrowing_ = false;  // the running build is drawn step by step
+    int stepsDone_ = 0;
+    std::optional<mazeloom::GrowthPacer> pacer_;
 };

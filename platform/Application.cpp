@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QTimer>
 #include <cstdio>
 #include <cstdlib>
 
@@ -41,6 +42,20 @@ QString ApplicationTitle() {
 
 void ProcessMessages() {
     QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+void ProcessMessagesUntil(std::chrono::steady_clock::time_point deadline) {
+    using namespace std::chrono;
+    ProcessMessages();
+    QTimer wake;  // ends each wait below at the deadline at the latest
+    wake.setSingleShot(true);
+    wake.setTimerType(Qt::PreciseTimer);
+    while (!EndRequested()) {
+        const auto left = ceil<milliseconds>(deadline - steady_clock::now());
+        if (left <= milliseconds::zero()) break;
+        wake.start(left);
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    }
 }
 
 void EndProgram() {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <chrono>
 #include <functional>
 
 namespace platform {
@@ -12,6 +13,10 @@ QString ApplicationTitle();
 
 // Lets pending window messages (paints, clicks, keys) through.
 void ProcessMessages();
+
+// Lets messages through until the deadline, sleeping while none come; returns
+// early once the program is ending.
+void ProcessMessagesUntil(std::chrono::steady_clock::time_point deadline);
 
 // Ends the program at once: the event loop is told to quit and EndRequested()
 // turns true, so a long command that checks it can stop cleanly.

@@ -1,5 +1,6 @@
 #include "ImageView.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 
 namespace platform {
@@ -8,12 +9,18 @@ ImageView::ImageView(int width, int height, QWidget* parent)
     : QWidget(parent), canvas_(width, height) {
     resize(width, height);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    canvas_.SetOnChange([this] { update(); });
+    // Only the changed box is repainted: a build shown growing changes a few
+    // pixels per step.
+    canvas_.SetOnChange([this](const Rect& changed) {
+        update(changed.Left, changed.Top, changed.Right - changed.Left,
+               changed.Bottom - changed.Top);
+    });
 }
 
-void ImageView::paintEvent(QPaintEvent*) {
+void ImageView::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    painter.drawImage(0, 0, canvas_.Image());
+    const QRect box = event->rect();
+    painter.drawImage(box.topLeft(), canvas_.Image(), box);
 }
 
 }  // namespace platform

@@ -1,4 +1,4 @@
-// A widget that shows a canvas of its own size and repaints when the canvas changes.
+// A widget that shows a canvas of its own size and repaints what changes on it.
 #pragma once
 
 #include <QWidget>

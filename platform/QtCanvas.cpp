@@ -59,9 +59,16 @@ void QtCanvas::FillBox(int left, int top, int right, int bottom, QRgb rgb) {
     }
 }
 
+void QtCanvas::Changed(int left, int top, int right, int bottom) {
+    if (!onChange_) return;
+    const Rect box{std::max(left, 0), std::max(top, 0), std::min(right, image_.width()),
+                   std::min(bottom, image_.height())};
+    if (box.Left < box.Right && box.Top < box.Bottom) onChange_(box);
+}
+
 void QtCanvas::FillRect(const Rect& box) {
     FillBox(box.Left, box.Top, box.Right, box.Bottom, ToQColor(brush_).rgb());
-    Changed();
+    Changed(box.Left, box.Top, box.Right, box.Bottom);
 }
 
 void QtCanvas::Rectangle(int left, int top, int right, int bottom) {
@@ -72,7 +79,7 @@ void QtCanvas::Rectangle(int left, int top, int right, int bottom) {
     FillBox(left, bottom - 1, right, bottom, pen);
     FillBox(left, top, left + 1, bottom, pen);
     FillBox(right - 1, top, right, bottom, pen);
-    Changed();
+    Changed(left, top, right, bottom);
 }
 
 void QtCanvas::LineTo(int x, int y) {
@@ -94,9 +101,9 @@ void QtCanvas::LineTo(int x, int y) {
             y0 += sy;
         }
     }
+    Changed(std::min(penX_, x), std::min(penY_, y), std::max(penX_, x) + 1, std::max(penY_, y) + 1);
     penX_ = x;
     penY_ = y;
-    Changed();
 }
 
 void QtCanvas::Ellipse(int left, int top, int right, int bottom) {
@@ -123,7 +130,7 @@ void QtCanvas::Ellipse(int left, int top, int right, int bottom) {
             const bool edge = !at(x - 1, y) || !at(x + 1, y) || !at(x, y - 1) || !at(x, y + 1);
             Plot(x, y, edge ? pen : brush);
         }
-    Changed();
+    Changed(left, top, right, bottom);
 }
 
 void QtCanvas::CopyRect(const Rect& to, const Canvas& source, const Rect& from) {
@@ -134,7 +141,7 @@ void QtCanvas::CopyRect(const Rect& to, const Canvas& source, const Rect& from) 
                       qtSource->image_,
                       QRect(from.Left, from.Top, from.Right - from.Left, from.Bottom - from.Top));
     painter.end();
-    Changed();
+    Changed(to.Left, to.Top, to.Right, to.Bottom);
 }
 
 }  // namespace platform

@@ -29,18 +29,25 @@ class QtCanvas : public CanvasState {
     const QImage& Image() const { return image_; }
     QRgb Pixel(int x, int y) const { return image_.pixel(x, y) & 0xFFFFFFu; }
 
-    // Called after every operation that changed pixels.
-    void SetOnChange(std::function<void()> onChange) { onChange_ = std::move(onChange); }
+    // Called after every operation that changed pixels, with a box (clipped to
+    // the image) that holds every pixel it changed.
+    void SetOnChange(std::function<void(const Rect& changed)> onChange) {
+        onChange_ = std::move(onChange);
+    }
+    // The same, for a listener that has no use for the box.
+    void SetOnChange(std::function<void()> onChange) {
+        SetOnChange([onChange = std::move(onChange)](const Rect&) {
+            if (onChange) onChange();
+        });
+    }
 
   private:
     void Plot(int x, int y, QRgb rgb);
     void FillBox(int left, int top, int right, int bottom, QRgb rgb);
-    void Changed() {
-        if (onChange_) onChange_();
-    }
+    void Changed(int left, int top, int right, int bottom);
 
     QImage image_;
-    std::function<void()> onChange_;
+    std::function<void(const Rect&)> onChange_;
 };
 
 }  // namespace platform

@@ -2,7 +2,6 @@
 
 #include <QKeyEvent>
 #include <QPainter>
-#include <QPixmap>
 #include <algorithm>
 
 #include "Application.h"
@@ -10,6 +9,7 @@
 #include "EllerGenerator.h"
 #include "EllerSolve.h"
 #include "MazeFile.h"
+#include "ProgramIcon.h"
 #include "RowFile.h"
 #include "RowView.h"
 
@@ -76,26 +76,12 @@ platform::SpinEdit* MakeSpinEdit(QWidget* parent, QRect box) {
     return spin;
 }
 
-// A small maze in navy on the face colour.
-QIcon MazeIcon() {
-    QPixmap picture(32, 32);
-    picture.fill(platform::ToQColor(Colour::BtnFace));
-    QPainter painter(&picture);
-    painter.setPen(QPen(platform::ToQColor(Colour::Navy), 2));
-    painter.drawRect(3, 3, 26, 26);
-    const int walls[][4] = {{3, 10, 22, 10},  {10, 17, 29, 17}, {3, 24, 16, 24},
-                            {22, 10, 22, 17}, {16, 17, 16, 24}, {10, 3, 10, 10}};
-    for (const auto& wall : walls)
-        painter.drawLine(wall[0], wall[1], wall[2], wall[3]);
-    return QIcon(picture);
-}
-
 }  // namespace
 
 TForm1::TForm1(std::optional<std::uint32_t> seed, QWidget* parent)
     : QWidget(parent), random_(seed), screen_(rowmaze::kDrawingWidth, rowmaze::kDrawingHeight) {
     setWindowTitle(QString::fromUtf8("Метод Эллера измененный"));
-    setWindowIcon(MazeIcon());
+    setWindowIcon(platform::ProgramIcon("rowmaze"));
     move(198, 100);
     resize(901, 754);  // the client area of a 917 x 793 window with a frame and a caption
     QPalette palette = this->palette();

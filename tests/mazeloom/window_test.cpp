@@ -4,12 +4,14 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QPaintEvent>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <set>
 #include <sstream>
 
 #include "Application.h"
@@ -50,6 +52,44 @@ void DuringNextMessagePass(QObject* context, std::function<void()> action) {
     QTimer::singleShot(0, context, std::move(action));
 }
 
+// Looks at the window every time its picture is painted during a build shown
+// growing: the step the build is at (the walls open so far), whether the
+// hidden picture then is what drawing the whole grid gives and the screen
+// shows the same, and how much of the picture was painted.
+class GrowthWatcher : public QObject {
+  public:
+    explicit GrowthWatcher(TForm1& form) : form_(form) {
+        whole_.SetBrushColor(platform::Colour::BtnFace);
+        form.Screen->installEventFilter(this);
+    }
+    ~GrowthWatcher() override { form_.Screen->removeEventFilter(this); }
+
+    std::set<int> stepsSeen;
+    int firstWrongStep = 0;  // the first step whose picture was not whole, if any
+    QSize largestPainted;    // the largest box painted after the first step
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::Paint || !form_.Building()) return false;
+        const int W = form_.MazeWidth, H = form_.MazeHeight;
+        const int step = testing_support::OpenInnerWalls(form_.MazeGrid, W, H);
+        stepsSeen.insert(step);
+        if (step > 1)
+            largestPainted =
+                largestPainted.expandedTo(static_cast<QPaintEvent*>(event)->rect().size());
+        core::DrawMaze(whole_, scratch_, true, form_.MazeGrid, form_.CellSize, form_.MazeOffset);
+        const QImage& hidden = form_.BackScreen->Canvas().Image();
+        if (firstWrongStep == 0 &&
+            (hidden != whole_.Image() || form_.Screen->Canvas().Image() != hidden))
+            firstWrongStep = step;
+        return QObject::eventFilter(watched, event);
+    }
+
+  private:
+    TForm1& form_;
+    platform::QtCanvas whole_{817, 817}, scratch_{817, 817};  // a full DrawMaze on a fresh pair
+};
+
 class WorkbenchWindow : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -60,8 +100,11 @@ class WorkbenchWindow : public ::testing::Test {
 
     void TearDown() override { form.reset(); }
 
+    // A build shown growing draws every step at full speed, with a message pass
+    // after each, so the tests need not wait for it.
     static std::unique_ptr<TForm1> NewForm() {
         auto window = std::make_unique<TForm1>(kSeed);
+        window->SetGrowth(TForm1::Growth::EveryStep);
         window->show();
         return window;
     }
@@ -400,6 +443,26 @@ TEST_F(WorkbenchWindow, ASmallBuildIsShownGrowingOnceAMazeIsHeld) {
         EXPECT_EQ(lineThere, c.shownGrowing) << c.w << " x " << c.h;
     }
     platform::ResetEndRequest();
+}
+
+TEST_F(WorkbenchWindow, EachStepOfABuildShownGrowingRedrawsOnlyItsWallYetKeepsThePictureWhole) {
+    for (QPushButton* TForm1::*button : {&TForm1::Button1, &TForm1::Button2}) {
+        form = NewForm();
+        Build(form.get()->*button, 13, 11);  // a maze held at another scale: the next build grows
+        QCoreApplication::processEvents();
+        GrowthWatcher watcher(*form);
+        Build(form.get()->*button, 20, 20);
+
+        std::set<int> everyStep;
+        for (int step = 1; step < 20 * 20; ++step)
+            everyStep.insert(step);
+        EXPECT_EQ(watcher.stepsSeen, everyStep);
+        EXPECT_EQ(watcher.firstWrongStep, 0);
+        // Only the box of the opened wall is painted after the first step.
+        EXPECT_LE(watcher.largestPainted.width(), 17);
+        EXPECT_LE(watcher.largestPainted.height(), 17);
+        EXPECT_TRUE(testing_support::IsPerfectMaze(form->MazeGrid, 20, 20));
+    }
 }
 
 TEST_F(WorkbenchWindow, CommandsDuringABuildAreIgnored) {

@@ -3,6 +3,8 @@
 
 #include <QGuiApplication>
 #include <QPalette>
+#include <functional>
+#include <vector>
 
 #include "QtCanvas.h"
 
@@ -101,6 +103,52 @@ TEST(QtCanvas, CopyRectCopiesPixelsAndReportsTheChange) {
     target.CopyRect({0, 0, 10, 10}, source, {0, 0, 10, 10});
     EXPECT_EQ(target.Pixel(9, 9), 0x008080u);
     EXPECT_EQ(changes, 1);
+}
+
+TEST(QtCanvas, EachChangeReportsABoxHoldingWhatItPaintedWithinTheImage) {
+    using Draw = std::function<void(QtCanvas&)>;
+    const std::pair<Draw, platform::Rect> cases[] = {
+        {[](QtCanvas& c) {
+             c.FillRect({3, 4, 8, 6});
+         },
+         {3, 4, 8, 6}},
+        {[](QtCanvas& c) {
+             c.FillRect({-4, 15, 30, 40});
+         },
+         {0, 15, 20, 20}},
+        {[](QtCanvas& c) { c.Rectangle(1, 2, 5, 9); }, {1, 2, 5, 9}},
+        {[](QtCanvas& c) { c.Ellipse(6, 6, 12, 10); }, {6, 6, 12, 10}},
+        {[](QtCanvas& c) {
+             c.MoveTo(9, 3);
+             c.LineTo(2, 3);
+         },
+         {2, 3, 10, 4}},  // a box around both ends holds the painted (3..9, 3)
+        {[](QtCanvas& c) {
+             c.MoveTo(7, 30);
+             c.LineTo(7, 12);
+         },
+         {7, 12, 8, 20}},
+        {[](QtCanvas& c) {
+             QtCanvas source(20, 20);
+             c.CopyRect({5, 5, 9, 7}, source, {0, 0, 4, 2});
+         },
+         {5, 5, 9, 7}},
+    };
+    for (const auto& [draw, box] : cases) {
+        QtCanvas canvas(20, 20);
+        canvas.SetBrushColor(Colour::Navy);
+        std::vector<platform::Rect> reported;
+        canvas.SetOnChange([&](const platform::Rect& changed) { reported.push_back(changed); });
+        draw(canvas);
+        EXPECT_EQ(reported, std::vector<platform::Rect>{box});
+        const platform::Rect painted = Painted(canvas);
+        if (painted.Left < painted.Right) {
+            EXPECT_GE(painted.Left, box.Left);
+            EXPECT_GE(painted.Top, box.Top);
+            EXPECT_LE(painted.Right, box.Right);
+            EXPECT_LE(painted.Bottom, box.Bottom);
+        }
+    }
 }
 
 TEST(QtCanvas, FaceColourFollowsThePalette) {

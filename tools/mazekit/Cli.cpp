@@ -15,6 +15,7 @@
 #include "MazeStats.h"
 #include "PathSearch.h"
 #include "Picture.h"
+#include "PrintCommand.h"
 #include "WaveTracing.h"
 
 namespace mazekit {
@@ -448,6 +449,9 @@ const Command kCommands[] = {
     {"render", "render FILE -o OUT.png|OUT.svg [--solve] [--cell PIXELS]",
      "Draw a maze, with its corner-to-corner path if asked.", Render},
     {"stats", "stats FILE", "Count cells, open walls, parts, loops and dead ends.", Stats},
+    {"print",
+     "print ALGO W H [--seed N] [--count K] [--per-page 1|2|4] [--paper a4|letter] -o OUT.pdf",
+     "Print mazes and their answer key on PDF pages.", Print},
 };
 
 std::string MainHelp(const QCommandLineParser& parser) {

@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# Makes the README's pictures in docs/: the three windows (the real ones, on Qt's
+# offscreen platform), a rendered maze, and pages of a printed sheet.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+"$root/scripts/install-deps.sh"
+"$root/scripts/build.sh" "$root/build" >/dev/null
+export QT_QPA_PLATFORM=offscreen
+docs="$root/docs"
+mkdir -p "$docs"
+
+for program in mazeloom delvemaze rowmaze; do
+  "$root/build/tests/screenshots/${program}_screenshot" "$docs/$program.png"
+done
+
+mazekit="$root/build/tools/mazekit/mazekit"
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+"$mazekit" generate kruskal 30 20 --seed 7 -o "$work/maze.txt"
+"$mazekit" render "$work/maze.txt" --solve -o "$docs/maze.png"
+"$mazekit" print kruskal 30 30 --seed 4 --count 6 --per-page 2 -o "$work/sheet.pdf"
+pdftoppm -png -r 60 -f 1 -l 1 -singlefile "$work/sheet.pdf" "$docs/sheet-page"
+pdftoppm -png -r 60 -f 4 -l 4 -singlefile "$work/sheet.pdf" "$docs/sheet-answers"
+ls -l "$docs"

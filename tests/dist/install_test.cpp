@@ -1,0 +1,217 @@
+// The install tree the Debian package is made from: exactly its files, each
+// accepted by the desktop's own checkers, and the installed mazekit working.
+#include <gtest/gtest.h>
+
+#include <QDirIterator>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSvgRenderer>
+#include <QTemporaryDir>
+#include <map>
+
+namespace {
+
+struct Result {
+    int status = -1;
+    QString out;  // standard output and error together
+};
+
+Result RunCommand(
+    const QString& program, const QStringList& arguments,
+    const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment()) {
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(program, arguments);
+    Result result;
+    if (!process.waitForFinished(-1) || process.exitStatus() != QProcess::NormalExit) {
+        result.out = program + " did not run: " + process.errorString();
+        return result;
+    }
+    result.status = process.exitCode();
+    result.out = QString::fromUtf8(process.readAll());
+    return result;
+}
+
+// Every file the package holds, as `cmake --install --prefix /usr` puts it down.
+const QStringList kPackageFiles = {
+    "usr/bin/delvemaze",
+    "usr/bin/mazekit",
+    "usr/bin/mazeloom",
+    "usr/bin/rowmaze",
+    "usr/share/applications/delvemaze.desktop",
+    "usr/share/applications/mazeloom.desktop",
+    "usr/share/applications/rowmaze.desktop",
+    "usr/share/bash-completion/completions/mazekit",
+    "usr/share/icons/hicolor/scalable/apps/delvemaze.svg",
+    "usr/share/icons/hicolor/scalable/apps/mazeloom.svg",
+    "usr/share/icons/hicolor/scalable/apps/rowmaze.svg",
+    "usr/share/man/man1/mazekit.1.gz",
+    "usr/share/metainfo/io.github.mazesuite.mazesuite.metainfo.xml",
+};
+
+const char* const kWindowPrograms[] = {"mazeloom", "delvemaze", "rowmaze"};
+
+// The keys of a desktop entry's one group.
+std::map<QString, QString> DesktopEntry(const QString& path) {
+    QFile file(path);
+    std::map<QString, QString> keys;
+    if (!file.open(QIODevice::ReadOnly)) return keys;
+    for (const QString& line : QString::fromUtf8(file.readAll()).split('\n')) {
+        const qsizetype equals = line.indexOf('=');
+        if (equals > 0 && !line.startsWith('#')) keys[line.left(equals)] = line.mid(equals + 1);
+    }
+    return keys;
+}
+
+class InstallTree : public testing::Test {
+  protected:
+    static void SetUpTestSuite() {
+        destination_ = new QTemporaryDir;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("DESTDIR", destination_->path());
+        const Result install =
+            RunCommand(MAZE_CMAKE, {"--install", MAZE_BUILD_DIR, "--prefix", "/usr"}, environment);
+        installed_ = install.status == 0;
+        if (!installed_) std::fprintf(stderr, "%s\n", qPrintable(install.out));
+    }
+    static void TearDownTestSuite() {
+        delete destination_;
+        destination_ = nullptr;
+    }
+    void SetUp() override { ASSERT_TRUE(installed_) << "cmake --install failed"; }
+
+    static QString Path(const QString& file) { return destination_->filePath(file); }
+    static QString Read(const QString& file) {
+        QFile in(Path(file));
+        return in.open(QIODevice::ReadOnly) ? QString::fromUtf8(in.readAll()) : QString();
+    }
+
+  private:
+    static QTemporaryDir* destination_;
+    static bool installed_;
+};
+
+QTemporaryDir* InstallTree::destination_ = nullptr;
+bool InstallTree::installed_ = false;
+
+}  // namespace
+
+TEST_F(InstallTree, HoldsExactlyThePackagesFilesWithRunnablePrograms) {
+    QStringList files;
+    QDirIterator it(Path(""), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        files << QDir(Path("")).relativeFilePath(it.next());
+    files.sort();
+    EXPECT_EQ(files, kPackageFiles);
+    for (const QString& file : kPackageFiles)
+        EXPECT_EQ(QFileInfo(Path(file)).isExecutable(), file.startsWith("usr/bin/"))
+            << file.toStdString();
+
+    const Result help = RunCommand(Path("usr/bin/mazekit"), {"--help"});
+    EXPECT_EQ(help.status, 0);
+    EXPECT_TRUE(help.out.startsWith("Usage: mazekit ")) << help.out.toStdString();
+}
+
+TEST_F(InstallTree, MenuEntriesValidateAndNameTheirProgramAndIcon) {
+    for (const char* program : kWindowPrograms) {
+        const QString file = QString("usr/share/applications/%1.desktop").arg(program);
+        const Result check = RunCommand("desktop-file-validate", {Path(file)});
+        EXPECT_EQ(check.status, 0) << program << ": " << check.out.toStdString();
+        EXPECT_EQ(check.out, "") << program;  // no warnings either
+
+        std::map<QString, QString> entry = DesktopEntry(Path(file));
+        EXPECT_EQ(entry["Exec"], program);
+        EXPECT_EQ(entry["Icon"], program);
+        EXPECT_EQ(entry["Terminal"], "false");
+        EXPECT_EQ(entry["Categories"], "Game;LogicGame;");
+        for (const char* key : {"Name", "Name[ru]", "Comment", "Comment[ru]"})
+            EXPECT_FALSE(entry[key].isEmpty()) << program << " " << key;
+        EXPECT_TRUE(QFileInfo::exists(Path(QString("usr/bin/") + program)));
+
+        // The icon the menu shows is the picture the window shows.
+        QSvgRenderer icon(
+            Path(QString("usr/share/icons/hicolor/scalable/apps/%1.svg").arg(program)));
+        EXPECT_TRUE(icon.isValid()) << program;
+        EXPECT_EQ(icon.viewBox(), QRect(0, 0, 32, 32)) << program;
+    }
+}
+
+TEST_F(InstallTree, MetainfoValidatesAndListsWhatIsInstalled) {
+    const QString file = "usr/share/metainfo/io.github.mazesuite.mazesuite.metainfo.xml";
+    const Result check =
+        RunCommand("appstreamcli", {"validate", "--no-net", "--pedantic", Path(file)});
+    EXPECT_EQ(check.status, 0) << check.out.toStdString();
+
+    const QString metainfo = Read(file);
+    for (const char* program : kWindowPrograms)
+        EXPECT_TRUE(metainfo.contains(
+            QString("<launchable type=\"desktop-id\">%1.desktop</launchable>").arg(program)));
+    const QRegularExpression binary("<binary>([a-z]+)</binary>");
+    int binaries = 0;
+    for (auto match = binary.globalMatch(metainfo); match.hasNext(); ++binaries)
+        EXPECT_TRUE(QFileInfo::exists(Path("usr/bin/" + match.next().captured(1))));
+    EXPECT_EQ(binaries, 4);
+    EXPECT_TRUE(metainfo.contains(QString("<release version=\"%1\"").arg(MAZE_VERSION)))
+        << "the newest release is not the project's version " << MAZE_VERSION;
+}
+
+TEST_F(InstallTree, ManualPageFormatsCleanlyAndCoversEveryCommand) {
+    const Result page = RunCommand("gzip", {"-dc", Path("usr/share/man/man1/mazekit.1.gz")});
+    ASSERT_EQ(page.status, 0) << page.out.toStdString();
+    EXPECT_TRUE(page.out.contains(QString("\"maze-suite %1\"").arg(MAZE_VERSION)));
+
+    QTemporaryDir dir;
+    QFile plain(dir.filePath("mazekit.1"));
+    ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
+    plain.write(page.out.toUtf8());
+    plain.close();
+    const Result groff = RunCommand("groff", {"-man", "-ww", "-z", plain.fileName()});
+    EXPECT_EQ(groff.status, 0);
+    EXPECT_EQ(groff.out, "") << "groff warns";
+
+    // Each command of mazekit --help has its own section.
+    const QString help = RunCommand(Path("usr/bin/mazekit"), {"--help"}).out;
+    const QString commands = help.mid(help.indexOf("Commands:"));
+    const QRegularExpression command("^  ([a-z]+) ", QRegularExpression::MultilineOption);
+    int count = 0;
+    for (auto match = command.globalMatch(commands); match.hasNext(); ++count) {
+        const QString name = match.next().captured(1);
+        EXPECT_TRUE(page.out.contains(
+            QRegularExpression("^\\.SS \"" + name + " ", QRegularExpression::MultilineOption)))
+            << "no section for " << name.toStdString();
+    }
+    EXPECT_EQ(count, 6);
+}
+
+TEST_F(InstallTree, BashCompletesCommandsAlgorithmsAndOptionValues) {
+    struct Case {
+        QString words;  // the command line up to the word being completed
+        QString replies;
+    };
+    const Case cases[] = {
+        {"mazekit pr", "print"},
+        {"mazekit s", "solve stats"},
+        {"mazekit print ", "prim kruskal depth eller"},
+        {"mazekit print kruskal 30 30 --per", "--per-page"},
+        {"mazekit print kruskal 30 30 --paper ", "a4 letter"},
+        {"mazekit print kruskal 30 30 --per-page ", "1 2 4"},
+        {"mazekit generate --seed 4 k", "kruskal"},
+        {"mazekit generate kruskal 30 ", ""},
+        {"mazekit solve m.txt --method ", "recursive wave"},
+        {"mazekit render m.txt --", "--output --solve --cell --help"},
+    };
+    const QString script =
+        "source \"$1\"; shift; COMP_WORDS=(\"$@\"); COMP_CWORD=$(($# - 1)); _mazekit;"
+        " echo \"${COMPREPLY[*]}\"";
+    for (const Case& c : cases) {
+        QStringList words = c.words.split(' ');
+        const Result reply =
+            RunCommand("bash", QStringList{"-c", script, "bash",
+                                           Path("usr/share/bash-completion/completions/"
+                                                "mazekit")} +
+                                   words);
+        EXPECT_EQ(reply.out.trimmed(), c.replies) << c.words.toStdString();
+    }
+}

@@ -1,0 +1,25 @@
+#include "WindowShot.h"
+
+#include <QPixmap>
+#include <QTest>
+#include <cstdio>
+
+namespace screenshots {
+
+int SaveWindowShot(QWidget& window, const std::function<void()>& press, const char* fileName) {
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window)) {
+        std::fprintf(stderr, "the window was never shown\n");
+        return 1;
+    }
+    press();
+    QTest::qWait(200);
+    // The window's own drawing, without the frame a window manager would add.
+    if (!window.grab().save(fileName)) {
+        std::fprintf(stderr, "cannot write %s\n", fileName);
+        return 1;
+    }
+    return 0;
+}
+
+}  // namespace screenshots

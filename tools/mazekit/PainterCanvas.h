@@ -1,0 +1,36 @@
+// A canvas over any QPainter device (the PDF writer of print) with the classic pixel rules.
+#pragma once
+
+#include <QPainter>
+
+#include "Canvas.h"
+
+namespace mazekit {
+
+// Every shape covers the same pixel squares as on platform::QtCanvas: a line
+// leaves out its end point, boxes end before (right, bottom). Vector outputs
+// thus line up with the PNG pixel for pixel.
+class PainterCanvas : public platform::CanvasState {
+  public:
+    PainterCanvas(QPainter& painter, int width, int height);
+
+    int Width() const override { return width_; }
+    int Height() const override { return height_; }
+
+    void FillRect(const platform::Rect& box) override;
+    void Rectangle(int left, int top, int right, int bottom) override;
+    void LineTo(int x, int y) override;
+    void Ellipse(int left, int top, int right, int bottom) override;
+    void CopyRect(const platform::Rect& to, const platform::Canvas& source,
+                  const platform::Rect& from) override;
+
+  private:
+    void UsePen();
+    void UseBrush();
+
+    QPainter& painter_;
+    int width_;
+    int height_;
+};
+
+}  // namespace mazekit

@@ -1,0 +1,203 @@
+#include "Sheet.h"
+
+#include <QBuffer>
+#include <QFont>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSaveFile>
+#include <algorithm>
+#include <cmath>
+
+#include "GridView.h"
+#include "Markers.h"
+#include "PainterCanvas.h"
+
+namespace mazekit {
+
+namespace {
+
+constexpr double kPointsPerMm = 72.0 / 25.4;
+constexpr double kMarginMm = 15;
+constexpr double kSlotGapMm = 10;
+constexpr double kMaxCellMm = 12;    // small mazes on a big slot stay a sensible size
+constexpr double kTitleHeight = 20;  // points above each maze for its title line
+constexpr int kTitleSize = 11;
+constexpr int kFooterSize = 8;
+constexpr int kMarkCells = 1;  // room for the entrance and exit arrows on either side
+
+// The maze is drawn in canvas units, kCellUnits to a cell, then scaled to its
+// place: walls one unit thick, path dots six units across, as on the workbench.
+constexpr int kCellUnits = 12;
+constexpr int kDpi = 1200;
+
+QSizeF PageSize(Paper paper) {
+    return QPageSize(paper == Paper::A4 ? QPageSize::A4 : QPageSize::Letter).size(QPageSize::Point);
+}
+
+// The box of slot `slot` in points.
+QRectF SlotBox(const SheetSetup& setup, int slot) {
+    const QSizeF page = PageSize(setup.paper);
+    const double margin = kMarginMm * kPointsPerMm, gap = kSlotGapMm * kPointsPerMm;
+    const int columns = setup.perPage == 4 ? 2 : 1;
+    const int rows = setup.perPage == 1 ? 1 : 2;
+    const double width = (page.width() - 2 * margin - (columns - 1) * gap) / columns;
+    const double height = (page.height() - 2 * margin - (rows - 1) * gap) / rows;
+    const int column = slot % columns, row = slot / columns;
+    return {margin + column * (width + gap), margin + row * (height + gap), width, height};
+}
+
+// Entrance and exit: an arrow into the top-left cell from the left and one
+// out of the bottom-right cell to the right, the corners the programs solve between.
+void DrawEntranceAndExit(platform::Canvas& canvas, int width, int height) {
+    const auto arrow = [&canvas](int tail, int tip, int y) {
+        canvas.MoveTo(tail, y);
+        canvas.LineTo(tip + 1, y);
+        for (int side : {-1, 1}) {
+            canvas.MoveTo(tip - 4, y + 4 * side);
+            canvas.LineTo(tip, y);
+        }
+    };
+    canvas.SetPenColor(platform::Colour::Black);
+    const int last = kCellUnits * width;
+    arrow(-kCellUnits + 1, -3, core::CellCentre(0, kCellUnits));
+    arrow(last + 2, last + kCellUnits - 2, core::CellCentre(height - 1, kCellUnits));
+}
+
+void DrawMaze(QPainter& painter, const MazePlacement& place, const SheetMaze& maze, bool answer) {
+    painter.save();
+    painter.translate(place.origin);
+    painter.scale(place.cell / kCellUnits, place.cell / kCellUnits);
+    PainterCanvas canvas(painter, maze.width * kCellUnits + 1, maze.height * kCellUnits + 1);
+    core::ShowMaze(canvas, maze.grid, maze.width, maze.height, kCellUnits, 0);
+    DrawEntranceAndExit(canvas, maze.width, maze.height);
+    if (answer) {
+        canvas.SetBrushColor(platform::Colour::Black);
+        core::MarkPathWorkbench(canvas, maze.path, kCellUnits, 0);
+    }
+    painter.restore();
+}
+
+// A font `size` points high: the painter's units are points.
+QFont TextFont(int size) {
+    QFont font;
+    font.setFamilies({QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans"),
+                      QStringLiteral("sans-serif")});
+    font.setPixelSize(size);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    return font;
+}
+
+void DrawPage(QPainter& painter, const SheetSetup& setup, const std::vector<SheetMaze>& mazes,
+              int first, bool answer, int page, int pages) {
+    painter.setPen(Qt::black);
+    for (int slot = 0; slot < setup.perPage && first + slot < static_cast<int>(mazes.size());
+         ++slot) {
+        const SheetMaze& maze = mazes[static_cast<std::size_t>(first + slot)];
+        const MazePlacement place = PlaceMaze(setup, slot, maze.width, maze.height);
+        const QRectF box = SlotBox(setup, slot);
+        QString title = QStringLiteral("%1. %2").arg(first + slot + 1).arg(maze.title);
+        if (answer) title += QStringLiteral(" — answer");
+        painter.setFont(TextFont(kTitleSize));
+        painter.setPen(Qt::black);
+        painter.drawText(
+            QRectF(box.left(), place.origin.y() - kTitleHeight, box.width(), kTitleHeight - 5),
+            Qt::AlignHCenter | Qt::AlignBottom, title);
+        DrawMaze(painter, place, maze, answer);
+    }
+    const QSizeF size = PageSize(setup.paper);
+    const double margin = kMarginMm * kPointsPerMm;
+    painter.setFont(TextFont(kFooterSize));
+    painter.setPen(Qt::black);
+    painter.drawText(
+        QRectF(margin, size.height() - margin * 0.75, size.width() - 2 * margin, margin / 2),
+        Qt::AlignHCenter | Qt::AlignVCenter,
+        QStringLiteral("%1 %2 of %3")
+            .arg(answer ? QStringLiteral("Answers, page") : QStringLiteral("Page"))
+            .arg(page)
+            .arg(pages));
+}
+
+// The writer stamps the time of writing into the document; a fixed date keeps
+// the same sheet byte for byte the same. The digits keep their length, so the
+// cross-reference offsets stay right.
+void FixCreationDate(QByteArray& pdf) {
+    static const QByteArray key = "/CreationDate (D:";
+    const qsizetype at = pdf.indexOf(key);
+    if (at < 0) return;
+    const qsizetype digits = at + key.size();
+    static const QByteArray fixed = "19700101000000";
+    for (qsizetype i = 0; i < fixed.size() && digits + i < pdf.size(); ++i) {
+        if (pdf[digits + i] < '0' || pdf[digits + i] > '9') return;
+        pdf[digits + i] = fixed[i];
+    }
+}
+
+std::string Reason(const QString& fileName, const QString& why) {
+    return ("Cannot write \"" + fileName + "\": " + why + ".").toStdString();
+}
+
+}  // namespace
+
+MazePlacement PlaceMaze(const SheetSetup& setup, int slot, int width, int height) {
+    const QRectF box = SlotBox(setup, slot);
+    const double cell =
+        std::min({box.width() / (width + 2 * kMarkCells), (box.height() - kTitleHeight) / height,
+                  kMaxCellMm * kPointsPerMm});
+    const double left = box.left() + (box.width() - (width + 2 * kMarkCells) * cell) / 2;
+    const double top = box.top() + (box.height() - kTitleHeight - height * cell) / 2;
+    return {{left + kMarkCells * cell, top + kTitleHeight}, cell};
+}
+
+QSize LargestReadable(const SheetSetup& setup) {
+    const QRectF box = SlotBox(setup, 0);
+    const double cell = kMinReadableCellMm * kPointsPerMm;
+    return {static_cast<int>(std::floor(box.width() / cell)) - 2 * kMarkCells,
+            static_cast<int>(std::floor((box.height() - kTitleHeight) / cell))};
+}
+
+int SheetPageCount(int mazes, int perPage) {
+    return 2 * ((mazes + perPage - 1) / perPage);
+}
+
+std::string WriteSheet(const QString& fileName, const SheetSetup& setup,
+                       const std::vector<SheetMaze>& mazes, const PageProgress& progress) {
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&buffer);
+        writer.setPageLayout(
+            QPageLayout(QPageSize(setup.paper == Paper::A4 ? QPageSize::A4 : QPageSize::Letter),
+                        QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+        writer.setResolution(kDpi);
+        writer.setCreator(QStringLiteral("mazekit"));
+        if (!mazes.empty()) writer.setTitle(QStringLiteral("Mazes: %1").arg(mazes.front().title));
+        QPainter painter;
+        if (!painter.begin(&writer)) return Reason(fileName, "cannot draw the sheet");
+        const int pages = SheetPageCount(static_cast<int>(mazes.size()), setup.perPage);
+        for (int page = 0; page < pages; ++page) {
+            if (page > 0) writer.newPage();
+            painter.resetTransform();
+            painter.scale(kDpi / 72.0, kDpi / 72.0);  // points from here on
+            const bool answer = page >= pages / 2;
+            const int first = (answer ? page - pages / 2 : page) * setup.perPage;
+            DrawPage(painter, setup, mazes, first, answer, page + 1, pages);
+            if (progress) progress(page + 1, pages);
+        }
+        painter.end();
+    }
+    QByteArray pdf = buffer.data();
+    FixCreationDate(pdf);
+
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly)) return Reason(fileName, file.errorString());
+    if (file.write(pdf) != pdf.size()) {
+        file.cancelWriting();
+        return Reason(fileName, file.errorString());
+    }
+    if (!file.commit()) return Reason(fileName, file.errorString());
+    return {};
+}
+
+}  // namespace mazekit

@@ -1,0 +1,62 @@
+// Printable sheets: mazes laid out on PDF pages, then the same pages again as the answer key.
+#pragma once
+
+#include <QPointF>
+#include <QSize>
+#include <QString>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "Maze.h"
+#include "PathSearch.h"
+
+namespace mazekit {
+
+enum class Paper { A4, Letter };
+
+struct SheetSetup {
+    Paper paper = Paper::A4;
+    int perPage = 1;  // 1 (whole page), 2 (one above the other) or 4 (two by two)
+};
+
+// One maze of the sheet and the path its answer shows.
+struct SheetMaze {
+    QString title;  // the title line, e.g. "kruskal 30 × 30, seed 4"
+    core::Maze grid;
+    int width = 0;  // the first width x height cells of grid are the maze
+    int height = 0;
+    std::vector<core::CellPos> path;
+};
+
+// Cells smaller than this on paper are too small to solve with a pencil.
+inline constexpr double kMinReadableCellMm = 3.0;
+
+// Where a maze goes on its page: grid point (0, 0) and the side of a cell, in
+// points (1/72 inch) from the page's top-left corner.
+struct MazePlacement {
+    QPointF origin;
+    double cell = 0;
+};
+
+// The place of a width x height maze in slot 0..perPage - 1 of a page (slots
+// run left to right, then top to bottom).
+MazePlacement PlaceMaze(const SheetSetup& setup, int slot, int width, int height);
+
+// The largest sides whose cells stay at least kMinReadableCellMm in one slot.
+QSize LargestReadable(const SheetSetup& setup);
+
+// The maze pages, then as many answer pages.
+int SheetPageCount(int mazes, int perPage);
+
+// Called after each page with the pages done and the pages in all.
+using PageProgress = std::function<void(int done, int pages)>;
+
+// Draws every maze with its title line and its entrance and exit marks, then
+// the answer pages with each path marked, and writes the PDF (replaced only
+// when all of it was written). The same mazes give the same bytes. Returns an
+// empty string, or why the file could not be written.
+std::string WriteSheet(const QString& fileName, const SheetSetup& setup,
+                       const std::vector<SheetMaze>& mazes, const PageProgress& progress = {});
+
+}  // namespace mazekit
