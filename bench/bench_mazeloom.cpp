@@ -64,14 +64,7 @@ BENCHMARK_CAPTURE(BM_Build, literal_kruskal, literal::KruskalGenerateMaze)
 bool PlainKruskal(core::Maze& grid, int W, int H, core::RandomSource& random,
                   const mazeloom::StepHook&) {
     grid.Resize(W + 1, H + 1, {1, 1});
-    std::vector<mazeloom::WallEntry> walls;
-    walls.reserve(static_cast<std::size_t>(mazeloom::WallCount(W, H)));
-    for (int x = 1; x < W; ++x)
-        for (int y = 0; y < H; ++y)
-            walls.push_back({x, y, -1, 0});
-    for (int x = 0; x < W; ++x)
-        for (int y = 1; y < H; ++y)
-            walls.push_back({x, y, 0, -1});
+    std::vector<mazeloom::WallEntry> walls = literal::MakeWallList(W, H);
     for (std::size_t i = walls.size(); i > 1; --i)
         std::swap(walls[i - 1],
                   walls[static_cast<std::size_t>(random.Random(static_cast<int>(i)))]);

@@ -103,6 +103,7 @@ bool PropagateWave(const core::Maze& grid, CellGrid<int>& waves, core::CellPos g
 
 std::vector<WallEntry> MakeWallList(int W, int H) {
     std::vector<WallEntry> walls;
+    if (W > 0 && H > 0) walls.reserve(static_cast<std::size_t>((W - 1) * H + (H - 1) * W));
     for (int x = 1; x < W; ++x)
         for (int y = 0; y < H; ++y)
             walls.push_back({x, y, -1, 0});
