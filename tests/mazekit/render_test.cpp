@@ -11,6 +11,8 @@
 #include "MazeDrawing.h"
 #include "MazeFile.h"
 #include "PathSearch.h"
+#include "QtCanvas.h"
+#include "SvgCanvas.h"
 #include "ToolRun.h"
 
 using mazekit_test::RunTool;
@@ -224,4 +226,38 @@ TEST(MazekitRender, ABigMazeGivesASmallSvgAndTooLargeAPngIsRefused) {
     EXPECT_TRUE(mazekit_test::IsOneLine(refused.err)) << refused.err;
     EXPECT_NE(refused.err.find("10021 x 10021"), std::string::npos) << refused.err;
     EXPECT_FALSE(QFile::exists(dir.filePath("big.png")));
+}
+
+TEST(MazekitRender, SvgCanvasPaintsThePixelsOfTheQtCanvas) {
+    using platform::Colour;
+    // Lines in all four directions, colour changes between lines (a new path)
+    // and shapes (a new group), boxes filled and outlined.
+    auto draw = [](platform::Canvas& canvas) {
+        canvas.SetBrushColor(Colour::Navy);
+        canvas.FillRect({0, 0, 40, 30});
+        canvas.SetPenColor(Colour::White);
+        canvas.MoveTo(2, 3);
+        canvas.LineTo(30, 3);
+        canvas.LineTo(30, 20);
+        canvas.SetPenColor(Colour::Teal);
+        canvas.LineTo(5, 20);
+        canvas.LineTo(5, 8);
+        canvas.SetBrushColor(Colour::Blue);
+        canvas.Rectangle(10, 6, 20, 14);
+        canvas.SetPenColor(Colour::Black);
+        canvas.Rectangle(22, 6, 27, 9);
+        canvas.MoveTo(0, 29);
+        canvas.LineTo(40, 29);
+    };
+    platform::QtCanvas pixels(40, 30);
+    draw(pixels);
+    mazekit::SvgCanvas vector(40, 30, "t", "d");
+    draw(vector);
+    QTemporaryDir dir;
+    const QString svg = WriteFile(dir, "c.svg", vector.Finish());
+    const QImage drawn = RenderSvg(svg);
+    ASSERT_EQ(drawn.size(), pixels.Image().size());
+    for (int y = 0; y < 30; ++y)
+        for (int x = 0; x < 40; ++x)
+            ASSERT_EQ(drawn.pixel(x, y) & 0xFFFFFFu, pixels.Pixel(x, y)) << x << "," << y;
 }

@@ -65,28 +65,27 @@ void SvgCanvas::Begin(Batch batch) {
 
 void SvgCanvas::End() {
     if (batch_ == Batch::Lines) text_ += "\"/>\n";
-    if (batch_ == Batch::Shapes) text_ += "</g>\n";
+    if (batch_ == Batch::Ellipses) text_ += "</g>\n";
     batch_ = Batch::None;
 }
 
-void SvgCanvas::FillRect(const platform::Rect& box) {
-    if (box.Right <= box.Left || box.Bottom <= box.Top) return;
+void SvgCanvas::Box(int left, int top, int right, int bottom, platform::Colour colour) {
+    if (right <= left || bottom <= top) return;
     End();
-    text_ += "<rect x=\"" + std::to_string(box.Left) + "\" y=\"" + std::to_string(box.Top) +
-             "\" width=\"" + std::to_string(box.Right - box.Left) + "\" height=\"" +
-             std::to_string(box.Bottom - box.Top) + "\" fill=\"" + ColourName(brush_) + "\"/>\n";
+    text_ += "<rect x=\"" + std::to_string(left) + "\" y=\"" + std::to_string(top) + "\" width=\"" +
+             std::to_string(right - left) + "\" height=\"" + std::to_string(bottom - top) +
+             "\" fill=\"" + ColourName(colour) + "\"/>\n";
 }
 
+void SvgCanvas::FillRect(const platform::Rect& box) {
+    Box(box.Left, box.Top, box.Right, box.Bottom, brush_);
+}
+
+// The outline as a box of the pen's colour with the brush's inside it: exact
+// pixels, where a stroked outline has its corners smoothed by renderers.
 void SvgCanvas::Rectangle(int left, int top, int right, int bottom) {
-    if (right <= left || bottom <= top) return;
-    Begin(Batch::Shapes);
-    // A 1-pixel pen centred half a pixel inside keeps the outline within the box.
-    text_ += "<rect x=\"";
-    Number(left + 0.5);
-    text_ += "\" y=\"";
-    Number(top + 0.5);
-    text_ += "\" width=\"" + std::to_string(right - left - 1) + "\" height=\"" +
-             std::to_string(bottom - top - 1) + "\"/>\n";
+    Box(left, top, right, bottom, pen_);
+    Box(left + 1, top + 1, right - 1, bottom - 1, brush_);
 }
 
 void SvgCanvas::LineTo(int x, int y) {
@@ -125,7 +124,7 @@ void SvgCanvas::LineTo(int x, int y) {
 
 void SvgCanvas::Ellipse(int left, int top, int right, int bottom) {
     if (right <= left || bottom <= top) return;
-    Begin(Batch::Shapes);
+    Begin(Batch::Ellipses);
     // As a rectangle: the pen's outer edge runs along the box.
     const double rx = (right - left - 1) / 2.0, ry = (bottom - top - 1) / 2.0;
     text_ += rx == ry ? "<circle cx=\"" : "<ellipse cx=\"";

@@ -29,8 +29,10 @@ class SvgCanvas : public platform::CanvasState {
     const std::string& Finish();
 
   private:
-    // Consecutive lines share a path, consecutive outlined shapes a group.
-    enum class Batch { None, Lines, Shapes };
+    // A filled box, outside any path or group.
+    void Box(int left, int top, int right, int bottom, platform::Colour colour);
+    // Consecutive lines share a path, consecutive ellipses a group.
+    enum class Batch { None, Lines, Ellipses };
     void Begin(Batch batch);
     void End();
     void Number(double value);
