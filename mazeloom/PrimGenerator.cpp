@@ -1,5 +1,6 @@
 #include "PrimGenerator.h"
 
+#include <array>
 #include <bit>
 
 #include "PathSearch.h"
@@ -8,30 +9,42 @@ namespace mazeloom {
 
 namespace {
 
-// The position of the k-th set bit of `bits` (k from 1, at most its bit count):
-// the byte that holds it from the running byte counts, then the bit within it.
+constexpr std::uint64_t kOnes = 0x0101010101010101u;
+constexpr std::uint64_t kHighBits = 0x8080808080808080u;
+
+// kSelectInByte[b][r]: the position of the (r + 1)-th set bit of byte b.
+constexpr auto kSelectInByte = [] {
+    std::array<std::array<std::uint8_t, 8>, 256> table{};
+    for (unsigned byte = 0; byte < 256; ++byte) {
+        int rank = 0;
+        for (std::uint8_t bit = 0; bit < 8; ++bit)
+            if (byte >> bit & 1u) table[byte][static_cast<std::size_t>(rank++)] = bit;
+    }
+    return table;
+}();
+
+// The position of the k-th set bit of `bits` (k from 1, at most its bit count),
+// without branches: running byte counts find the byte, a table the bit in it.
 int SelectBit(std::uint64_t bits, int k) {
-    constexpr std::uint64_t kOnes = 0x0101010101010101u;
     std::uint64_t counts = bits - ((bits >> 1) & 0x5555555555555555u);
     counts = (counts & 0x3333333333333333u) + ((counts >> 2) & 0x3333333333333333u);
     counts = (counts + (counts >> 4)) & 0x0F0F0F0F0F0F0F0Fu;
     const std::uint64_t running = counts * kOnes;  // byte i: bits set in bytes 0..i
-    int byte = 0;
-    while (static_cast<int>((running >> (8 * byte)) & 0xFF) < k)
-        ++byte;
-    if (byte > 0) k -= static_cast<int>((running >> (8 * (byte - 1))) & 0xFF);
-    unsigned rest = static_cast<unsigned>(bits >> (8 * byte)) & 0xFFu;
-    while (--k > 0)
-        rest &= rest - 1;  // drop the lowest set bit
-    return 8 * byte + std::countr_zero(rest);
+    // Each byte of `below` has its high bit set where the running count is under k.
+    const std::uint64_t below =
+        ((static_cast<std::uint64_t>(k - 1) * kOnes | kHighBits) - running) & kHighBits;
+    const int byte = static_cast<int>(((below >> 7) * kOnes) >> 56);
+    const int before = static_cast<int>(((running << 8) >> (8 * byte)) & 0xFF);
+    const auto inByte = static_cast<std::size_t>((bits >> (8 * byte)) & 0xFF);
+    return 8 * byte + kSelectInByte[inByte][static_cast<std::size_t>(k - 1 - before)];
 }
 
 }  // namespace
 
+// The tree covers a power of two of words (the spare ones stay empty), so the
+// descent in Kth needs no bounds check.
 FrontierCells::FrontierCells(std::size_t size)
-    : bits_((size + 63) / 64, 0), wordCounts_(bits_.size() + 1, 0) {
-    topStep_ = bits_.empty() ? 0 : std::bit_floor(bits_.size());
-}
+    : bits_(std::bit_ceil((size + 63) / 64), 0), wordCounts_(bits_.size() + 1, 0) {}
 
 void FrontierCells::AddToWord(std::size_t word, int delta) {
     for (std::size_t i = word + 1; i < wordCounts_.size(); i += i & (~i + 1))
@@ -52,11 +65,12 @@ void FrontierCells::Erase(std::size_t position) {
 std::size_t FrontierCells::Kth(int k) const {
     // Descend the tree to the last word whose predecessors hold fewer than k.
     std::size_t word = 0;
-    for (std::size_t step = topStep_; step > 0; step /= 2)
-        if (word + step < wordCounts_.size() && wordCounts_[word + step] < k) {
-            word += step;
-            k -= wordCounts_[word];
-        }
+    for (std::size_t step = bits_.size() / 2; step > 0; step /= 2) {
+        const int count = wordCounts_[word + step];
+        const bool past = count < k;
+        word += past ? step : 0;
+        k -= past ? count : 0;
+    }
     return word * 64 + static_cast<std::size_t>(SelectBit(bits_[word], k));
 }
 
@@ -83,38 +97,33 @@ class PrimBuild {
         return {static_cast<int>(position / height), static_cast<int>(position % height)};
     }
 
-    // Takes the cell into the maze, turns its untouched neighbours into
-    // frontier and answers how many of its neighbours were in the maze already.
-    int Join(core::CellPos cell) {
+    // Takes the cell into the maze and turns its untouched neighbours into
+    // frontier. Afterwards InMazeCount() and InMazeDirection(j) tell which of
+    // its neighbours were in the maze already, in the order east, north, west, south.
+    void Join(core::CellPos cell) {
         const std::size_t position = Position(cell.x, cell.y);
         if (state_[position] == kFrontier) frontier_.Erase(position);
         state_[position] = kInMaze;
-        int inMaze = 0;
+        inMaze_ = 0;
         for (int d = 0; d < 4; ++d) {
             const int nx = cell.x + core::DirX[d], ny = cell.y + core::DirY[d];
             if (!core::InArea(nx, ny, width_, height_)) continue;
             std::uint8_t& state = state_[Position(nx, ny)];
-            if (state == kInMaze) ++inMaze;
+            if (state == kInMaze) inMazeDirections_[inMaze_++] = d;
             if (state == kUntouched) {
                 state = kFrontier;
                 frontier_.Insert(Position(nx, ny));
             }
         }
-        return inMaze;
     }
 
-    // Opens the wall from the cell to its j-th neighbour (j from 1) in the maze.
+    int InMazeCount() const { return inMaze_; }
+
+    // Opens the wall from the cell to its j-th neighbour (j from 1) that was in the maze.
     WallEntry OpenTowardsMaze(core::CellPos cell, int j) {
-        for (int d = 0; d < 4; ++d) {
-            const int nx = cell.x + core::DirX[d], ny = cell.y + core::DirY[d];
-            if (!core::InArea(nx, ny, width_, height_) || state_[Position(nx, ny)] != kInMaze)
-                continue;
-            if (--j == 0) {
-                core::RemoveWall(grid_, cell.x, cell.y, core::DirX[d], core::DirY[d]);
-                return {cell.x, cell.y, core::DirX[d], core::DirY[d]};
-            }
-        }
-        return {cell.x, cell.y, 0, 0};  // cannot happen: j is at most the count
+        const int d = inMazeDirections_[static_cast<std::size_t>(j - 1)];
+        core::RemoveWall(grid_, cell.x, cell.y, core::DirX[d], core::DirY[d]);
+        return {cell.x, cell.y, core::DirX[d], core::DirY[d]};
     }
 
   private:
@@ -128,6 +137,8 @@ class PrimBuild {
     int height_;
     std::vector<std::uint8_t> state_;
     FrontierCells frontier_;
+    std::array<int, 4> inMazeDirections_{};
+    int inMaze_ = 0;
 };
 
 }  // namespace
@@ -145,8 +156,9 @@ bool PrimGenerateMaze(core::Maze& grid, int W, int H, core::RandomSource& random
     while (build.Frontier().Count() > 0) {
         const int k = random.Random(build.Frontier().Count()) + 1;
         const core::CellPos cell = build.CellAt(build.Frontier().Kth(k));
-        const int inMaze = build.Join(cell);
-        const WallEntry opened = build.OpenTowardsMaze(cell, random.Random(inMaze) + 1);
+        build.Join(cell);
+        const WallEntry opened =
+            build.OpenTowardsMaze(cell, random.Random(build.InMazeCount()) + 1);
         if (!ContinueBuild(hook, opened)) return false;
     }
     return true;

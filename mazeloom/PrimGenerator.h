@@ -29,7 +29,6 @@ class FrontierCells {
 
     std::vector<std::uint64_t> bits_;
     std::vector<int> wordCounts_;  // Fenwick tree, 1-based, over the words' bit counts
-    std::size_t topStep_ = 0;      // the highest power of two not above the word count
     int count_ = 0;
 };
 

@@ -138,6 +138,7 @@ bool PrimGenerateMaze(core::Maze& grid, int W, int H, core::RandomSource& random
     while (!done) {
         const int frontier = CountFrontier(state);
         const core::CellPos cell = KthFrontierCell(state, random.Random(frontier) + 1);
+        if (cell.x < 0) break;  // cannot happen: Random(N) + 1 is at most N
         state(cell.x, cell.y) = kInMaze;
         const int inMaze = JoinNeighbours(state, cell.x, cell.y);
         const WallEntry opened =
