@@ -1,29 +1,16 @@
 // Saves a picture of the Eller window after a build and the first SOLVE:
 //   rowmaze_screenshot out.png   (on a display, or QT_QPA_PLATFORM=offscreen)
-#include <QApplication>
 #include <QTest>
-#include <cstdio>
 
-#include "Application.h"
 #include "Eller.h"
 #include "WindowShot.h"
 
 int main(int argc, char** argv) {
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: %s out.png\n", argv[0]);
-        return 2;
-    }
-    if (!platform::CheckDisplay("rowmaze_screenshot")) return 1;
-    QApplication application(argc, argv);
-    platform::SetApplicationTitle(QString::fromUtf8("Эллер"));
-    TForm1 form(7);  // a fixed seed: the same picture every time
-    return screenshots::SaveWindowShot(
-        form,
-        [&] {
-            form.SpinEdit1->SetValue(30);
-            form.SpinEdit2->SetValue(20);
-            QTest::mouseClick(form.Button1, Qt::LeftButton);
-            QTest::mouseClick(form.Button5, Qt::LeftButton);
-        },
-        argv[1]);
+    return screenshots::ScreenshotMain<TForm1>(argc, argv, "rowmaze_screenshot", "Эллер",
+                                               [](TForm1& form) {
+                                                   form.SpinEdit1->SetValue(30);
+                                                   form.SpinEdit2->SetValue(20);
+                                                   QTest::mouseClick(form.Button1, Qt::LeftButton);
+                                                   QTest::mouseClick(form.Button5, Qt::LeftButton);
+                                               });
 }
