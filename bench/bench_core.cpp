@@ -6,23 +6,14 @@
 #include <string>
 
 #include "MazeFile.h"
+#include "MazeShapes.h"
 #include "PathSearch.h"
+
+using testing_support::Serpentine;
 
 namespace {
 
 constexpr int kLargestSide = 2000;
-
-// A serpentine maze: every row open from end to end, rows joined at
-// alternating ends, so the one path from (0, 0) to the far corner visits all cells.
-core::Maze Serpentine(int width, int height) {
-    core::Maze grid(width + 1, height + 1, {1, 1});
-    for (int y = 0; y < height; ++y) {
-        for (int x = 1; x < width; ++x)
-            grid(x, y).West = 0;
-        if (y > 0) grid(y % 2 == 1 ? width - 1 : 0, y).North = 0;
-    }
-    return grid;
-}
 
 void CountCells(benchmark::State& state, int side) {
     state.SetItemsProcessed(state.iterations() * side * side);

@@ -11,37 +11,20 @@
 
 #include "Cli.h"
 #include "MazeFile.h"
+#include "MazeShapes.h"
 
 namespace {
 
 constexpr int kLargestSide = 2000;
 
-// Every row open from end to end, rows joined at alternating ends: the path
-// from corner to corner visits every cell, the longest output solve can give.
-core::Maze Serpentine(int side) {
-    core::Maze grid(side + 1, side + 1, {1, 1});
-    for (int y = 0; y < side; ++y) {
-        for (int x = 1; x < side; ++x)
-            grid(x, y).West = 0;
-        if (y > 0) grid(y % 2 == 1 ? side - 1 : 0, y).North = 0;
-    }
-    return grid;
+// The path from corner to corner visits every cell: the longest output solve can give.
+core::Maze SquareSerpentine(int side) {
+    return testing_support::Serpentine(side, side);
 }
 
-// A perfect maze with many short runs of walls: each cell opens to its north
-// or its west neighbour at random.
-core::Maze BinaryTree(int side) {
-    std::mt19937 random(1);
-    core::Maze grid(side + 1, side + 1, {1, 1});
-    for (int x = 0; x < side; ++x)
-        for (int y = 0; y < side; ++y) {
-            if (x == 0 && y == 0) continue;
-            if (y > 0 && (x == 0 || random() % 2 == 0))
-                grid(x, y).North = 0;
-            else
-                grid(x, y).West = 0;
-        }
-    return grid;
+// Many short runs of walls.
+core::Maze SquareBinaryTree(int side) {
+    return testing_support::BinaryTree(side, side, 1);
 }
 
 // Runs one command on a maze file written once beforehand; `{}` in the
@@ -61,24 +44,24 @@ void BM_Command(benchmark::State& state, core::Maze (*build)(int), QStringList a
     std::remove("bench_mazekit.svg");
     state.SetItemsProcessed(state.iterations() * side * side);
 }
-BENCHMARK_CAPTURE(BM_Command, solve, Serpentine, QStringList{"solve", "{}"})
+BENCHMARK_CAPTURE(BM_Command, solve, SquareSerpentine, QStringList{"solve", "{}"})
     ->Arg(100)
     ->Arg(kLargestSide)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_Command, solve_wave, Serpentine,
+BENCHMARK_CAPTURE(BM_Command, solve_wave, SquareSerpentine,
                   QStringList{"solve", "{}", "--method", "wave"})
     ->Arg(100)
     ->Arg(kLargestSide)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_Command, stats, BinaryTree, QStringList{"stats", "{}"})
+BENCHMARK_CAPTURE(BM_Command, stats, SquareBinaryTree, QStringList{"stats", "{}"})
     ->Arg(100)
     ->Arg(kLargestSide)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_Command, convert, BinaryTree, QStringList{"convert", "{}"})
+BENCHMARK_CAPTURE(BM_Command, convert, SquareBinaryTree, QStringList{"convert", "{}"})
     ->Arg(100)
     ->Arg(kLargestSide)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_Command, render_svg, BinaryTree,
+BENCHMARK_CAPTURE(BM_Command, render_svg, SquareBinaryTree,
                   QStringList{"render", "{}", "-o", "bench_mazekit.svg", "--solve"})
     ->Arg(100)
     ->Arg(kLargestSide)

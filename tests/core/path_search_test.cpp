@@ -5,11 +5,14 @@
 #include <random>
 
 #include "MazeDrawing.h"
+#include "MazeShapes.h"
 #include "PathSearch.h"
 
 using core::CellPos;
 using core::SearchPath;
 using testing_support::ParseDrawing;
+
+using testing_support::Serpentine;
 
 namespace {
 
@@ -45,17 +48,6 @@ core::Maze RandomGrid(int width, int height, double open, std::mt19937& random) 
             if (x > 0) grid(x, y).West = coin(random) ? 0 : 1;
             if (y > 0) grid(x, y).North = coin(random) ? 0 : 1;
         }
-    return grid;
-}
-
-// Every row open end to end, joined at alternate ends: one path through all cells.
-core::Maze Serpentine(int width, int height) {
-    core::Maze grid(width + 1, height + 1, {1, 1});
-    for (int y = 0; y < height; ++y) {
-        for (int x = 1; x < width; ++x)
-            grid(x, y).West = 0;
-        if (y > 0) grid(y % 2 == 1 ? width - 1 : 0, y).North = 0;
-    }
     return grid;
 }
 

@@ -10,6 +10,7 @@
 
 #include "MazeDrawing.h"
 #include "MazeFile.h"
+#include "MazeShapes.h"
 #include "PathSearch.h"
 #include "QtCanvas.h"
 #include "SvgCanvas.h"
@@ -18,6 +19,10 @@
 using mazekit_test::RunTool;
 using mazekit_test::ToolResult;
 using mazekit_test::WriteFile;
+
+using testing_support::BinaryTree;
+using testing_support::Comb;
+using testing_support::Serpentine;
 
 namespace {
 
@@ -54,44 +59,6 @@ void ExpectPicture(const QImage& image, const core::Maze& grid,
             }
         }
     EXPECT_FALSE(IsBlack(image, 5, 5)) << what;  // the margin is white
-}
-
-// Long straight walls: rows open end to end and joined at alternating ends.
-core::Maze Serpentine(int width, int height) {
-    core::Maze grid(width + 1, height + 1, {1, 1});
-    for (int y = 0; y < height; ++y) {
-        for (int x = 1; x < width; ++x)
-            grid(x, y).West = 0;
-        if (y > 0) grid(y % 2 == 1 ? width - 1 : 0, y).North = 0;
-    }
-    return grid;
-}
-
-// Long straight walls the other way: columns open top to bottom, joined along the top row.
-core::Maze Comb(int width, int height) {
-    core::Maze grid(width + 1, height + 1, {1, 1});
-    for (int x = 0; x < width; ++x) {
-        for (int y = 1; y < height; ++y)
-            grid(x, y).North = 0;
-        if (x > 0) grid(x, 0).West = 0;
-    }
-    return grid;
-}
-
-// A perfect maze without a generator: every cell but the first opens to its
-// north or its west neighbour at random, which leaves many short runs of walls.
-core::Maze BinaryTree(int width, int height, unsigned seed) {
-    std::mt19937 random(seed);
-    core::Maze grid(width + 1, height + 1, {1, 1});
-    for (int x = 0; x < width; ++x)
-        for (int y = 0; y < height; ++y) {
-            if (x == 0 && y == 0) continue;
-            if (y > 0 && (x == 0 || random() % 2 == 0))
-                grid(x, y).North = 0;
-            else
-                grid(x, y).West = 0;
-        }
-    return grid;
 }
 
 // The straight lines in the d attributes of the SVG's paths: one h, v or l each.
