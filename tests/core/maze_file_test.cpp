@@ -233,10 +233,10 @@ TEST_F(MazeFileOnDisk, ASaveIntoAMissingFolderFailsCleanly) {
 TEST_F(MazeFileOnDisk, MissingAndUnreadableFiles) {
     EXPECT_FALSE(core::FileExists(path_));
     const core::ReadResult missing = core::ReadMazeFile(path_);
-    EXPECT_EQ(missing.status, ReadStatus::CannotOpen);
+    EXPECT_EQ(missing.status, ReadStatus::NotFound);
     EXPECT_NE(core::ReadFailureText(missing, core::kMazeFileName).find("mazeloom.txt"),
               std::string::npos);
     std::filesystem::create_directory(path_);  // a folder of that name cannot be read
     EXPECT_FALSE(core::FileExists(path_));
-    EXPECT_EQ(core::ReadMazeFile(path_).status, ReadStatus::CannotOpen);
+    EXPECT_EQ(core::ReadMazeFile(path_).status, ReadStatus::NotRegular);
 }
