@@ -7,6 +7,7 @@ packages=(
   qt6-base-dev qt6-svg-dev libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang-format xvfb xauth fonts-dejavu-core
+  clang libclang-rt-dev
 )
 
 missing=()
