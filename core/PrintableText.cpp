@@ -65,10 +65,18 @@ std::string PrintableText(std::string_view text) {
     out.reserve(text.size());
     std::size_t pos = 0;
     while (pos < text.size()) {
+        // Plain printable ASCII, the usual case, goes over in one piece.
+        std::size_t plain = pos;
+        while (plain < text.size() && text[plain] >= 0x20 && text[plain] < 0x7F)
+            ++plain;
+        out.append(text.data() + pos, plain - pos);
+        pos = plain;
+        if (pos == text.size()) break;
+
         const std::size_t start = pos;
         const long codePoint = DecodeUtf8(text, pos);
         if (codePoint >= 0 && !MustEscape(codePoint)) {
-            out.append(text.substr(start, pos - start));
+            out.append(text.data() + start, pos - start);
         } else if (codePoint == '\n') {
             out += "\\n";
         } else if (codePoint == '\r') {
