@@ -1,53 +1,106 @@
 #include "MazeFile.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
+#include <algorithm>
 #include <charconv>
-#include <cstring>
 #include <filesystem>
+#include <new>
+#include <utility>
+
+#include "BoundedFile.h"
+#include "PrintableText.h"
+#include "SafeSave.h"
 
 namespace core {
 
 namespace {
 
-// Reads numbers and line ends the way the classic text files do.
+// Where the reader's bytes come from: the text at once, or a file piece by piece.
+class ByteSource {
+  public:
+    virtual ~ByteSource() = default;
+    // The next piece; empty at the end.
+    virtual std::string_view Next() = 0;
+};
+
+class TextSource : public ByteSource {
+  public:
+    explicit TextSource(std::string_view text) : text_(text) {}
+    std::string_view Next() override { return std::exchange(text_, {}); }
+
+  private:
+    std::string_view text_;
+};
+
+class FileSource : public ByteSource {
+  public:
+    explicit FileSource(BoundedFile& file) : file_(file) {}
+    std::string_view Next() override { return file_.Next(); }
+
+  private:
+    BoundedFile& file_;
+};
+
+// Reads numbers and line ends the way the classic text files do, holding no
+// more of the text than the piece it is in.
 class NumberReader {
   public:
-    explicit NumberReader(std::string_view text) : text_(text.substr(0, text.find('\x1a'))) {}
+    explicit NumberReader(ByteSource& source) : source_(source) {}
 
     // False on a bad token; `line` and `token` then describe it.
     bool Read(int& value) {
-        while (pos_ < text_.size() && Byte(pos_) <= 32) {
-            if (text_[pos_] == '\n') ++line_;
+        int c = Peek();
+        while (c >= 0 && c <= 32) {
+            if (c == '\n') ++line_;
             ++pos_;
+            c = Peek();
         }
         value = 0;
-        if (pos_ == text_.size()) return true;
-        const std::size_t start = pos_;
-        while (pos_ < text_.size() && Byte(pos_) > 32 && pos_ - start < kMaxToken)
+        tokenLength_ = 0;
+        if (c < 0) return true;
+        while (c > 32 && tokenLength_ < kMaxToken) {
+            token_[tokenLength_++] = static_cast<char>(c);
             ++pos_;
-        token_ = text_.substr(start, pos_ - start);
-        return Convert(token_, value);
+            c = Peek();
+        }
+        return Convert(Token(), value);
     }
 
     void SkipLine() {
-        while (pos_ < text_.size())
-            if (text_[pos_++] == '\n') {
+        for (int c = Peek(); c >= 0; c = Peek()) {
+            ++pos_;
+            if (c == '\n') {
                 ++line_;
                 return;
             }
+        }
     }
 
     int Line() const { return line_; }
-    std::string_view Token() const { return token_; }
+    std::string_view Token() const { return {token_, tokenLength_}; }
 
   private:
     static constexpr std::size_t kMaxToken = 32;
 
-    unsigned char Byte(std::size_t i) const { return static_cast<unsigned char>(text_[i]); }
+    // The next byte, or -1 at the end of the text; character 26 ends it too.
+    int Peek() {
+        if (pos_ == piece_.size()) {
+            if (ended_) return -1;
+            piece_ = source_.Next();
+            pos_ = 0;
+            if (piece_.empty()) {
+                ended_ = true;
+                return -1;
+            }
+        }
+        const auto byte = static_cast<unsigned char>(piece_[pos_]);
+        if (byte == 26) {
+            ended_ = true;
+            piece_ = {};
+            pos_ = 0;
+            return -1;
+        }
+        return byte;
+    }
 
     static bool Convert(std::string_view token, int& value) {
         std::string_view digits = token;
@@ -69,24 +122,31 @@ class NumberReader {
         return true;
     }
 
-    std::string_view text_;
+    ByteSource& source_;
+    std::string_view piece_;
     std::size_t pos_ = 0;
+    bool ended_ = false;
     int line_ = 1;
-    std::string_view token_;
+    char token_[kMaxToken] = {};
+    std::size_t tokenLength_ = 0;
 };
 
-ReadResult BadNumber(const NumberReader& reader) {
+ReadResult Failed(ReadStatus status, std::string detail = {}) {
     ReadResult result;
-    result.status = ReadStatus::BadNumber;
-    result.line = reader.Line();
-    result.detail = std::string(reader.Token());
+    result.status = status;
+    result.detail = std::move(detail);
     return result;
 }
 
-}  // namespace
+ReadResult BadNumber(const NumberReader& reader) {
+    ReadResult result = Failed(ReadStatus::BadNumber, std::string(reader.Token()));
+    result.line = reader.Line();
+    return result;
+}
 
-ReadResult ParseMazeText(std::string_view text, int maxSide) {
-    NumberReader reader(text);
+// Parse line 1, validate the sizes, then build the grid from the cell lines.
+ReadResult ParseMaze(ByteSource& source, int maxSide) {
+    NumberReader reader(source);
     ReadResult result;
     if (!reader.Read(result.width) || !reader.Read(result.height)) return BadNumber(reader);
     reader.SkipLine();
@@ -99,48 +159,68 @@ ReadResult ParseMazeText(std::string_view text, int maxSide) {
         result.status = ReadStatus::TooSmall;
         return result;
     }
-    Maze maze(width + 1, height + 1, {1, 1});
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x) {
-            int north = 0, west = 0;
-            if (!reader.Read(north) || !reader.Read(west)) return BadNumber(reader);
-            reader.SkipLine();
-            maze(x, y).North = static_cast<std::uint8_t>(north & 0xFF);
-            maze(x, y).West = static_cast<std::uint8_t>(west & 0xFF);
-        }
-    result.maze = std::move(maze);
+    try {
+        Maze maze(width + 1, height + 1, {1, 1});
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x) {
+                int north = 0, west = 0;
+                if (!reader.Read(north) || !reader.Read(west)) return BadNumber(reader);
+                reader.SkipLine();
+                maze(x, y).North = static_cast<std::uint8_t>(north & 0xFF);
+                maze(x, y).West = static_cast<std::uint8_t>(west & 0xFF);
+            }
+        result.maze = std::move(maze);
+    } catch (const std::bad_alloc&) {
+        return Failed(ReadStatus::OutOfMemory);
+    }
     return result;
 }
 
+std::string Quoted(const std::string& fileName) {
+    return "\"" + PrintableText(fileName) + "\"";
+}
+
+}  // namespace
+
+ReadResult ParseMazeText(std::string_view text, int maxSide) {
+    TextSource source(text);
+    return ParseMaze(source, maxSide);
+}
+
+std::uint64_t MaxMazeFileBytes(int maxSide) {
+    // Line 1 and whatever follows it get 1 MiB; each cell line 96 bytes, enough
+    // for two numbers of 32 characters each and generous blanks.
+    const std::uint64_t side = static_cast<std::uint64_t>(std::max(maxSide, 0));
+    return (std::uint64_t{1} << 20) + side * side * 96;
+}
+
 ReadResult ReadMazeFile(const std::string& path, int maxSide) {
-    std::string text;
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    bool ok = fd >= 0;
-    struct stat info {};
-    if (ok && ::fstat(fd, &info) == 0 && info.st_size > 0)
-        text.reserve(static_cast<std::size_t>(info.st_size));
-    char buffer[65536];
-    while (ok) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) {
-            ok = n == 0;
-            break;
-        }
-        text.append(buffer, static_cast<std::size_t>(n));
+    BoundedFile file;
+    const std::uint64_t limit = MaxMazeFileBytes(maxSide);
+    ReadResult result;
+    if (file.Open(path, limit) == FileStatus::Ok) {
+        FileSource source(file);
+        result = ParseMaze(source, maxSide);
     }
-    if (!ok) {
-        ReadResult result;
-        result.status = ReadStatus::CannotOpen;
-        result.detail = std::strerror(errno);
-        if (fd >= 0) ::close(fd);
-        return result;
+    switch (file.Status()) {
+        case FileStatus::Ok:
+            return result;
+        case FileStatus::NotFound:
+            return Failed(ReadStatus::NotFound, file.Error());
+        case FileStatus::CannotOpen:
+            return Failed(ReadStatus::CannotOpen, file.Error());
+        case FileStatus::NotRegular:
+            return Failed(ReadStatus::NotRegular, file.Error());
+        case FileStatus::TooLarge:
+            result = Failed(ReadStatus::FileTooLarge);
+            result.fileSize = file.Size();
+            return result;
     }
-    ::close(fd);
-    return ParseMazeText(text, maxSide);
+    return result;
 }
 
 std::string ReadFailureText(const ReadResult& result, const std::string& fileName, int maxSide) {
+    const std::string cannot = "Cannot open the maze file " + Quoted(fileName) + ": ";
     switch (result.status) {
         case ReadStatus::Ok:
             return {};
@@ -148,13 +228,33 @@ std::string ReadFailureText(const ReadResult& result, const std::string& fileNam
             return "Ширина или высота больше > " + std::to_string(maxSide) + " !";
         case ReadStatus::TooSmall:
             return "Ширина или высота меньше 1 !";
+        case ReadStatus::NotFound:
         case ReadStatus::CannotOpen:
-            return "Cannot open the maze file \"" + fileName + "\": " + result.detail + ".";
+            return cannot + PrintableText(result.detail) + ".";
+        case ReadStatus::NotRegular:
+            return cannot + FileStatusReason(FileStatus::NotRegular, result.detail, 0, 0) + ".";
+        case ReadStatus::FileTooLarge:
+            return cannot +
+                   FileStatusReason(FileStatus::TooLarge, {}, result.fileSize,
+                                    MaxMazeFileBytes(maxSide)) +
+                   ". Nothing was loaded.";
+        case ReadStatus::OutOfMemory:
+            return "Not enough memory to load the maze file " + Quoted(fileName) +
+                   ". Nothing was loaded.";
         case ReadStatus::BadNumber:
-            return "The maze file \"" + fileName + "\", line " + std::to_string(result.line) +
-                   ": \"" + result.detail + "\" is not a whole number. Nothing was loaded.";
+            return "The maze file " + Quoted(fileName) + ", line " + std::to_string(result.line) +
+                   ": \"" + PrintableText(result.detail) +
+                   "\" is not a whole number. Nothing was loaded.";
     }
     return {};
+}
+
+std::string ReadFailureLine(const ReadResult& result, const std::string& fileName, int maxSide) {
+    std::string text = ReadFailureText(result, fileName, maxSide);
+    if (result.IsRefusal())
+        text = "the maze file " + Quoted(fileName) + " is " + std::to_string(result.width) + " x " +
+               std::to_string(result.height) + " cells: " + text;
+    return text;
 }
 
 std::string FormatMazeText(const Maze& grid, int width, int height) {
@@ -183,50 +283,22 @@ WriteResult WriteMazeFile(const std::string& path, const Maze& grid, int width, 
     if (width < 1 || height < 1) return result;
     if (width > grid.Width() || height > grid.Height()) {
         result.ok = false;
-        result.error = "Cannot write \"" + path + "\": the maze is smaller than its stated size.";
+        result.error =
+            "Cannot write " + Quoted(path) + ": the maze is smaller than its stated size.";
         return result;
     }
-    const std::string text = FormatMazeText(grid, width, height);
-    auto fail = [&](const std::string& what, const std::string& temp) {
-        const int code = errno;
-        if (!temp.empty()) ::unlink(temp.c_str());
+    std::string text;
+    try {
+        text = FormatMazeText(grid, width, height);
+    } catch (const std::bad_alloc&) {
         result.ok = false;
-        result.error = "Cannot " + what + " \"" + path + "\": " + std::strerror(code) +
-                       ". The old file was left as it was.";
+        result.error = "Not enough memory to write " + Quoted(path) + ". Nothing was changed.";
         return result;
-    };
-
-    // Keep the old file's permissions; a new file gets the usual ones.
-    mode_t mode = 0;
-    struct stat old {};
-    if (::stat(path.c_str(), &old) == 0) {
-        mode = old.st_mode & 07777;
-    } else {
-        const mode_t mask = ::umask(0);
-        ::umask(mask);
-        mode = 0666 & ~mask;
     }
-
-    std::string temp = path + ".XXXXXX";
-    const int fd = ::mkstemp(temp.data());
-    if (fd < 0) return fail("create a file beside", {});
-    std::size_t done = 0;
-    while (done < text.size()) {
-        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            ::close(fd);
-            return fail("write", temp);
-        }
-        done += static_cast<std::size_t>(n);
-    }
-    if (::fchmod(fd, mode) != 0 || ::fsync(fd) != 0) {
-        ::close(fd);
-        return fail("write", temp);
-    }
-    if (::close(fd) != 0) return fail("write", temp);
-    if (::rename(temp.c_str(), path.c_str()) != 0) return fail("replace", temp);
-    result.written = true;
+    const SaveResult saved = SaveFileContents(path, text);
+    result.ok = saved.ok;
+    result.written = saved.ok;
+    result.error = saved.error;
     return result;
 }
 

@@ -258,6 +258,10 @@ void TForm1::RunBuild(void (TForm1::*generate)(int, int, core::Maze&)) {
 
 bool TForm1::LoadMaze(core::Maze& grid, const std::string& fileName) {
     core::ReadResult result = core::ReadMazeFile(fileName);
+    if (result.status == core::ReadStatus::NotFound) {
+        platform::ShowMessage(kNoFileText, core::kMazeCaption);
+        return false;
+    }
     if (result.IsRefusal()) {
         platform::ShowMessage(QString::fromStdString(core::ReadFailureText(result, fileName)),
                               core::kMazeCaption);
@@ -331,10 +335,6 @@ void TForm1::Button8Click() {
 
 void TForm1::Button4Click() {
     if (CommandsBlocked()) return;
-    if (!core::FileExists(MazeFileName)) {
-        platform::ShowMessage(kNoFileText, core::kMazeCaption);
-        return;
-    }
     if (!LoadMaze(MazeGrid, MazeFileName)) return;
     CellSize = core::CellSizeFor(MazeWidth, MazeHeight);
     DrawMaze(MazeGrid);

@@ -50,8 +50,9 @@ class TForm1 : public QWidget {
     // 50 x 50 and a maze was held before; hands the grid out through Result.
     void PrimGenerateMaze(int W, int H, core::Maze& Result);
     // Reads the named file into grid, all or nothing, and takes its size as the
-    // working and held size. False when the file could not be read (error box
-    // shown); a size refusal shows its notice and answers true.
+    // working and held size. False when there is no such file (its notice
+    // shown) or it could not be read (error box shown); a size refusal shows
+    // its notice and answers true.
     bool LoadMaze(core::Maze& grid, const std::string& fileName);
     // Writes grid to the named file (the old file stays whole on failure);
     // false, with the error box shown, when it failed.

@@ -177,13 +177,13 @@ void TForm1::Button2Click() {
 
 void TForm1::Button3Click() {
     const QString caption = QString::fromUtf8(core::kMazeCaption);
-    if (!core::FileExists(state_.MazeFileName)) {
+    const core::ReadResult file = rowmaze::ReadEllerFile(state_.MazeFileName);
+    if (file.status == core::ReadStatus::NotFound) {
         platform::ShowMessage(QString::fromUtf8("Файла %1 нет, не сделан SAVE.")
                                   .arg(QString::fromStdString(state_.MazeFileName)),
                               caption);
         return;
     }
-    const core::ReadResult file = rowmaze::ReadEllerFile(state_.MazeFileName);
     if (!file.Ok()) {
         const QString text = QString::fromStdString(
             core::ReadFailureText(file, state_.MazeFileName, rowmaze::kMaxSide));

@@ -8,6 +8,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang-format xvfb xauth fonts-dejavu-core
   desktop-file-utils appstream poppler-utils groff-base dpkg-dev
+  clang libclang-rt-dev
 )
 
 missing=()

@@ -233,10 +233,33 @@ TEST_F(MazeFileOnDisk, ASaveIntoAMissingFolderFailsCleanly) {
 TEST_F(MazeFileOnDisk, MissingAndUnreadableFiles) {
     EXPECT_FALSE(core::FileExists(path_));
     const core::ReadResult missing = core::ReadMazeFile(path_);
-    EXPECT_EQ(missing.status, ReadStatus::CannotOpen);
+    EXPECT_EQ(missing.status, ReadStatus::NotFound);
     EXPECT_NE(core::ReadFailureText(missing, core::kMazeFileName).find("mazeloom.txt"),
               std::string::npos);
     std::filesystem::create_directory(path_);  // a folder of that name cannot be read
     EXPECT_FALSE(core::FileExists(path_));
-    EXPECT_EQ(core::ReadMazeFile(path_).status, ReadStatus::CannotOpen);
+    EXPECT_EQ(core::ReadMazeFile(path_).status, ReadStatus::NotRegular);
+}
+
+TEST_F(MazeFileOnDisk, TokensAcrossTheReadPiecesReadAsFromOnePiece) {
+    // The file is read 64 KiB at a time: a token, a line end or character 26
+    // can start in one piece and go on in the next.
+    constexpr std::size_t kPiece = 65536;
+    for (const std::string token : {"0000000000000000000000000000001", "1x", "\x1a",
+                                    "123456789012345678901234567890123456"}) {
+        for (const std::size_t before : {1, 2, 17, 31, 32, 33}) {
+            std::string text = "1  1\r\n";
+            while (text.size() < kPiece - before)
+                text += text.size() % 3 == 0 ? "\n" : " ";
+            text += token + " 1\r\n";
+            Spit(path_, text);
+            const core::ReadResult fromFile = core::ReadMazeFile(path_);
+            const core::ReadResult whole = ParseMazeText(text);
+            SCOPED_TRACE(token + " at " + std::to_string(before));
+            EXPECT_EQ(fromFile.status, whole.status);
+            EXPECT_EQ(fromFile.line, whole.line);
+            EXPECT_EQ(fromFile.detail, whole.detail);
+            EXPECT_EQ(fromFile.maze, whole.maze);
+        }
+    }
 }

@@ -1,5 +1,6 @@
 // The depth-first window driven through its real controls on the offscreen platform.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QApplication>
 #include <QTest>
@@ -11,6 +12,7 @@
 #include "Application.h"
 #include "Depth1.h"
 #include "Dialogs.h"
+#include "HostileFiles.h"
 #include "MazeChecks.h"
 #include "MazeFile.h"
 #include "PathSearch.h"
@@ -354,6 +356,26 @@ TEST_F(Depth1Test, AFailedLoadClearsThePictureAndKeepsTheHeldMaze) {
     Click(form_->Button4);
     ASSERT_EQ(shown_.size(), 1u);
     EXPECT_TRUE(shown_[0].text.contains("Cannot open")) << shown_[0].text.toStdString();
+}
+
+TEST_F(Depth1Test, LoadOfAHostileFileSaysWhyAndKeepsTheHeldMaze) {
+    Build(10, 12);
+    const core::Maze held = form_->State->MazeGrid;
+    for (const testing_support::HostileFile& file : testing_support::HostileFiles()) {
+        SCOPED_TRACE(file.name);
+        ASSERT_TRUE(testing_support::MakeHostileFile(file, core::kMazeFileName));
+        shown_.clear();
+        ::alarm(30);  // LOAD must not block or read for ever
+        Click(form_->Button4);
+        ::alarm(0);
+        ASSERT_EQ(shown_.size(), 1u);
+        EXPECT_EQ(shown_[0].kind, platform::MessageKind::Error);
+        EXPECT_TRUE(shown_[0].text.contains(file.needle)) << shown_[0].text.toStdString();
+        EXPECT_EQ(form_->State->MazeGrid, held);
+        EXPECT_EQ(form_->State->MazeWidth, 10);
+        EXPECT_EQ(form_->State->MazeHeight, 12);
+        EXPECT_TRUE(form_->MazeReady);
+    }
 }
 
 TEST_F(Depth1Test, ASaveThatCannotWriteSaysSoAndKeepsTheOldFile) {

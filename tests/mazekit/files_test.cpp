@@ -67,16 +67,16 @@ TEST(MazekitConvert, BadFilesGiveTheWindowsMessageWithTheLine) {
         {"2 2\r\n1 1\r\n1 0\r\n0 1x\r\n0 1\r\n", "line 4"},
         {"2 1\n1\r1\n0\r$\n", "line 3"},
         {"2 1\n1 2147483648\n0 0\n", "line 2"},
-        {"2001 10\r\n", "Ширина или высота больше > 2000 !"},
-        {"10 2001\r\n", "Ширина или высота больше > 2000 !"},
-        {"0 10\r\n", "Ширина или высота меньше 1 !"},
+        {"2001 10\r\n", "\" is 2001 x 10 cells: Ширина или высота больше > 2000 !"},
+        {"10 2001\r\n", "\" is 10 x 2001 cells: Ширина или высота больше > 2000 !"},
+        {"0 10\r\n", "\" is 0 x 10 cells: Ширина или высота меньше 1 !"},
     };
     QTemporaryDir dir;
     const QString out = WriteFile(dir, "out.txt", kTwoByTwo);
     for (const Case& c : cases) {
         const QString in = WriteFile(dir, "in.txt", c.text);
         const std::string message =
-            core::ReadFailureText(core::ParseMazeText(c.text, 2000), in.toStdString(), 2000);
+            core::ReadFailureLine(core::ParseMazeText(c.text, 2000), in.toStdString(), 2000);
         for (const QStringList& arguments :
              {QStringList{"convert", in}, {"convert", in, "-o", out}}) {
             const ToolResult result = RunTool(arguments);

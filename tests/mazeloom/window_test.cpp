@@ -1,6 +1,7 @@
 // The workbench window driven through its buttons, keys and spin edits:
 // captions, state, message boxes, the file, and the pixels of the picture.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QApplication>
 #include <QLabel>
@@ -17,6 +18,7 @@
 #include "Application.h"
 #include "Dialogs.h"
 #include "GridView.h"
+#include "HostileFiles.h"
 #include "ImageView.h"
 #include "KruskalGenerator.h"
 #include "Markers.h"
@@ -569,3 +571,24 @@ TEST_F(WorkbenchWindow, WaveTracingSolveMarksAShortestPathAroundUnshiftedCentres
 }
 
 }  // namespace
+
+TEST_F(WorkbenchWindow, LoadOfAHostileFileSaysWhyAndKeepsTheHeldMaze) {
+    Build(form->Button1, 12, 14);
+    const core::Maze held = form->MazeGrid;
+    const QImage before = Picture();
+    for (const testing_support::HostileFile& file : testing_support::HostileFiles()) {
+        SCOPED_TRACE(file.name);
+        ASSERT_TRUE(testing_support::MakeHostileFile(file, core::kMazeFileName));
+        shown.clear();
+        ::alarm(30);  // LOAD must not block or read for ever
+        Click(form->Button4);
+        ::alarm(0);
+        ASSERT_EQ(shown.size(), 1u);
+        EXPECT_EQ(shown[0].kind, platform::MessageKind::Error);
+        EXPECT_TRUE(shown[0].text.contains(file.needle)) << shown[0].text.toStdString();
+        EXPECT_EQ(form->MazeGrid, held);
+        EXPECT_EQ(form->HeldWidth, 12);
+        EXPECT_EQ(form->HeldHeight, 14);
+        EXPECT_EQ(Picture(), before);
+    }
+}

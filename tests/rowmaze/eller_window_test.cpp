@@ -13,6 +13,7 @@
 #include "Dialogs.h"
 #include "Eller.h"
 #include "EllerSolve.h"
+#include "HostileFiles.h"
 #include "Markers.h"
 #include "WindowHarness.h"
 
@@ -238,6 +239,26 @@ TEST_F(EllerWindowTest, AFailedLoadShowsWhyAndLeavesTheMazeAsItWas) {
         EXPECT_EQ(form_->State().MazeWidth, 9);
         EXPECT_EQ(form_->SpinEdit1->Value(), 20);
         EXPECT_EQ(form_->Button5->text(), "SOLVE+");
+    }
+}
+
+TEST_F(EllerWindowTest, LoadOfAHostileFileSaysWhyAndKeepsTheMaze) {
+    Build(9, 11);
+    const QImage before = Picture();
+    const rowmaze::RowTable rows = form_->State().MazeRows;
+    for (const testing_support::HostileFile& file : testing_support::HostileFiles()) {
+        SCOPED_TRACE(file.name);
+        ASSERT_TRUE(testing_support::MakeHostileFile(file, core::kMazeFileName));
+        shown_.clear();
+        ::alarm(30);  // LOAD must not block or read for ever
+        Click(form_->Button3);
+        ::alarm(0);
+        ASSERT_EQ(shown_.size(), 1u);
+        EXPECT_EQ(shown_[0].kind, platform::MessageKind::Error);
+        EXPECT_TRUE(shown_[0].text.contains(file.needle)) << shown_[0].text.toStdString();
+        EXPECT_EQ(Picture(), before);
+        EXPECT_EQ(form_->State().MazeRows, rows);
+        EXPECT_EQ(form_->State().MazeWidth, 9);
     }
 }
 

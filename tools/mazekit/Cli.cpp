@@ -6,9 +6,12 @@
 #include <charconv>
 #include <cstdint>
 #include <memory>
+#include <new>
 
 #include "Algorithms.h"
+#include "BoundedFile.h"
 #include "Draws.h"
+#include "FileNames.h"
 #include "GridView.h"
 #include "Limits.h"
 #include "MazeFile.h"
@@ -16,6 +19,7 @@
 #include "PathSearch.h"
 #include "Picture.h"
 #include "PrintCommand.h"
+#include "PrintableText.h"
 #include "WaveTracing.h"
 
 namespace mazekit {
@@ -24,18 +28,20 @@ namespace {
 
 constexpr int kMinCellPixels = 8;  // the workbench's smallest cells; its dots still fit
 constexpr int kMaxCellPixels = 40;
+constexpr std::uint64_t kMaxDrawsFileBytes = std::uint64_t{256} << 20;
 
 [[noreturn]] void Fail(const std::string& message, int status = kBadInput) {
     throw Failure(message, status);
 }
 
+// The bytes of an argument as the shell passed them; Run escapes what it prints.
 std::string Text(const QString& text) {
-    return text.toStdString();
+    return EncodeFileName(text);
 }
 
-// A file name as the operating system wants it.
+// A file name as the operating system wants it: the bytes the shell passed.
 std::string LocalPath(const QString& fileName) {
-    return QFile::encodeName(fileName).toStdString();
+    return EncodeFileName(fileName);
 }
 
 // A whole number in plain decimal with an optional minus sign, within [min, max].
@@ -114,7 +120,7 @@ QStringList Names(const QList<QPair<QString, QString>>& argumentHelp) {
 // cells a side (the windows take 100 or 50 at most).
 core::ReadResult ReadMaze(const QString& fileName) {
     core::ReadResult result = core::ReadMazeFile(LocalPath(fileName), kMaxSide);
-    if (!result.Ok()) Fail(core::ReadFailureText(result, Text(fileName), kMaxSide));
+    if (!result.Ok()) Fail(core::ReadFailureLine(result, Text(fileName), kMaxSide));
     return result;
 }
 
@@ -170,16 +176,11 @@ std::unique_ptr<core::RandomSource> MakeSource(const QCommandLineParser& parser,
     }
     if (parser.isSet(draws)) {
         const QString fileName = parser.value(draws);
-        QFile file(fileName);
-        if (!file.open(QIODevice::ReadOnly))
-            Fail("cannot open the draws file \"" + Text(fileName) +
-                 "\": " + Text(file.errorString()));
-        const QByteArray bytes = file.readAll();
-        if (file.error() != QFileDevice::NoError)
-            Fail("cannot read the draws file \"" + Text(fileName) +
-                 "\": " + Text(file.errorString()));
-        DrawsParse parsed =
-            ParseDraws(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+        const core::WholeFile file = core::ReadWholeFile(LocalPath(fileName), kMaxDrawsFileBytes);
+        if (file.status != core::FileStatus::Ok)
+            Fail("cannot read the draws file \"" + Text(fileName) + "\": " +
+                 core::FileStatusReason(file.status, file.error, file.size, kMaxDrawsFileBytes));
+        DrawsParse parsed = ParseDraws(file.text);
         if (!parsed.ok)
             Fail("the draws file \"" + Text(fileName) + "\", line " + std::to_string(parsed.line) +
                  ": \"" + parsed.token + "\" is not a number 0..4294967295");
@@ -490,8 +491,12 @@ int Run(const QStringList& arguments, std::ostream& out, std::ostream& err) {
                 return command.run(QStringList{arguments.value(0)} + rest, out, err);
         Fail("unknown command \"" + Text(rest.first()) + "\" (see mazekit --help)");
     } catch (const Failure& failure) {
-        err << "mazekit: " << failure.what() << '\n';
+        // Names and tokens come from outside: nothing in them may steer the terminal.
+        err << "mazekit: " << core::PrintableText(failure.what()) << '\n';
         return failure.Status();
+    } catch (const std::bad_alloc&) {
+        err << "mazekit: not enough memory\n";
+        return kBadInput;
     }
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Cli.h"
+#include "FileNames.h"
 
 namespace {
 
@@ -24,10 +25,9 @@ int main(int argc, char** argv) {
     QGuiApplication app(qtArgc, qtArgv.data());
     qInstallMessageHandler(previous);
     QCoreApplication::setApplicationName(QStringLiteral("mazekit"));
-    QStringList arguments;
-    for (int i = 0; i < argc; ++i)
-        arguments << QString::fromLocal8Bit(argv[i]);
-    const int status = mazekit::Run(arguments, std::cout, std::cerr);
+    // The arguments as the shell passed them: Qt would turn bytes that are not
+    // UTF-8 into U+FFFD and lose the file's name.
+    const int status = mazekit::Run(mazekit::DecodeArguments(argc, argv), std::cout, std::cerr);
     std::cout.flush();
     if (!std::cout) {
         std::cerr << "mazekit: cannot write to standard output\n";

@@ -1,0 +1,112 @@
+// libFuzzer target for the maze file reader. Whatever the bytes: the reader
+// answers and its message is safe to print; what it accepts has its size,
+// closed border cells, and formats and reads back to the same grid and bytes;
+// the depth-first search and the wave solver on it stay inside the maze, walk
+// only through open sides and agree on whether the corners are joined.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string_view>
+#include <vector>
+
+#include "MazeFile.h"
+#include "PathSearch.h"
+#include "PrintableText.h"
+#include "WaveTracing.h"
+
+namespace {
+
+// The reader takes its limit as a parameter; a small one keeps each run short
+// (a two-byte header asks for a whole maze) so that millions of inputs fit in
+// minutes. The narrower limit plays rowmaze's part.
+constexpr int kMaxSide = 24;
+constexpr int kNarrowSide = 12;
+
+void Check(bool condition) {
+    if (!condition) std::abort();
+}
+
+bool IsPrintable(std::string_view text) {
+    for (char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte == 0x7F) return false;
+    }
+    return core::PrintableText(text) == text;
+}
+
+// A path from `first` to `last`: every cell inside, none twice, each step one
+// open side.
+void CheckPath(const core::Maze& grid, const std::vector<core::CellPos>& path, core::CellPos first,
+               core::CellPos last) {
+    const int width = grid.Width(), height = grid.Height();
+    Check(path.front() == first && path.back() == last);
+    std::vector<bool> seen(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+    for (std::size_t i = 0; i < path.size(); ++i) {
+        const core::CellPos cell = path[i];
+        Check(core::InArea(cell.x, cell.y, width, height));
+        const std::size_t index = static_cast<std::size_t>(cell.x) * height + cell.y;
+        Check(!seen[index]);
+        seen[index] = true;
+        if (i == 0) continue;
+        const core::CellPos from = path[i - 1];
+        bool joined = false;
+        for (int d = 0; d < 4; ++d)
+            if (from.x + core::DirX[d] == cell.x && from.y + core::DirY[d] == cell.y)
+                joined = core::CanStep(grid, width, height, from.x, from.y, d);
+        Check(joined);
+    }
+}
+
+void CheckSearches(const core::Maze& grid, core::CellPos start, core::CellPos goal) {
+    if (start == goal) return;
+    const std::vector<core::CellPos> depthFirst = core::SearchPath(grid, start, goal);
+    const std::vector<core::CellPos> wave = mazeloom::WaveTracePath(grid, start, goal);
+    std::uint8_t connected = 0;
+    core::IsConnected3(grid, start.x, start.y, goal.x, goal.y, connected);
+    Check(depthFirst.empty() == wave.empty());
+    Check((connected == 1) == !depthFirst.empty());
+    if (depthFirst.empty()) return;
+    CheckPath(grid, depthFirst, start, goal);
+    CheckPath(grid, wave, goal, start);       // the wave marks from the goal back
+    Check(wave.size() <= depthFirst.size());  // and it is a shortest path
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
+    // The escaping sees everything within its first few hundred bytes.
+    const std::string shown = core::PrintableText(text.substr(0, 256));
+    Check(IsPrintable(shown));
+
+    const core::ReadResult result = core::ParseMazeText(text, kMaxSide);
+    Check(IsPrintable(core::ReadFailureLine(result, std::string(text.substr(0, 64)), kMaxSide)));
+    if (result.status == core::ReadStatus::BadNumber) {
+        Check(result.line >= 1 && !result.detail.empty() && result.detail.size() <= 32);
+        Check(result.maze.Empty());
+    }
+    // A smaller limit refuses exactly the sizes above it.
+    const core::ReadResult narrow = core::ParseMazeText(text, kNarrowSide);
+    if (result.Ok())
+        Check(narrow.Ok() == (result.width <= kNarrowSide && result.height <= kNarrowSide));
+    if (narrow.Ok()) Check(result.Ok() && narrow.maze == result.maze);
+    if (!result.Ok()) return 0;
+
+    const int width = result.width, height = result.height;
+    const core::Maze& grid = result.maze;
+    Check(width >= 1 && height >= 1 && width <= kMaxSide && height <= kMaxSide);
+    Check(grid.Width() == width && grid.Height() == height);
+    for (int x = 0; x <= width; ++x)
+        Check(grid(x, height) == (core::MazeCell{1, 1}));
+    for (int y = 0; y <= height; ++y)
+        Check(grid(width, y) == (core::MazeCell{1, 1}));
+
+    const std::string formatted = core::FormatMazeText(grid, width, height);
+    const core::ReadResult again = core::ParseMazeText(formatted, kMaxSide);
+    Check(again.Ok() && again.maze == grid);
+    Check(core::FormatMazeText(again.maze, width, height) == formatted);
+
+    CheckSearches(grid, {0, 0}, {width - 1, height - 1});
+    CheckSearches(grid, {0, height - 1}, {width - 1, 0});
+    return 0;
+}
