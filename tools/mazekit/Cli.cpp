@@ -9,6 +9,7 @@
 #include <new>
 
 #include "Algorithms.h"
+#include "Arguments.h"
 #include "BoundedFile.h"
 #include "Draws.h"
 #include "FileNames.h"
@@ -30,49 +31,13 @@ constexpr int kMinCellPixels = 8;  // the workbench's smallest cells; its dots s
 constexpr int kMaxCellPixels = 40;
 constexpr std::uint64_t kMaxDrawsFileBytes = std::uint64_t{256} << 20;
 
-[[noreturn]] void Fail(const std::string& message, int status = kBadInput) {
-    throw Failure(message, status);
-}
-
-// The bytes of an argument as the shell passed them; Run escapes what it prints.
-std::string Text(const QString& text) {
-    return EncodeFileName(text);
-}
-
 // A file name as the operating system wants it: the bytes the shell passed.
 std::string LocalPath(const QString& fileName) {
     return EncodeFileName(fileName);
 }
 
-// A whole number in plain decimal with an optional minus sign, within [min, max].
-bool ParseNumber(const QString& text, long long min, long long max, long long& value) {
-    const QString digits = text.startsWith(u'-') ? text.mid(1) : text;
-    if (digits.isEmpty() || digits.size() > 12) return false;
-    for (QChar c : digits)
-        if (c < u'0' || c > u'9') return false;
-    value = digits.toLongLong();
-    if (text.startsWith(u'-')) value = -value;
-    return value >= min && value <= max;
-}
-
-int ParseInt(const QString& text, const std::string& what) {
-    long long value = 0;
-    if (!ParseNumber(text, INT32_MIN, INT32_MAX, value))
-        Fail(what + " must be a whole number, not \"" + Text(text) + "\"");
-    return static_cast<int>(value);
-}
-
 QCommandLineOption HelpOption() {
     return QCommandLineOption({"h", "help"}, "Show this help.");
-}
-
-// Qt names the program by the path it was started with; the help names it mazekit.
-std::string HelpText(const QCommandLineParser& parser) {
-    QString text = parser.helpText();
-    const qsizetype usage = text.indexOf(u"Usage: ");
-    const qsizetype options = text.indexOf(u" [options]");
-    if (usage == 0 && options > 0) text.replace(7, options - 7, QStringLiteral("mazekit"));
-    return Text(text);
 }
 
 // One command's parser: its name first, then its own arguments.
@@ -150,14 +115,16 @@ void WriteMaze(const core::Maze& grid, int width, int height, const QString& fil
 
 core::CellPos ParseCell(const QString& text, const char* option, int width, int height) {
     const QStringList parts = text.split(u',');
-    long long x = 0, y = 0;
-    if (parts.size() != 2 || !ParseNumber(parts[0], INT32_MIN, INT32_MAX, x) ||
-        !ParseNumber(parts[1], INT32_MIN, INT32_MAX, y))
-        Fail(std::string(option) + " takes a cell as X,Y, not \"" + Text(text) + "\"");
-    if (!core::InArea(static_cast<int>(x), static_cast<int>(y), width, height))
+    const std::optional<long long> x =
+        parts.size() == 2 ? ParseNumber(parts[0], INT32_MIN, INT32_MAX) : std::nullopt;
+    const std::optional<long long> y =
+        parts.size() == 2 ? ParseNumber(parts[1], INT32_MIN, INT32_MAX) : std::nullopt;
+    if (!x || !y) Fail(std::string(option) + " takes a cell as X,Y, not \"" + Text(text) + "\"");
+    const core::CellPos cell{static_cast<int>(*x), static_cast<int>(*y)};
+    if (!core::InArea(cell.x, cell.y, width, height))
         Fail(std::string(option) + " " + Text(text) + " lies outside the " + std::to_string(width) +
              " x " + std::to_string(height) + " maze");
-    return {static_cast<int>(x), static_cast<int>(y)};
+    return cell;
 }
 
 // ---- generate ----
@@ -168,11 +135,7 @@ std::unique_ptr<core::RandomSource> MakeSource(const QCommandLineParser& parser,
                                                const QCommandLineOption& draws) {
     if (parser.isSet(seed) && parser.isSet(draws)) Fail("give --seed or --draws, not both");
     if (parser.isSet(seed)) {
-        const QString text = parser.value(seed);
-        long long value = 0;
-        if (text.startsWith(u'-') || !ParseNumber(text, 0, UINT32_MAX, value))
-            Fail("--seed takes a number 0..4294967295, not \"" + Text(text) + "\"");
-        return std::make_unique<core::MersenneSource>(static_cast<std::uint32_t>(value));
+        return std::make_unique<core::MersenneSource>(ParseSeed(parser.value(seed)));
     }
     if (parser.isSet(draws)) {
         const QString fileName = parser.value(draws);
@@ -206,16 +169,6 @@ std::string AlgorithmRanges() {
         i = end;
     }
     return text;
-}
-
-std::string AlgorithmNames() {
-    std::string names;
-    const std::vector<Algorithm>& algorithms = Algorithms();
-    for (std::size_t i = 0; i < algorithms.size(); ++i) {
-        if (i > 0) names += i + 1 == algorithms.size() ? " or " : ", ";
-        names += algorithms[i].name;
-    }
-    return names;
 }
 
 int Generate(const QStringList& arguments, std::ostream& out, std::ostream& err) {

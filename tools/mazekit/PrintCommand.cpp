@@ -10,6 +10,7 @@
 #include <random>
 
 #include "Algorithms.h"
+#include "Arguments.h"
 #include "Failure.h"
 #include "Sheet.h"
 
@@ -19,50 +20,6 @@ namespace {
 
 constexpr int kMaxCount = 1000;
 const char kSee[] = " (see mazekit print --help)";
-
-[[noreturn]] void Fail(const std::string& message) {
-    throw Failure(message, kBadInput);
-}
-
-std::string Text(const QString& text) {
-    return text.toStdString();
-}
-
-// A whole number in plain decimal with an optional minus sign, within [min, max].
-std::optional<long long> Number(const QString& text, long long min, long long max) {
-    const QString digits = text.startsWith(u'-') ? text.mid(1) : text;
-    if (digits.isEmpty() || digits.size() > 12) return std::nullopt;
-    for (QChar c : digits)
-        if (c < u'0' || c > u'9') return std::nullopt;
-    const long long value = text.startsWith(u'-') ? -digits.toLongLong() : digits.toLongLong();
-    if (value < min || value > max) return std::nullopt;
-    return value;
-}
-
-int Side(const QString& text, const char* name) {
-    const std::optional<long long> value = Number(text, INT32_MIN, INT32_MAX);
-    if (!value) Fail(std::string(name) + " must be a whole number, not \"" + Text(text) + "\"");
-    return static_cast<int>(*value);
-}
-
-std::string AlgorithmNames() {
-    std::string names;
-    const std::vector<Algorithm>& algorithms = Algorithms();
-    for (std::size_t i = 0; i < algorithms.size(); ++i) {
-        if (i > 0) names += i + 1 == algorithms.size() ? " or " : ", ";
-        names += algorithms[i].name;
-    }
-    return names;
-}
-
-// Qt names the program by the path it was started with; the help names it mazekit.
-std::string HelpText(const QCommandLineParser& parser) {
-    QString text = parser.helpText();
-    const qsizetype options = text.indexOf(u" [options]");
-    if (text.startsWith(u"Usage: ") && options > 0)
-        text.replace(7, options - 7, QStringLiteral("mazekit"));
-    return Text(text);
-}
 
 // One line on standard error that rewrites itself, only when that is a terminal.
 class Progress {
@@ -119,8 +76,8 @@ int Print(const QStringList& arguments, std::ostream& out, std::ostream& err) {
     const Algorithm* algorithm = FindAlgorithm(Text(positional[0]));
     if (!algorithm)
         Fail("unknown algorithm \"" + Text(positional[0]) + "\"; use " + AlgorithmNames());
-    const int width = Side(positional[1], "W");
-    const int height = Side(positional[2], "H");
+    const int width = ParseInt(positional[1], "W");
+    const int height = ParseInt(positional[2], "H");
     const std::string size = std::to_string(width) + " x " + std::to_string(height);
     if (width < algorithm->minSide || width > algorithm->maxSide || height < algorithm->minSide ||
         height > algorithm->maxSide)
@@ -134,7 +91,7 @@ int Print(const QStringList& arguments, std::ostream& out, std::ostream& err) {
     if (!fileName.endsWith(u".pdf", Qt::CaseInsensitive))
         Fail("the sheet's name must end in .pdf, not \"" + Text(fileName) + "\"");
 
-    const std::optional<long long> count = Number(parser.value(countOption), 1, kMaxCount);
+    const std::optional<long long> count = ParseNumber(parser.value(countOption), 1, kMaxCount);
     if (!count)
         Fail("--count takes a number 1.." + std::to_string(kMaxCount) + ", not \"" +
              Text(parser.value(countOption)) + "\"");
@@ -153,11 +110,7 @@ int Print(const QStringList& arguments, std::ostream& out, std::ostream& err) {
 
     std::uint32_t firstSeed = std::random_device{}();
     if (parser.isSet(seedOption)) {
-        const QString text = parser.value(seedOption);
-        const std::optional<long long> seed = Number(text, 0, UINT32_MAX);
-        if (!seed || text.startsWith(u'-'))
-            Fail("--seed takes a number 0..4294967295, not \"" + Text(text) + "\"");
-        firstSeed = static_cast<std::uint32_t>(*seed);
+        firstSeed = ParseSeed(parser.value(seedOption));
     }
 
     const QSize largest = LargestReadable(setup);
