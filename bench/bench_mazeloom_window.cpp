@@ -10,6 +10,8 @@
 
 namespace {
 
+using mazeloom::TForm1;
+
 using Growth = TForm1::Growth;
 using Command = void (TForm1::*)();
 

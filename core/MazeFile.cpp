@@ -249,6 +249,10 @@ std::string ReadFailureText(const ReadResult& result, const std::string& fileNam
     return {};
 }
 
+std::string MissingFileNotice(const std::string& fileName) {
+    return "Файла " + PrintableText(fileName) + " нет, не сделан SAVE.";
+}
+
 std::string ReadFailureLine(const ReadResult& result, const std::string& fileName, int maxSide) {
     std::string text = ReadFailureText(result, fileName, maxSide);
     if (result.IsRefusal())

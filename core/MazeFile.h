@@ -71,6 +71,9 @@ ReadResult ReadMazeFile(const std::string& path, int maxSide = kMaxMazeFileSide)
 std::string ReadFailureText(const ReadResult& result, const std::string& fileName,
                             int maxSide = kMaxMazeFileSide);
 
+// The programs' notice for a LOAD that finds no maze file: nothing was saved yet.
+std::string MissingFileNotice(const std::string& fileName);
+
 // ReadFailureText, with the file's name and the sizes read put before the size
 // notice of a refusal, for output where the notice alone does not say which
 // file it is about.

@@ -5,66 +5,26 @@
 #include <QShowEvent>
 
 #include "Application.h"
+#include "DelveNotices.h"
 #include "DepthFirstBuild.h"
 #include "Dialogs.h"
 #include "GridView.h"
 #include "Markers.h"
 #include "MazeFile.h"
 #include "PathSearch.h"
-#include "ProgramIcon.h"
+#include "WindowKit.h"
+
+namespace delvemaze {
 
 namespace {
 
 using platform::Colour;
-using platform::ToQColor;
 
-// The form's font: the classic sans serif where it exists, else the nearest
-// one with Cyrillic letters.
-QFont FormFont(int pixels, bool bold) {
-    QFont font;
-    font.setFamilies({"MS Sans Serif", "DejaVu Sans Condensed", "DejaVu Sans"});
-    font.setPixelSize(pixels);
-    font.setBold(bold);
-    return font;
-}
-
-void SetTextColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour) {
-    QPalette palette = widget->palette();
-    palette.setColor(role, colour);
-    widget->setPalette(palette);
-}
-
-// A label at its place; a text wider than its box grows it about its middle,
-// as an auto-sized label would with a wider font.
-QLabel* MakeLabel(QWidget* parent, const QString& text, QRect box, const QFont& font,
-                  const QColor& colour, bool centred) {
-    auto* label = new QLabel(text, parent);
-    label->setFont(font);
-    SetTextColour(label, QPalette::WindowText, colour);
-    const int needed = label->sizeHint().width();
-    if (needed > box.width()) {
-        if (centred) box.moveLeft(box.left() - (needed - box.width() + 1) / 2);
-        box.setWidth(needed);
-    }
-    label->setGeometry(box);
-    if (centred) label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    return label;
-}
-
-QPushButton* MakeButton(QWidget* parent, const QString& text, QRect box, const QColor& colour) {
-    auto* button = new QPushButton(text, parent);
-    button->setFont(FormFont(16, true));
-    SetTextColour(button, QPalette::ButtonText, colour);
-    button->setGeometry(box);
-    return button;
-}
-
-platform::SpinEdit* MakeSpinEdit(QWidget* parent, QRect box) {
-    auto* spin = new platform::SpinEdit(delvemaze::kMinSide, delvemaze::kMaxSide, 2, 50, parent);
-    spin->setFont(FormFont(16, false));
-    spin->setGeometry(box);
-    return spin;
-}
+constexpr platform::FontSpec kButtonFont{"MS Sans Serif", 16, true};
+constexpr platform::FontSpec kBigFont{"MS Sans Serif", 19, true};
+constexpr platform::FontSpec kTextFont{"MS Sans Serif", 16, true};
+constexpr platform::FontSpec kSpinFont{"MS Sans Serif", 16};
+constexpr platform::SpinRange kSizeRange{delvemaze::kMinSide, delvemaze::kMaxSide, 2};
 
 }  // namespace
 
@@ -81,41 +41,33 @@ TForm1::TForm1(std::optional<std::uint32_t> fixedSeed, QWidget* parent)
 TForm1::~TForm1() = default;
 
 void TForm1::CreateControls() {
-    setWindowTitle("Depth-First метод построения лабиринтов");
-    setWindowIcon(platform::ProgramIcon("delvemaze"));
+    platform::SetUpWindow(this, "Depth-First метод построения лабиринтов", "delvemaze",
+                          {"MS Sans Serif", 11});
     setFixedSize(953, 850);
-    setFont(FormFont(11, false));
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, ToQColor(Colour::BtnFace));
-    setPalette(palette);
-    setAutoFillBackground(true);
 
     Laby = new platform::ImageView(825, 820, this);
     Laby->setGeometry(0, 0, 825, 820);
 
-    const QColor navy = ToQColor(Colour::Navy), teal = ToQColor(Colour::Teal);
-    const QColor text = ToQColor(Colour::WindowText), black = ToQColor(Colour::Black);
-    Label2 = MakeLabel(this, "Лабиринт", {838, 10, 96, 24}, FormFont(19, true), navy, true);
-    Label3 = MakeLabel(this, "Tolvane", {857, 38, 59, 24}, FormFont(19, true), navy, true);
-    Label4 = MakeLabel(this, "Лабиринт обходом в глубину", {32, 821, 370, 20}, FormFont(16, true),
-                       teal, false);
-    Label6 = MakeLabel(this, "width", {863, 195, 43, 20}, FormFont(16, true), text, true);
-    Label5 = MakeLabel(this, "height", {860, 276, 51, 20}, FormFont(16, true), text, true);
+    using platform::MakeButton;
+    using platform::MakeLabel;
+    Label2 = MakeLabel(this, {{838, 10, 96, 24}, "Лабиринт", kBigFont, Colour::Navy});
+    Label3 = MakeLabel(this, {{857, 38, 59, 24}, "Tolvane", kBigFont, Colour::Navy});
+    Label4 = MakeLabel(this,
+                       {{32, 821, 370, 20}, "Лабиринт обходом в глубину", kTextFont, Colour::Teal});
+    Label6 = MakeLabel(this, {{863, 195, 43, 20}, "width", kTextFont});
+    Label5 = MakeLabel(this, {{860, 276, 51, 20}, "height", kTextFont});
+    for (QLabel* label : {Label2, Label3, Label6, Label5})
+        label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 
-    BtGo = MakeButton(this, "Depth-First", {834, 87, 97, 34}, text);
-    BtChemin = MakeButton(this, "SOLVE", {836, 142, 95, 33}, text);
-    SpinEdit1 = MakeSpinEdit(this, {853, 225, 65, 30});
-    SpinEdit2 = MakeSpinEdit(this, {854, 305, 65, 30});
-    Button4 = MakeButton(this, "LOAD", {834, 369, 97, 33}, black);
-    Button5 = MakeButton(this, "SAVE", {834, 420, 97, 33}, black);
-    Button6 = MakeButton(this, "EXIT", {834, 471, 97, 33}, black);
+    BtGo = MakeButton(this, {{834, 87, 97, 34}, "Depth-First", kButtonFont});
+    BtChemin = MakeButton(this, {{836, 142, 95, 33}, "SOLVE", kButtonFont});
+    SpinEdit1 = platform::MakeSpinEdit(this, {{853, 225, 65, 30}, "50", kSpinFont}, kSizeRange);
+    SpinEdit2 = platform::MakeSpinEdit(this, {{854, 305, 65, 30}, "50", kSpinFont}, kSizeRange);
+    Button4 = MakeButton(this, {{834, 369, 97, 33}, "LOAD", kButtonFont, Colour::Black});
+    Button5 = MakeButton(this, {{834, 420, 97, 33}, "SAVE", kButtonFont, Colour::Black});
+    Button6 = MakeButton(this, {{834, 471, 97, 33}, "EXIT", kButtonFont, Colour::Black});
 
-    QWidget::setTabOrder(BtGo, BtChemin);
-    QWidget::setTabOrder(BtChemin, SpinEdit1);
-    QWidget::setTabOrder(SpinEdit1, SpinEdit2);
-    QWidget::setTabOrder(SpinEdit2, Button4);
-    QWidget::setTabOrder(Button4, Button5);
-    QWidget::setTabOrder(Button5, Button6);
+    platform::SetTabOrder({BtGo, BtChemin, SpinEdit1, SpinEdit2, Button4, Button5, Button6});
 
     connect(BtGo, &QPushButton::clicked, this, &TForm1::BtGoClick);
     connect(BtChemin, &QPushButton::clicked, this, &TForm1::BtCheminClick);
@@ -166,7 +118,7 @@ void TForm1::BtGoClick() {
     State->MazeWidth = width;
     State->MazeHeight = height;
     if (width % 2 != 0 || height % 2 != 0)
-        platform::ShowMessage("Числа ширины и высоты должны быть чётными!", core::kMazeCaption);
+        platform::ShowMessage(delvemaze::kOddSizeWarning, core::kMazeCaption);
     BtChemin->setText("SOLVE");
     SolveNext = true;
     CellSize = core::CellSizeFor(width, height);
@@ -196,11 +148,7 @@ void TForm1::Button4Click() {
     // The whole file is read and checked before anything held is replaced.
     const core::ReadResult result = core::ReadMazeFile(MazeFileName);
     if (!result.Ok()) {
-        const QString text = QString::fromStdString(core::ReadFailureText(result, MazeFileName));
-        if (result.IsRefusal())
-            platform::ShowMessage(text, core::kMazeCaption);
-        else
-            platform::ShowError(text);
+        platform::ShowReadFailure(result, MazeFileName, platform::MissingFile::Error);
         return;
     }
     State->MazeWidth = result.width;
@@ -233,3 +181,5 @@ void TForm1::RecursiveSolve(const core::Maze& grid, int xs, int ys, int xg, int 
         core::SearchPath(grid, State->MazeWidth, State->MazeHeight, {xs, ys}, {xg, yg});
     core::MarkPathDepthFirst(Laby->Canvas(), path, CellSize, MazeOffset, DrawMode == 1);
 }
+
+}  // namespace delvemaze

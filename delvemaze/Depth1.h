@@ -15,6 +15,8 @@
 #include "RandomSource.h"
 #include "SpinEdit.h"
 
+namespace delvemaze {
+
 class TForm1 : public QWidget {
     Q_OBJECT
   public:
@@ -79,3 +81,5 @@ class TForm1 : public QWidget {
     core::MersenneSource random_;
     bool centred_ = false;
 };
+
+}  // namespace delvemaze

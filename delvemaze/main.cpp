@@ -8,7 +8,7 @@ int main(int argc, char** argv) {
     if (!platform::CheckDisplay("delvemaze")) return 1;
     QApplication app(argc, argv);
     platform::SetApplicationTitle("Лабиринт Depth");
-    TForm1 form;
+    delvemaze::TForm1 form;
     form.show();
     return app.exec();
 }

@@ -1,7 +1,6 @@
 #include "labir.h"
 
 #include <QCloseEvent>
-#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -18,71 +17,20 @@
 #include "MazeFile.h"
 #include "PathSearch.h"
 #include "PrimGenerator.h"
-#include "ProgramIcon.h"
 #include "SpinEdit.h"
 #include "WaveTracing.h"
+#include "WindowKit.h"
+
+namespace mazeloom {
 
 namespace {
 
 constexpr int kPictureSide = 817;
 constexpr int kShownGrowingUpTo = 50;
-constexpr char kFontFamily[] = "MS Sans Serif";
-constexpr int kButtonMargins = 12;
-constexpr char kNoFileText[] = "Файла mazeloom.txt нет, не сделан SAVE.";
-
-QFont ControlFont(int pixelHeight, bool bold) {
-    // The family the window was laid out for, or its nearest relatives here.
-    static const bool substituted = [] {
-        QFont::insertSubstitutions(kFontFamily, {"Microsoft Sans Serif", "Liberation Sans", "Arial",
-                                                 "Nimbus Sans", "DejaVu Sans"});
-        return true;
-    }();
-    (void)substituted;
-    QFont font(kFontFamily);
-    font.setPixelSize(pixelHeight);
-    font.setBold(bold);
-    return font;
-}
-
-// A stand-in family is often wider than the one the boxes were measured for:
-// narrow it step by step until the text fits its box, so no caption is cut.
-QFont FitToWidth(QFont font, const QString& text, int width) {
-    for (int stretch = 95; stretch >= 60 && QFontMetrics(font).horizontalAdvance(text) > width;
-         stretch -= 5)
-        font.setStretch(stretch);
-    return font;
-}
-
-void SetPaletteColour(QWidget* widget, platform::Colour colour, QPalette::ColorRole role) {
-    QPalette palette = widget->palette();
-    palette.setColor(role, platform::ToQColor(colour));
-    widget->setPalette(palette);
-}
-
-QLabel* MakeLabel(QWidget* parent, const QString& text, QRect box, platform::Colour colour,
-                  int pixelHeight) {
-    auto* label = new QLabel(text, parent);
-    label->setGeometry(box);
-    label->setFont(FitToWidth(ControlFont(pixelHeight, true), text, box.width()));
-    SetPaletteColour(label, colour, QPalette::WindowText);
-    return label;
-}
-
-QPushButton* MakeButton(QWidget* parent, const QString& text, QRect box) {
-    auto* button = new QPushButton(text, parent);
-    button->setGeometry(box);
-    button->setFont(FitToWidth(ControlFont(16, true), text, box.width() - kButtonMargins));
-    SetPaletteColour(button, platform::Colour::Black, QPalette::ButtonText);
-    return button;
-}
-
-platform::SpinEdit* MakeSpinEdit(QWidget* parent, QRect box) {
-    auto* edit = new platform::SpinEdit(10, 100, 1, 50, parent);
-    edit->setGeometry(box);
-    edit->setFont(ControlFont(16, false));
-    SetPaletteColour(edit, platform::Colour::WindowText, QPalette::Text);
-    return edit;
-}
+constexpr platform::FontSpec kButtonFont{"MS Sans Serif", 16, true};
+constexpr platform::FontSpec kBigFont{"MS Sans Serif", 19, true};
+constexpr platform::FontSpec kTextFont{"MS Sans Serif", 16, true};
+constexpr platform::SpinRange kSizeRange{10, 100, 1};
 
 }  // namespace
 
@@ -93,14 +41,10 @@ TForm1::TForm1(std::optional<std::uint32_t> fixedSeed, QWidget* parent)
 }
 
 void TForm1::CreateControls() {
-    setWindowTitle("Построение лабиринтов");
-    setWindowIcon(platform::ProgramIcon("mazeloom"));
+    platform::SetUpWindow(this, "Построение лабиринтов", "mazeloom", {"MS Sans Serif", 11});
     // The client area inside an outer frame of 960 x 885 at (158, 25).
     move(158, 25);
     resize(944, 846);
-    setFont(ControlFont(11, false));
-    // The face colour behind the controls, the colour the empty picture shows.
-    SetPaletteColour(this, platform::Colour::BtnFace, QPalette::Window);
 
     BackScreen = new platform::ImageView(kPictureSide, kPictureSide, this);
     BackScreen->move(0, 0);
@@ -109,27 +53,29 @@ void TForm1::CreateControls() {
     Screen->move(0, 0);
 
     using platform::Colour;
-    Label1 = MakeLabel(this, "Лабиринт", {834, 10, 96, 24}, Colour::Navy, 19);
-    Label2 = MakeLabel(this, "Tolvane 1.0", {835, 38, 93, 24}, Colour::Navy, 19);
-    Label3 =
-        MakeLabel(this, "Мастерская лабиринтов Mazeloom", {16, 824, 370, 20}, Colour::Teal, 16);
-    Button1 = MakeButton(this, "=Prim=", {832, 88, 97, 33});
-    Button2 = MakeButton(this, "=Kruskal=", {832, 136, 97, 33});
-    Button3 = MakeButton(this, "Solve", {832, 184, 97, 33});
-    Label4 = MakeLabel(this, "width", {855, 339, 43, 20}, Colour::WindowText, 16);
-    Label5 = MakeLabel(this, "height", {852, 412, 51, 20}, Colour::WindowText, 16);
-    Button4 = MakeButton(this, "LOAD", {832, 497, 97, 33});
-    Button5 = MakeButton(this, "SAVE", {832, 548, 97, 33});
-    Button6 = MakeButton(this, "EXIT", {832, 607, 97, 33});
-    SpinEdit1 = MakeSpinEdit(this, {848, 368, 65, 30});
-    SpinEdit2 = MakeSpinEdit(this, {848, 441, 65, 30});
-    Button7 = MakeButton(this, "Solve2", {832, 232, 97, 33});
-    Button8 = MakeButton(this, "Show", {832, 280, 97, 33});
+    using platform::MakeButton;
+    using platform::MakeLabel;
+    Label1 = MakeLabel(this, {{834, 10, 96, 24}, "Лабиринт", kBigFont, Colour::Navy});
+    Label2 = MakeLabel(this, {{835, 38, 93, 24}, "Tolvane 1.0", kBigFont, Colour::Navy});
+    Label3 = MakeLabel(
+        this, {{16, 824, 370, 20}, "Мастерская лабиринтов Mazeloom", kTextFont, Colour::Teal});
+    Button1 = MakeButton(this, {{832, 88, 97, 33}, "=Prim=", kButtonFont, Colour::Black});
+    Button2 = MakeButton(this, {{832, 136, 97, 33}, "=Kruskal=", kButtonFont, Colour::Black});
+    Button3 = MakeButton(this, {{832, 184, 97, 33}, "Solve", kButtonFont, Colour::Black});
+    Label4 = MakeLabel(this, {{855, 339, 43, 20}, "width", kTextFont});
+    Label5 = MakeLabel(this, {{852, 412, 51, 20}, "height", kTextFont});
+    Button4 = MakeButton(this, {{832, 497, 97, 33}, "LOAD", kButtonFont, Colour::Black});
+    Button5 = MakeButton(this, {{832, 548, 97, 33}, "SAVE", kButtonFont, Colour::Black});
+    Button6 = MakeButton(this, {{832, 607, 97, 33}, "EXIT", kButtonFont, Colour::Black});
+    SpinEdit1 =
+        platform::MakeSpinEdit(this, {{848, 368, 65, 30}, "50", {"MS Sans Serif", 16}}, kSizeRange);
+    SpinEdit2 =
+        platform::MakeSpinEdit(this, {{848, 441, 65, 30}, "50", {"MS Sans Serif", 16}}, kSizeRange);
+    Button7 = MakeButton(this, {{832, 232, 97, 33}, "Solve2", kButtonFont, Colour::Black});
+    Button8 = MakeButton(this, {{832, 280, 97, 33}, "Show", kButtonFont, Colour::Black});
 
-    QWidget* tabOrder[] = {Button1, Button2, Button3, Button7,   Button8,
-                           Button4, Button5, Button6, SpinEdit1, SpinEdit2};
-    for (std::size_t i = 1; i < std::size(tabOrder); ++i)
-        setTabOrder(tabOrder[i - 1], tabOrder[i]);
+    platform::SetTabOrder({Button1, Button2, Button3, Button7, Button8, Button4, Button5, Button6,
+                           SpinEdit1, SpinEdit2});
 
     connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
@@ -258,19 +204,10 @@ void TForm1::RunBuild(void (TForm1::*generate)(int, int, core::Maze&)) {
 
 bool TForm1::LoadMaze(core::Maze& grid, const std::string& fileName) {
     core::ReadResult result = core::ReadMazeFile(fileName);
-    if (result.status == core::ReadStatus::NotFound) {
-        platform::ShowMessage(kNoFileText, core::kMazeCaption);
-        return false;
-    }
-    if (result.IsRefusal()) {
-        platform::ShowMessage(QString::fromStdString(core::ReadFailureText(result, fileName)),
-                              core::kMazeCaption);
-        return true;
-    }
-    if (!result.Ok()) {
-        platform::ShowError(QString::fromStdString(core::ReadFailureText(result, fileName)));
-        return false;
-    }
+    platform::ShowReadFailure(result, fileName, platform::MissingFile::Notice);
+    // A size refusal goes on as if read: the held maze is redrawn at the working size.
+    if (result.IsRefusal()) return true;
+    if (!result.Ok()) return false;
     grid = std::move(result.maze);
     MazeWidth = HeldWidth = result.width;
     MazeHeight = HeldHeight = result.height;
@@ -405,3 +342,5 @@ void TForm1::closeEvent(QCloseEvent* event) {
     if (building_) platform::EndProgram();
     event->accept();
 }
+
+}  // namespace mazeloom

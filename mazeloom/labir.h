@@ -20,6 +20,8 @@ class ImageView;
 class SpinEdit;
 }  // namespace platform
 
+namespace mazeloom {
+
 class TForm1 : public QWidget {
     Q_OBJECT
   public:
@@ -129,3 +131,5 @@ class TForm1 : public QWidget {
     int stepsDone_ = 0;
     std::optional<mazeloom::GrowthPacer> pacer_;
 };
+
+}  // namespace mazeloom

@@ -8,7 +8,7 @@ int main(int argc, char** argv) {
     if (!platform::CheckDisplay("mazeloom")) return 1;
     QApplication application(argc, argv);
     platform::SetApplicationTitle("Лабиринты");
-    TForm1 Form1;
+    mazeloom::TForm1 Form1;
     Form1.show();
     return application.exec();
 }

@@ -14,6 +14,8 @@
 #include "RandomSource.h"
 #include "SpinEdit.h"
 
+namespace rowmaze {
+
 class TForm1 : public QWidget {
     Q_OBJECT
   public:
@@ -71,3 +73,5 @@ class TForm1 : public QWidget {
     core::MersenneSource random_;
     platform::QtCanvas screen_;
 };
+
+}  // namespace rowmaze

@@ -8,7 +8,7 @@ int main(int argc, char** argv) {
     if (!platform::CheckDisplay("rowmaze")) return 1;
     QApplication application(argc, argv);
     platform::SetApplicationTitle(QString::fromUtf8("Эллер"));
-    TForm1 form;
+    rowmaze::TForm1 form;
     form.show();
     return application.exec();
 }

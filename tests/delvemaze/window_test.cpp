@@ -1,12 +1,8 @@
 // The depth-first window driven through its real controls on the offscreen platform.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <QApplication>
 #include <QTest>
-#include <fstream>
-#include <iterator>
-#include <sstream>
 #include <vector>
 
 #include "Application.h"
@@ -16,7 +12,9 @@
 #include "MazeChecks.h"
 #include "MazeFile.h"
 #include "PathSearch.h"
-#include "WindowHarness.h"
+#include "WindowTest.h"
+
+using delvemaze::TForm1;
 
 namespace {
 
@@ -25,57 +23,32 @@ QRgb Face() {
 }
 constexpr QRgb kBlack = 0x000000;
 
-// A fresh window with a fixed seed, its boxes and its ending caught, in a
-// working directory of its own.
-class Depth1Test : public ::testing::Test {
+class Depth1Test : public testing_support::WindowTest<TForm1> {
   protected:
-    void SetUp() override {
-        ASSERT_TRUE(harness_.Ready());
-        form_ = std::make_unique<TForm1>(2024u);
-        form_->show();
-        form_->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get()));
-    }
-
-    void TearDown() override { form_.reset(); }
-
-    static void Click(QPushButton* button) { testing_support::WindowHarness::Click(button); }
-    static void Type(platform::SpinEdit* spin, const QString& text) {
-        testing_support::WindowHarness::Type(spin, text);
-    }
-
     void Build(int width, int height) {
-        form_->SpinEdit1->SetValue(width);
-        form_->SpinEdit2->SetValue(height);
-        Click(form_->BtGo);
+        form->SpinEdit1->SetValue(width);
+        form->SpinEdit2->SetValue(height);
+        Click(form->BtGo);
     }
 
-    void WriteFile(const std::string& text) {
-        std::ofstream(core::kMazeFileName, std::ios::binary) << text;
+    static void WriteFile(const std::string& text) {
+        testing_support::WriteFileText(core::kMazeFileName, text);
     }
-    static std::string ReadFile() {
-        std::ifstream in(core::kMazeFileName, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), {}};
-    }
+    static std::string ReadFile() { return testing_support::ReadFileText(core::kMazeFileName); }
 
-    QRgb Pixel(int x, int y) const { return form_->Laby->Canvas().Pixel(x, y); }
-    const QImage& Picture() const { return form_->Laby->Canvas().Image(); }
+    QRgb Pixel(int x, int y) const { return form->Laby->Canvas().Pixel(x, y); }
+    const QImage& Picture() const { return form->Laby->Canvas().Image(); }
     // The middle pixel of the path marker of a cell.
     QRgb Marker(int x, int y) const {
-        const int c = form_->CellSize;
-        return Pixel(form_->MazeOffset + x * c + c / 2 + 1, form_->MazeOffset + y * c + c / 2 + 1);
+        const int c = form->CellSize;
+        return Pixel(form->MazeOffset + x * c + c / 2 + 1, form->MazeOffset + y * c + c / 2 + 1);
     }
-
-    testing_support::WindowHarness harness_;
-    std::vector<testing_support::WindowHarness::Shown>& shown_ = harness_.shown;
-    int& ended_ = harness_.endRequests;
-    std::unique_ptr<TForm1> form_;
 };
 
 }  // namespace
 
-TEST_F(Depth1Test, TheFormHasItsControlsInPlace) {
-    TForm1& f = *form_;
+TEST_F(Depth1Test, TheFormShowsItsCaptionsWholeInItsTabOrder) {
+    TForm1& f = *form;
     EXPECT_EQ(f.windowTitle(), "Depth-First метод построения лабиринтов");
     EXPECT_EQ(f.size(), QSize(953, 850));
     EXPECT_EQ(f.minimumSize(), f.maximumSize());
@@ -85,29 +58,18 @@ TEST_F(Depth1Test, TheFormHasItsControlsInPlace) {
     EXPECT_EQ(f.Laby->Canvas().Width(), 825);
     EXPECT_EQ(f.Laby->Canvas().Height(), 820);
 
-    struct Control {
-        QWidget* widget;
-        QRect box;
-        QString text;
-    };
-    const Control controls[] = {
-        {f.BtGo, {834, 87, 97, 34}, "Depth-First"}, {f.BtChemin, {836, 142, 95, 33}, "SOLVE"},
-        {f.SpinEdit1, {853, 225, 65, 30}, "50"},    {f.SpinEdit2, {854, 305, 65, 30}, "50"},
-        {f.Button4, {834, 369, 97, 33}, "LOAD"},    {f.Button5, {834, 420, 97, 33}, "SAVE"},
-        {f.Button6, {834, 471, 97, 33}, "EXIT"},
-    };
-    for (const Control& c : controls) {
-        EXPECT_EQ(c.widget->geometry(), c.box) << c.text.toStdString();
-        if (auto* button = qobject_cast<QPushButton*>(c.widget))
-            EXPECT_EQ(button->text(), c.text);
-        else
-            EXPECT_EQ(static_cast<platform::SpinEdit*>(c.widget)->text(), c.text);
-    }
-    // Tab order: BtGo, BtChemin, SpinEdit1, SpinEdit2, LOAD, SAVE, EXIT.
-    EXPECT_EQ(f.BtGo->nextInFocusChain(), f.BtChemin);
-    EXPECT_EQ(f.BtChemin->nextInFocusChain(), f.SpinEdit1);
-    EXPECT_EQ(f.Button4->nextInFocusChain(), f.Button5);
-    EXPECT_EQ(f.Button5->nextInFocusChain(), f.Button6);
+    EXPECT_EQ(f.BtGo->text(), "Depth-First");
+    EXPECT_EQ(f.BtChemin->text(), "SOLVE");
+    EXPECT_EQ(f.Button4->text(), "LOAD");
+    EXPECT_EQ(f.Button5->text(), "SAVE");
+    EXPECT_EQ(f.Button6->text(), "EXIT");
+    EXPECT_EQ(f.SpinEdit1->text(), "50");
+    EXPECT_EQ(f.SpinEdit2->text(), "50");
+    testing_support::ExpectControlsReadable(
+        f, {f.Laby, f.Label2, f.Label3, f.Label4, f.Label5, f.Label6, f.BtGo, f.BtChemin,
+            f.SpinEdit1, f.SpinEdit2, f.Button4, f.Button5, f.Button6});
+    testing_support::ExpectTabOrder(
+        {f.BtGo, f.BtChemin, f.SpinEdit1, f.SpinEdit2, f.Button4, f.Button5, f.Button6});
 
     for (platform::SpinEdit* spin : {f.SpinEdit1, f.SpinEdit2}) {
         EXPECT_EQ(spin->MinValue(), 8);
@@ -127,48 +89,48 @@ TEST_F(Depth1Test, TheFormHasItsControlsInPlace) {
 
 TEST_F(Depth1Test, SolveRightAfterStartDoesNothing) {
     const QImage before = Picture();
-    Click(form_->BtChemin);
-    EXPECT_EQ(form_->BtChemin->text(), "SOLVE");
-    EXPECT_TRUE(form_->SolveNext);
+    Click(form->BtChemin);
+    EXPECT_EQ(form->BtChemin->text(), "SOLVE");
+    EXPECT_TRUE(form->SolveNext);
     EXPECT_EQ(Picture(), before);
 }
 
 TEST_F(Depth1Test, TheToggleDrawsThenErasesThePath) {
     Build(8, 8);
-    ASSERT_TRUE(form_->MazeReady);
-    EXPECT_TRUE(testing_support::IsPerfectMaze(form_->State->MazeGrid, 8, 8));
+    ASSERT_TRUE(form->MazeReady);
+    EXPECT_TRUE(testing_support::IsPerfectMaze(form->State->MazeGrid, 8, 8));
     const QImage maze = Picture();
-    const auto path = core::SearchPath(form_->State->MazeGrid, 8, 8, {0, 0}, {7, 7});
+    const auto path = core::SearchPath(form->State->MazeGrid, 8, 8, {0, 0}, {7, 7});
     ASSERT_FALSE(path.empty());
 
-    Click(form_->BtChemin);
-    EXPECT_EQ(form_->BtChemin->text(), "SHOW");
-    EXPECT_FALSE(form_->SolveNext);
+    Click(form->BtChemin);
+    EXPECT_EQ(form->BtChemin->text(), "SHOW");
+    EXPECT_FALSE(form->SolveNext);
     // Cell (0, 0) at 16 pixels: the marker fills (12, 12)-(17, 17).
     EXPECT_EQ(Pixel(14, 14), kBlack);
     for (const core::CellPos& cell : path)
         EXPECT_EQ(Marker(cell.x, cell.y), kBlack) << cell.x << "," << cell.y;
 
-    Click(form_->BtChemin);
-    EXPECT_EQ(form_->BtChemin->text(), "SOLVE");
-    EXPECT_TRUE(form_->SolveNext);
+    Click(form->BtChemin);
+    EXPECT_EQ(form->BtChemin->text(), "SOLVE");
+    EXPECT_TRUE(form->SolveNext);
     EXPECT_EQ(Pixel(14, 14), Face());
     EXPECT_EQ(Picture(), maze);  // every marker painted over, no wall touched
 
-    Click(form_->BtChemin);
-    EXPECT_EQ(form_->BtChemin->text(), "SHOW");
+    Click(form->BtChemin);
+    EXPECT_EQ(form->BtChemin->text(), "SHOW");
     EXPECT_EQ(Marker(7, 7), kBlack);
 }
 
 TEST_F(Depth1Test, ANewBuildResetsTheToggle) {
     Build(8, 8);
-    Click(form_->BtChemin);
-    ASSERT_EQ(form_->BtChemin->text(), "SHOW");
-    const core::Maze first = form_->State->MazeGrid;
-    Click(form_->BtGo);
-    EXPECT_EQ(form_->BtChemin->text(), "SOLVE");
-    EXPECT_TRUE(form_->SolveNext);
-    EXPECT_NE(form_->State->MazeGrid, first);
+    Click(form->BtChemin);
+    ASSERT_EQ(form->BtChemin->text(), "SHOW");
+    const core::Maze first = form->State->MazeGrid;
+    Click(form->BtGo);
+    EXPECT_EQ(form->BtChemin->text(), "SOLVE");
+    EXPECT_TRUE(form->SolveNext);
+    EXPECT_NE(form->State->MazeGrid, first);
     EXPECT_EQ(Pixel(14, 14), Face());     // no marker on the new picture
     EXPECT_EQ(Pixel(0, 400), 0x0000FFu);  // the blue edge of the clearing
 }
@@ -181,10 +143,10 @@ TEST_F(Depth1Test, CellSizeFollowsTheMazeSize) {
                           {70, 70, 11}, {72, 8, 8},   {100, 100, 8}};
     for (const Case& c : cases) {
         Build(c.width, c.height);
-        EXPECT_EQ(form_->CellSize, c.cellSize) << c.width << "x" << c.height;
-        EXPECT_TRUE(shown_.empty());
+        EXPECT_EQ(form->CellSize, c.cellSize) << c.width << "x" << c.height;
+        EXPECT_TRUE(shown.empty());
         // The right frame line stands where the size puts it.
-        const int right = form_->MazeOffset + c.width * c.cellSize;
+        const int right = form->MazeOffset + c.width * c.cellSize;
         EXPECT_EQ(Pixel(right, 2), kBlack) << c.width << "x" << c.height;
         EXPECT_EQ(Pixel(right + 1, 2), Face()) << c.width << "x" << c.height;
     }
@@ -192,17 +154,17 @@ TEST_F(Depth1Test, CellSizeFollowsTheMazeSize) {
 
 TEST_F(Depth1Test, AnOddWidthWarnsThenCarvesOneColumnLessAndSolvesToSevenSeven) {
     Build(9, 8);
-    ASSERT_EQ(shown_.size(), 1u);
-    EXPECT_EQ(shown_[0].kind, platform::MessageKind::Message);
-    EXPECT_EQ(shown_[0].caption, "Лабиринт");
-    EXPECT_EQ(shown_[0].text, "Числа ширины и высоты должны быть чётными!");
-    EXPECT_EQ(form_->State->MazeWidth, 9);
-    EXPECT_EQ(form_->State->GridWidth, 16);
-    EXPECT_TRUE(testing_support::IsPerfectMaze(form_->State->MazeGrid, 8, 8));
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].kind, platform::MessageKind::Message);
+    EXPECT_EQ(shown[0].caption, "Лабиринт");
+    EXPECT_EQ(shown[0].text, "Числа ширины и высоты должны быть чётными!");
+    EXPECT_EQ(form->State->MazeWidth, 9);
+    EXPECT_EQ(form->State->GridWidth, 16);
+    EXPECT_TRUE(testing_support::IsPerfectMaze(form->State->MazeGrid, 8, 8));
 
-    Click(form_->BtChemin);
-    EXPECT_EQ(form_->SolveWidth, 8);
-    EXPECT_EQ(form_->SolveHeight, 8);
+    Click(form->BtChemin);
+    EXPECT_EQ(form->SolveWidth, 8);
+    EXPECT_EQ(form->SolveHeight, 8);
     EXPECT_EQ(Marker(0, 0), kBlack);
     EXPECT_EQ(Marker(7, 7), kBlack);
     for (int y = 0; y < 8; ++y)
@@ -215,21 +177,21 @@ TEST_F(Depth1Test, ALoadedNineByNineAimsAtSevenSevenAndNeverLeavesTheMaze) {
     for (int i = 0; i < 81; ++i)
         text += "0  0\r\n";
     WriteFile(text);
-    Click(form_->Button4);
-    ASSERT_TRUE(shown_.empty());
-    ASSERT_TRUE(form_->MazeReady);
-    EXPECT_EQ(form_->SpinEdit1->text(), "9");
-    EXPECT_EQ(form_->CellSize, 16);
+    Click(form->Button4);
+    ASSERT_TRUE(shown.empty());
+    ASSERT_TRUE(form->MazeReady);
+    EXPECT_EQ(form->SpinEdit1->text(), "9");
+    EXPECT_EQ(form->CellSize, 16);
 
-    Click(form_->BtChemin);
-    const auto path = core::SearchPath(form_->State->MazeGrid, 9, 9, {0, 0}, {7, 7});
+    Click(form->BtChemin);
+    const auto path = core::SearchPath(form->State->MazeGrid, 9, 9, {0, 0}, {7, 7});
     ASSERT_EQ(path.size(), 65u);  // along the rows, turning at the east edge and at x = 0
     for (const core::CellPos& cell : path)
         ASSERT_EQ(Marker(cell.x, cell.y), kBlack) << cell.x << "," << cell.y;
     EXPECT_EQ(Marker(8, 0), kBlack);
     EXPECT_EQ(Marker(8, 8), Face());
     // Nothing right of the east frame line or below the south one.
-    const int edge = form_->MazeOffset + 9 * 16;
+    const int edge = form->MazeOffset + 9 * 16;
     for (int y = 1; y < 820; ++y)
         for (int x = 0; x < 825; ++x)
             if ((x > edge || y > edge) && x > 0) {
@@ -238,31 +200,31 @@ TEST_F(Depth1Test, ALoadedNineByNineAimsAtSevenSevenAndNeverLeavesTheMaze) {
 }
 
 TEST_F(Depth1Test, TypedSizesAreBroughtIntoRangeAtTheNextClick) {
-    Type(form_->SpinEdit1, "150");
-    Type(form_->SpinEdit2, "abc");
-    Click(form_->BtGo);
-    EXPECT_EQ(form_->State->MazeWidth, 100);
-    EXPECT_EQ(form_->State->MazeHeight, 8);
-    EXPECT_EQ(form_->SpinEdit1->text(), "100");
-    EXPECT_EQ(form_->SpinEdit2->text(), "8");
-    EXPECT_TRUE(testing_support::IsPerfectMaze(form_->State->MazeGrid, 100, 8));
+    Type(form->SpinEdit1, "150");
+    Type(form->SpinEdit2, "abc");
+    Click(form->BtGo);
+    EXPECT_EQ(form->State->MazeWidth, 100);
+    EXPECT_EQ(form->State->MazeHeight, 8);
+    EXPECT_EQ(form->SpinEdit1->text(), "100");
+    EXPECT_EQ(form->SpinEdit2->text(), "8");
+    EXPECT_TRUE(testing_support::IsPerfectMaze(form->State->MazeGrid, 100, 8));
 
     // A click that does not take the focus from the field reads it in range too.
-    Type(form_->SpinEdit1, "999");
-    ASSERT_TRUE(form_->SpinEdit1->hasFocus());
-    form_->BtGo->click();
-    EXPECT_EQ(form_->State->MazeWidth, 100);
-    EXPECT_EQ(form_->SpinEdit1->text(), "100");
+    Type(form->SpinEdit1, "999");
+    ASSERT_TRUE(form->SpinEdit1->hasFocus());
+    form->BtGo->click();
+    EXPECT_EQ(form->State->MazeWidth, 100);
+    EXPECT_EQ(form->SpinEdit1->text(), "100");
 }
 
 TEST_F(Depth1Test, SaveStoresTheHeldMazeAndLoadGivesItBack) {
-    Click(form_->Button5);
+    Click(form->Button5);
     EXPECT_FALSE(core::FileExists(core::kMazeFileName));  // nothing held yet
 
     Build(12, 10);
-    Click(form_->Button5);
+    Click(form->Button5);
     const std::string saved = ReadFile();
-    EXPECT_EQ(saved, core::FormatMazeText(form_->State->MazeGrid, 12, 10));
+    EXPECT_EQ(saved, core::FormatMazeText(form->State->MazeGrid, 12, 10));
     const core::ReadResult read = core::ReadMazeFile(core::kMazeFileName);
     ASSERT_TRUE(read.Ok());
     EXPECT_TRUE(testing_support::IsPerfectMaze(read.maze));
@@ -270,19 +232,19 @@ TEST_F(Depth1Test, SaveStoresTheHeldMazeAndLoadGivesItBack) {
     // A larger maze with its path shown, then LOAD: the picture is cleared and
     // shows the loaded maze alone, and the toggle starts again.
     Build(100, 100);
-    Click(form_->BtChemin);
-    ASSERT_EQ(form_->BtChemin->text(), "SHOW");
-    Click(form_->Button4);
-    EXPECT_EQ(form_->State->MazeWidth, 12);
-    EXPECT_EQ(form_->State->MazeHeight, 10);
-    EXPECT_EQ(form_->SpinEdit1->text(), "12");
-    EXPECT_EQ(form_->SpinEdit2->text(), "10");
-    EXPECT_EQ(form_->State->MazeGrid, read.maze);
-    EXPECT_EQ(form_->BtChemin->text(), "SOLVE");
-    EXPECT_TRUE(form_->SolveNext);
-    ASSERT_EQ(form_->CellSize, 16);
+    Click(form->BtChemin);
+    ASSERT_EQ(form->BtChemin->text(), "SHOW");
+    Click(form->Button4);
+    EXPECT_EQ(form->State->MazeWidth, 12);
+    EXPECT_EQ(form->State->MazeHeight, 10);
+    EXPECT_EQ(form->SpinEdit1->text(), "12");
+    EXPECT_EQ(form->SpinEdit2->text(), "10");
+    EXPECT_EQ(form->State->MazeGrid, read.maze);
+    EXPECT_EQ(form->BtChemin->text(), "SOLVE");
+    EXPECT_TRUE(form->SolveNext);
+    ASSERT_EQ(form->CellSize, 16);
     // Each side of each cell, looked at in its middle: black where the file has a wall.
-    auto at = [&](int i) { return form_->MazeOffset + i * 16; };
+    auto at = [&](int i) { return form->MazeOffset + i * 16; };
     for (int x = 0; x < 12; ++x)
         for (int y = 0; y < 10; ++y) {
             EXPECT_EQ(Pixel(at(x) + 8, at(y)), read.maze(x, y).North ? kBlack : Face())
@@ -298,9 +260,9 @@ TEST_F(Depth1Test, SaveStoresTheHeldMazeAndLoadGivesItBack) {
                 ASSERT_EQ(Pixel(x, y), Face()) << x << "," << y;  // nothing of the old maze
             }
     std::remove(core::kMazeFileName);
-    Click(form_->Button5);
+    Click(form->Button5);
     EXPECT_EQ(ReadFile(), saved);
-    EXPECT_TRUE(shown_.empty());
+    EXPECT_TRUE(shown.empty());
 }
 
 TEST_F(Depth1Test, AFailedLoadClearsThePictureAndKeepsTheHeldMaze) {
@@ -321,78 +283,73 @@ TEST_F(Depth1Test, AFailedLoadClearsThePictureAndKeepsTheHeldMaze) {
         std::remove(core::kMazeFileName);
         if (!c.file.empty()) WriteFile(c.file);
         Build(10, 12);
-        Click(form_->BtChemin);
-        ASSERT_EQ(form_->BtChemin->text(), "SHOW");
-        const core::Maze held = form_->State->MazeGrid;
-        shown_.clear();
+        Click(form->BtChemin);
+        ASSERT_EQ(form->BtChemin->text(), "SHOW");
+        const core::Maze held = form->State->MazeGrid;
+        shown.clear();
 
-        Click(form_->Button4);
-        ASSERT_EQ(shown_.size(), 1u);
-        EXPECT_EQ(shown_[0].kind, c.kind);
+        Click(form->Button4);
+        ASSERT_EQ(shown.size(), 1u);
+        EXPECT_EQ(shown[0].kind, c.kind);
         if (c.kind == platform::MessageKind::Message) {
-            EXPECT_EQ(shown_[0].caption, "Лабиринт");
-            EXPECT_EQ(shown_[0].text, c.text);
+            EXPECT_EQ(shown[0].caption, "Лабиринт");
+            EXPECT_EQ(shown[0].text, c.text);
         } else {
-            EXPECT_TRUE(shown_[0].text.contains("mazeloom.txt")) << shown_[0].text.toStdString();
+            EXPECT_TRUE(shown[0].text.contains("mazeloom.txt")) << shown[0].text.toStdString();
         }
-        EXPECT_EQ(form_->BtChemin->text(), "SOLVE");
-        EXPECT_TRUE(form_->SolveNext);
+        EXPECT_EQ(form->BtChemin->text(), "SOLVE");
+        EXPECT_TRUE(form->SolveNext);
         EXPECT_EQ(Pixel(100, 100), Face());
-        EXPECT_EQ(Pixel(form_->MazeOffset + 10 * 16, 50), Face());  // the maze is gone
-        EXPECT_TRUE(form_->MazeReady);
-        EXPECT_EQ(form_->State->MazeGrid, held);
-        EXPECT_EQ(form_->State->MazeWidth, 10);
-        EXPECT_EQ(form_->State->MazeHeight, 12);
-        EXPECT_EQ(form_->SpinEdit1->text(), "10");
-        EXPECT_EQ(form_->CellSize, 16);
+        EXPECT_EQ(Pixel(form->MazeOffset + 10 * 16, 50), Face());  // the maze is gone
+        EXPECT_TRUE(form->MazeReady);
+        EXPECT_EQ(form->State->MazeGrid, held);
+        EXPECT_EQ(form->State->MazeWidth, 10);
+        EXPECT_EQ(form->State->MazeHeight, 12);
+        EXPECT_EQ(form->SpinEdit1->text(), "10");
+        EXPECT_EQ(form->CellSize, 16);
 
         // SOLVE marks the held maze's path on the empty picture.
-        Click(form_->BtChemin);
+        Click(form->BtChemin);
         EXPECT_EQ(Marker(9, 11), kBlack);
     }
     // A missing file is told plainly.
     std::remove(core::kMazeFileName);
-    shown_.clear();
-    Click(form_->Button4);
-    ASSERT_EQ(shown_.size(), 1u);
-    EXPECT_TRUE(shown_[0].text.contains("Cannot open")) << shown_[0].text.toStdString();
+    shown.clear();
+    Click(form->Button4);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].text, "Не удалось открыть файл лабиринта «mazeloom.txt»: такого файла нет.");
 }
 
 TEST_F(Depth1Test, LoadOfAHostileFileSaysWhyAndKeepsTheHeldMaze) {
     Build(10, 12);
-    const core::Maze held = form_->State->MazeGrid;
-    for (const testing_support::HostileFile& file : testing_support::HostileFiles()) {
-        SCOPED_TRACE(file.name);
-        ASSERT_TRUE(testing_support::MakeHostileFile(file, core::kMazeFileName));
-        shown_.clear();
-        ::alarm(30);  // LOAD must not block or read for ever
-        Click(form_->Button4);
-        ::alarm(0);
-        ASSERT_EQ(shown_.size(), 1u);
-        EXPECT_EQ(shown_[0].kind, platform::MessageKind::Error);
-        EXPECT_TRUE(shown_[0].text.contains(file.needle)) << shown_[0].text.toStdString();
-        EXPECT_EQ(form_->State->MazeGrid, held);
-        EXPECT_EQ(form_->State->MazeWidth, 10);
-        EXPECT_EQ(form_->State->MazeHeight, 12);
-        EXPECT_TRUE(form_->MazeReady);
-    }
+    const core::Maze held = form->State->MazeGrid;
+    ExpectHostileLoadsRefused(form->Button4, [&] {
+        EXPECT_EQ(form->State->MazeGrid, held);
+        EXPECT_EQ(form->State->MazeWidth, 10);
+        EXPECT_EQ(form->State->MazeHeight, 12);
+        EXPECT_TRUE(form->MazeReady);
+    });
 }
 
 TEST_F(Depth1Test, ASaveThatCannotWriteSaysSoAndKeepsTheOldFile) {
     Build(8, 8);
-    Click(form_->Button5);
+    Click(form->Button5);
     const std::string old = ReadFile();
-    form_->MazeFileName = "no-such-folder/mazeloom.txt";
+    form->MazeFileName = "no-such-folder/mazeloom.txt";
     Build(10, 10);
-    Click(form_->Button5);
-    ASSERT_EQ(shown_.size(), 1u);
-    EXPECT_EQ(shown_[0].kind, platform::MessageKind::Error);
-    EXPECT_TRUE(shown_[0].text.contains("no-such-folder")) << shown_[0].text.toStdString();
+    Click(form->Button5);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].kind, platform::MessageKind::Error);
+    EXPECT_TRUE(shown[0].text.contains("no-such-folder")) << shown[0].text.toStdString();
     EXPECT_EQ(ReadFile(), old);
 }
 
 TEST_F(Depth1Test, ExitEndsTheProgram) {
-    Click(form_->Button6);
-    EXPECT_EQ(ended_, 1);
+    Click(form->Button6);
+    EXPECT_EQ(ended, 1);
     EXPECT_TRUE(platform::EndRequested());
+}
+
+TEST_F(Depth1Test, ReturnEnterAndSpacePressTheFocusedButton) {
+    ExpectKeysPressFocusedButton(form->Button6);
 }

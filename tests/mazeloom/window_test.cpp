@@ -1,7 +1,6 @@
 // The workbench window driven through its buttons, keys and spin edits:
 // captions, state, message boxes, the file, and the pixels of the picture.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <QApplication>
 #include <QLabel>
@@ -9,11 +8,9 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
-#include <fstream>
 #include <functional>
 #include <memory>
 #include <set>
-#include <sstream>
 
 #include "Application.h"
 #include "Dialogs.h"
@@ -28,8 +25,10 @@
 #include "PrimGenerator.h"
 #include "SpinEdit.h"
 #include "WaveTracing.h"
-#include "WindowHarness.h"
+#include "WindowTest.h"
 #include "labir.h"
+
+using mazeloom::TForm1;
 
 using core::CellPos;
 
@@ -37,16 +36,8 @@ namespace {
 
 constexpr std::uint32_t kSeed = 20240;
 
-std::string ReadAll(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-void WriteAll(const std::string& path, const std::string& text) {
-    std::ofstream(path, std::ios::binary) << text;
-}
+using testing_support::ReadFileText;
+using testing_support::WriteFileText;
 
 // Runs `action` from inside the next message pass, that is, from inside the
 // first step of a build started right after this call.
@@ -92,26 +83,13 @@ class GrowthWatcher : public QObject {
     platform::QtCanvas whole_{817, 817}, scratch_{817, 817};  // a full DrawMaze on a fresh pair
 };
 
-class WorkbenchWindow : public ::testing::Test {
+class WorkbenchWindow : public testing_support::WindowTest<TForm1> {
   protected:
-    void SetUp() override {
-        ASSERT_TRUE(harness_.Ready());
-        QApplication::setQuitOnLastWindowClosed(false);
-        form = NewForm();
-    }
-
-    void TearDown() override { form.reset(); }
+    WorkbenchWindow() : WindowTest(kSeed) {}
 
     // A build shown growing draws every step at full speed, with a message pass
     // after each, so the tests need not wait for it.
-    static std::unique_ptr<TForm1> NewForm() {
-        auto window = std::make_unique<TForm1>(kSeed);
-        window->SetGrowth(TForm1::Growth::EveryStep);
-        window->show();
-        return window;
-    }
-
-    static void Click(QPushButton* button) { testing_support::WindowHarness::Click(button); }
+    void Prepare(TForm1& window) override { window.SetGrowth(TForm1::Growth::EveryStep); }
 
     void Build(QPushButton* button, int w, int h) {
         form->SpinEdit1->SetValue(w);
@@ -145,58 +123,35 @@ class WorkbenchWindow : public ::testing::Test {
                   [](CellPos a, CellPos b) { return a.x != b.x ? a.x < b.x : a.y < b.y; });
         return cells;
     }
-
-    testing_support::WindowHarness harness_;
-    std::unique_ptr<TForm1> form;
-    std::vector<testing_support::WindowHarness::Shown>& shown = harness_.shown;
-    int& ended = harness_.endRequests;
 };
 
-TEST_F(WorkbenchWindow, ControlsStandWhereTheyBelongWithTheirCaptions) {
+TEST_F(WorkbenchWindow, ShowsEveryCaptionWholeWithoutOverlapInItsTabOrder) {
     EXPECT_EQ(form->windowTitle(), "Построение лабиринтов");
     EXPECT_GE(form->width(), 930);
     EXPECT_GE(form->height(), 845);
-    struct Control {
-        QWidget* widget;
-        QRect box;
+    const std::pair<QWidget*, QString> captions[] = {
+        {form->Label1, "Лабиринт"}, {form->Label2, "Tolvane 1.0"}, {form->Label4, "width"},
+        {form->Label5, "height"},   {form->Button1, "=Prim="},     {form->Button2, "=Kruskal="},
+        {form->Button3, "Solve"},   {form->Button7, "Solve2"},     {form->Button8, "Show"},
+        {form->Button4, "LOAD"},    {form->Button5, "SAVE"},       {form->Button6, "EXIT"},
+        {form->SpinEdit1, "50"},    {form->SpinEdit2, "50"}};
+    for (const auto& [widget, caption] : captions) {
         QString text;
-    };
-    const Control controls[] = {
-        {form->Screen, {0, 0, 817, 817}, ""},
-        {form->BackScreen, {0, 0, 817, 817}, ""},
-        {form->Label1, {834, 10, 96, 24}, "Лабиринт"},
-        {form->Label2, {835, 38, 93, 24}, "Tolvane 1.0"},
-        {form->Label3, {16, 824, 370, 20}, ""},
-        {form->Label4, {855, 339, 43, 20}, "width"},
-        {form->Label5, {852, 412, 51, 20}, "height"},
-        {form->Button1, {832, 88, 97, 33}, "=Prim="},
-        {form->Button2, {832, 136, 97, 33}, "=Kruskal="},
-        {form->Button3, {832, 184, 97, 33}, "Solve"},
-        {form->Button7, {832, 232, 97, 33}, "Solve2"},
-        {form->Button8, {832, 280, 97, 33}, "Show"},
-        {form->Button4, {832, 497, 97, 33}, "LOAD"},
-        {form->Button5, {832, 548, 97, 33}, "SAVE"},
-        {form->Button6, {832, 607, 97, 33}, "EXIT"},
-        {form->SpinEdit1, {848, 368, 65, 30}, "50"},
-        {form->SpinEdit2, {848, 441, 65, 30}, "50"},
-    };
-    for (const Control& c : controls) {
-        EXPECT_EQ(c.widget->geometry(), c.box) << c.text.toStdString();
-        QString text;
-        if (auto* label = qobject_cast<QLabel*>(c.widget)) text = label->text();
-        if (auto* button = qobject_cast<QPushButton*>(c.widget)) text = button->text();
-        if (auto* edit = qobject_cast<platform::SpinEdit*>(c.widget)) text = edit->text();
-        if (!c.text.isEmpty()) {
-            EXPECT_EQ(text, c.text);
-        }
+        if (auto* label = qobject_cast<QLabel*>(widget)) text = label->text();
+        if (auto* button = qobject_cast<QPushButton*>(widget)) text = button->text();
+        if (auto* edit = qobject_cast<platform::SpinEdit*>(widget)) text = edit->text();
+        EXPECT_EQ(text, caption);
     }
-    EXPECT_TRUE(form->BackScreen->isHidden());
-    EXPECT_FALSE(form->Screen->isHidden());
     EXPECT_FALSE(form->Label3->text().isEmpty());
-    EXPECT_EQ(form->Button1->font().pixelSize(), 16);
-    EXPECT_TRUE(form->Button1->font().bold());
-    EXPECT_EQ(form->Label1->font().pixelSize(), 19);
-    // Captions are drawn whole, in their colours.
+    // The picture fills the left of the window, its hidden buffer behind it.
+    EXPECT_EQ(form->Screen->geometry(), QRect(0, 0, 817, 817));
+    EXPECT_EQ(form->BackScreen->geometry(), form->Screen->geometry());
+    EXPECT_TRUE(form->BackScreen->isHidden());
+    testing_support::ExpectControlsReadable(
+        *form, {form->Screen, form->Label1, form->Label2, form->Label3, form->Label4, form->Label5,
+                form->Button1, form->Button2, form->Button3, form->Button7, form->Button8,
+                form->Button4, form->Button5, form->Button6, form->SpinEdit1, form->SpinEdit2});
+    // Captions are drawn, in their colours.
     auto painted = [](QWidget* widget, QRgb colour) {
         const QImage image = widget->grab().toImage();
         for (int y = 0; y < image.height(); ++y)
@@ -207,26 +162,12 @@ TEST_F(WorkbenchWindow, ControlsStandWhereTheyBelongWithTheirCaptions) {
     EXPECT_TRUE(painted(form->Label1, 0x000080u));
     EXPECT_TRUE(painted(form->Label3, 0x008080u));
     EXPECT_TRUE(painted(form->Button2, 0x000000u));
-    for (QLabel* label : {form->Label1, form->Label2, form->Label3, form->Label4, form->Label5})
-        EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->width())
-            << label->text().toStdString();
-    for (QPushButton* button : {form->Button1, form->Button2, form->Button7})
-        EXPECT_LT(button->fontMetrics().horizontalAdvance(button->text()), button->width() - 8)
-            << button->text().toStdString();
     EXPECT_EQ(form->SpinEdit1->MinValue(), 10);
     EXPECT_EQ(form->SpinEdit1->MaxValue(), 100);
-
-    // Tab order: the buttons top to bottom, then the two spin edits.
-    const std::vector<QWidget*> order = {
-        form->Button1, form->Button2, form->Button3, form->Button7,   form->Button8,
-        form->Button4, form->Button5, form->Button6, form->SpinEdit1, form->SpinEdit2};
-    std::vector<QWidget*> chain;
-    QWidget* widget = form->Button1;
-    do {
-        if (std::find(order.begin(), order.end(), widget) != order.end()) chain.push_back(widget);
-        widget = widget->nextInFocusChain();
-    } while (widget != form->Button1 && chain.size() < order.size());
-    EXPECT_EQ(chain, order);
+    // The buttons top to bottom, then the two spin edits.
+    testing_support::ExpectTabOrder({form->Button1, form->Button2, form->Button3, form->Button7,
+                                     form->Button8, form->Button4, form->Button5, form->Button6,
+                                     form->SpinEdit1, form->SpinEdit2});
 }
 
 TEST_F(WorkbenchWindow, RightAfterStartSolveSolve2ShowAndSaveChangeNothing) {
@@ -302,7 +243,7 @@ TEST_F(WorkbenchWindow, SaveWritesWhatTheGeneratorGivesForTheSameSeed) {
         core::MersenneSource source(kSeed);
         core::Maze direct;
         generate(direct, 30, 20, source, {});
-        EXPECT_EQ(ReadAll(core::kMazeFileName), core::FormatMazeText(direct, 30, 20));
+        EXPECT_EQ(ReadFileText(core::kMazeFileName), core::FormatMazeText(direct, 30, 20));
     }
 }
 
@@ -339,7 +280,7 @@ TEST_F(WorkbenchWindow, LoadWithoutTheFileSaysSoAndChangesNothing) {
 }
 
 TEST_F(WorkbenchWindow, LoadOfAnOversizedFileIsRefusedWithTheSizeNotice) {
-    WriteAll(core::kMazeFileName, "101  20\r\n1  1\r\n");
+    WriteFileText(core::kMazeFileName, "101  20\r\n1  1\r\n");
     const QImage before = Picture();
     Click(form->Button4);
     ASSERT_EQ(shown.size(), 1u);
@@ -356,13 +297,13 @@ TEST_F(WorkbenchWindow, ARefusedLoadRedrawsTheHeldMazeAtTheSizeTheSpinEditsLeft)
     Build(form->Button1, 30, 20);
     const core::Maze held = form->MazeGrid;
     // Leaving each field takes its value, brought into range, as the working size.
-    testing_support::WindowHarness::Type(form->SpinEdit1, "60");
-    testing_support::WindowHarness::Type(form->SpinEdit2, "5");
+    Type(form->SpinEdit1, "60");
+    Type(form->SpinEdit2, "5");
     form->Button1->setFocus();
     EXPECT_EQ(form->MazeWidth, 60);
     EXPECT_EQ(form->MazeHeight, 10);
 
-    WriteAll(core::kMazeFileName, "20  101\r\n1  1\r\n");
+    WriteFileText(core::kMazeFileName, "20  101\r\n1  1\r\n");
     Click(form->Button4);
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0].text, "Ширина или высота больше > 100 !");
@@ -382,11 +323,13 @@ TEST_F(WorkbenchWindow, LoadOfABrokenFileKeepsTheHeldMaze) {
     std::string text = "15  15\r\n";
     for (int i = 0; i < 15 * 15; ++i)
         text += i == 7 ? "1  x\r\n" : "1  1\r\n";
-    WriteAll(core::kMazeFileName, text);
+    WriteFileText(core::kMazeFileName, text);
     Click(form->Button4);
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0].kind, platform::MessageKind::Error);
-    EXPECT_TRUE(shown[0].text.contains("line 9")) << shown[0].text.toStdString();
+    EXPECT_EQ(
+        shown[0].text,
+        "Файл лабиринта «mazeloom.txt», строка 9: «x» — не целое число. Ничего не загружено.");
     EXPECT_EQ(form->MazeGrid, held);
     EXPECT_EQ(form->HeldWidth, 12);
     EXPECT_EQ(form->MazeWidth, 12);
@@ -470,12 +413,12 @@ TEST_F(WorkbenchWindow, EachStepOfABuildShownGrowingRedrawsOnlyItsWallYetKeepsTh
 TEST_F(WorkbenchWindow, CommandsDuringABuildAreIgnored) {
     Build(form->Button1, 12, 12);
     Click(form->Button5);
-    const std::string file = ReadAll(core::kMazeFileName);
+    const std::string file = ReadFileText(core::kMazeFileName);
 
     auto fresh = NewForm();
     form.swap(fresh);
     fresh.reset();
-    WriteAll(core::kMazeFileName, file);
+    WriteFileText(core::kMazeFileName, file);
     bool probed = false;
     DuringNextMessagePass(form.get(), [&] {
         probed = form->Building();
@@ -497,7 +440,7 @@ TEST_F(WorkbenchWindow, CommandsDuringABuildAreIgnored) {
     EXPECT_EQ(form->HeldWidth, 10);
     EXPECT_EQ(form->MazeWidth, 10);
     EXPECT_EQ(form->SpinEdit1->Value(), 20);  // Solve did not put 10 back
-    EXPECT_EQ(ReadAll(core::kMazeFileName), file);
+    EXPECT_EQ(ReadFileText(core::kMazeFileName), file);
     EXPECT_TRUE(shown.empty());
     EXPECT_TRUE(Dots().empty());
     EXPECT_EQ(ended, 0);
@@ -576,19 +519,14 @@ TEST_F(WorkbenchWindow, LoadOfAHostileFileSaysWhyAndKeepsTheHeldMaze) {
     Build(form->Button1, 12, 14);
     const core::Maze held = form->MazeGrid;
     const QImage before = Picture();
-    for (const testing_support::HostileFile& file : testing_support::HostileFiles()) {
-        SCOPED_TRACE(file.name);
-        ASSERT_TRUE(testing_support::MakeHostileFile(file, core::kMazeFileName));
-        shown.clear();
-        ::alarm(30);  // LOAD must not block or read for ever
-        Click(form->Button4);
-        ::alarm(0);
-        ASSERT_EQ(shown.size(), 1u);
-        EXPECT_EQ(shown[0].kind, platform::MessageKind::Error);
-        EXPECT_TRUE(shown[0].text.contains(file.needle)) << shown[0].text.toStdString();
+    ExpectHostileLoadsRefused(form->Button4, [&] {
         EXPECT_EQ(form->MazeGrid, held);
         EXPECT_EQ(form->HeldWidth, 12);
         EXPECT_EQ(form->HeldHeight, 14);
         EXPECT_EQ(Picture(), before);
-    }
+    });
+}
+
+TEST_F(WorkbenchWindow, ReturnEnterAndSpacePressTheFocusedButton) {
+    ExpectKeysPressFocusedButton(form->Button6);
 }

@@ -6,11 +6,11 @@
 #include "WindowShot.h"
 
 int main(int argc, char** argv) {
-    return screenshots::ScreenshotMain<TForm1>(argc, argv, "delvemaze_screenshot", "Лабиринт Depth",
-                                               [](TForm1& form) {
-                                                   form.SpinEdit1->SetValue(30);
-                                                   form.SpinEdit2->SetValue(20);
-                                                   QTest::mouseClick(form.BtGo, Qt::LeftButton);
-                                                   QTest::mouseClick(form.BtChemin, Qt::LeftButton);
-                                               });
+    return screenshots::ScreenshotMain<delvemaze::TForm1>(
+        argc, argv, "delvemaze_screenshot", "Лабиринт Depth", [](delvemaze::TForm1& form) {
+            form.SpinEdit1->SetValue(30);
+            form.SpinEdit2->SetValue(20);
+            QTest::mouseClick(form.BtGo, Qt::LeftButton);
+            QTest::mouseClick(form.BtChemin, Qt::LeftButton);
+        });
 }

@@ -8,11 +8,11 @@
 #include "labir.h"
 
 int main(int argc, char** argv) {
-    return screenshots::ScreenshotMain<TForm1>(argc, argv, "mazeloom_screenshot", "Лабиринты",
-                                               [](TForm1& form) {
-                                                   form.SpinEdit1->SetValue(30);
-                                                   form.SpinEdit2->SetValue(20);
-                                                   QTest::mouseClick(form.Button1, Qt::LeftButton);
-                                                   QTest::mouseClick(form.Button3, Qt::LeftButton);
-                                               });
+    return screenshots::ScreenshotMain<mazeloom::TForm1>(
+        argc, argv, "mazeloom_screenshot", "Лабиринты", [](mazeloom::TForm1& form) {
+            form.SpinEdit1->SetValue(30);
+            form.SpinEdit2->SetValue(20);
+            QTest::mouseClick(form.Button1, Qt::LeftButton);
+            QTest::mouseClick(form.Button3, Qt::LeftButton);
+        });
 }

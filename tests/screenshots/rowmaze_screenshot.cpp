@@ -6,11 +6,11 @@
 #include "WindowShot.h"
 
 int main(int argc, char** argv) {
-    return screenshots::ScreenshotMain<TForm1>(argc, argv, "rowmaze_screenshot", "Эллер",
-                                               [](TForm1& form) {
-                                                   form.SpinEdit1->SetValue(30);
-                                                   form.SpinEdit2->SetValue(20);
-                                                   QTest::mouseClick(form.Button1, Qt::LeftButton);
-                                                   QTest::mouseClick(form.Button5, Qt::LeftButton);
-                                               });
+    return screenshots::ScreenshotMain<rowmaze::TForm1>(
+        argc, argv, "rowmaze_screenshot", "Эллер", [](rowmaze::TForm1& form) {
+            form.SpinEdit1->SetValue(30);
+            form.SpinEdit2->SetValue(20);
+            QTest::mouseClick(form.Button1, Qt::LeftButton);
+            QTest::mouseClick(form.Button5, Qt::LeftButton);
+        });
 }

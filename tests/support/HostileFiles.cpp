@@ -11,9 +11,10 @@ namespace testing_support {
 
 const std::vector<HostileFile>& HostileFiles() {
     static const std::vector<HostileFile> files = {
-        {"pipe", "not a regular file (a named pipe)"},
-        {"zero", "not a regular file (a character device)"},
-        {"huge", "file too large (1073741824 bytes"},
+        {"pipe", "not a regular file (a named pipe)", "не обычный файл (именованный канал)"},
+        {"zero", "not a regular file (a character device)",
+         "не обычный файл (символьное устройство)"},
+        {"huge", "file too large (1073741824 bytes", "слишком велик (1073741824 байт"},
     };
     return files;
 }

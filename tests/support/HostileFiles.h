@@ -8,8 +8,9 @@
 namespace testing_support {
 
 struct HostileFile {
-    const char* name;    // "pipe", "zero" or "huge"
-    const char* needle;  // in the error the reader gives
+    const char* name;          // "pipe", "zero" or "huge"
+    const char* needle;        // in the error the reader gives
+    const char* windowNeedle;  // in the error box a window shows
 };
 
 // A named pipe no one writes to (an open that waited would block for ever), a

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "DelveNotices.h"
 #include "Maze.h"
 #include "RandomSource.h"
 
@@ -28,7 +29,7 @@ struct Algorithm {
 };
 
 // The depth-first program's warning about odd sizes.
-inline constexpr const char* kOddSizeWarning = "Числа ширины и высоты должны быть чётными!";
+using delvemaze::kOddSizeWarning;
 
 const std::vector<Algorithm>& Algorithms();
 // The algorithm of that name, or nullptr.

@@ -1,0 +1,183 @@
+#include "WindowKit.h"
+
+#include <QFontMetrics>
+#include <QLabel>
+#include <QPushButton>
+#include <QStringList>
+#include <QStyle>
+#include <QStyleOptionSpinBox>
+#include <QWidget>
+
+#include "Dialogs.h"
+#include "PrintableText.h"
+#include "ProgramIcon.h"
+#include "SpinEdit.h"
+
+namespace platform {
+
+namespace {
+
+// Free faces of about the width of each face the windows were laid out for.
+QStringList StandIns(const QString& family) {
+    if (family == "Lucida Console") return {"Liberation Mono", "DejaVu Sans Mono"};
+    if (family == "Arial Narrow") return {"Liberation Sans Narrow", "DejaVu Sans Condensed"};
+    return {"Liberation Sans", "Arimo", "DejaVu Sans Condensed", "DejaVu Sans"};
+}
+
+constexpr int kButtonMargins = 12;  // a button's frame and padding, both sides
+constexpr int kSmallestPixels = 10;
+
+QString Quoted(const std::string& fileName) {
+    return "«" + QString::fromStdString(core::PrintableText(fileName)) + "»";
+}
+
+QString Printable(const std::string& text) {
+    return QString::fromStdString(core::PrintableText(text));
+}
+
+// What a file that is not a regular one is, as the reader names it.
+QString KindOfFile(const std::string& kind) {
+    if (kind == "a folder") return "папка";
+    if (kind == "a named pipe") return "именованный канал";
+    if (kind == "a character device") return "символьное устройство";
+    if (kind == "a block device") return "блочное устройство";
+    if (kind == "a socket") return "сокет";
+    return Printable(kind);
+}
+
+}  // namespace
+
+QFont ControlFont(const FontSpec& spec) {
+    const QString family = QString::fromUtf8(spec.family);
+    QFont font;
+    font.setFamilies(QStringList{family} + StandIns(family));
+    font.setPixelSize(spec.pixels);
+    font.setBold(spec.bold);
+    return font;
+}
+
+QFont FitToWidth(QFont font, const QString& text, int width) {
+    auto tooWide = [&] { return QFontMetrics(font).horizontalAdvance(text) > width; };
+    for (int stretch = 95; stretch >= 60 && tooWide(); stretch -= 5)
+        font.setStretch(stretch);
+    while (font.pixelSize() > kSmallestPixels && tooWide())
+        font.setPixelSize(font.pixelSize() - 1);
+    return font;
+}
+
+void SetColour(QWidget* widget, QPalette::ColorRole role, Colour colour) {
+    QPalette palette = widget->palette();
+    palette.setColor(role, ToQColor(colour));
+    widget->setPalette(palette);
+}
+
+void SetUpWindow(QWidget* window, const QString& title, const QString& iconName,
+                 const FontSpec& font) {
+    window->setWindowTitle(title);
+    window->setWindowIcon(ProgramIcon(iconName));
+    window->setFont(ControlFont(font));
+    // The face colour behind the controls, the colour an empty picture shows.
+    SetColour(window, QPalette::Window, Colour::BtnFace);
+    SetColour(window, QPalette::WindowText, Colour::WindowText);
+    window->setAutoFillBackground(true);
+}
+
+QLabel* MakeLabel(QWidget* parent, const ControlRow& row) {
+    auto* label = new QLabel(QString::fromUtf8(row.caption), parent);
+    label->setGeometry(row.box);
+    label->setFont(FitToWidth(ControlFont(row.font), label->text(), row.box.width()));
+    SetColour(label, QPalette::WindowText, row.colour);
+    return label;
+}
+
+QPushButton* MakeButton(QWidget* parent, const ControlRow& row) {
+    auto* button = new QPushButton(QString::fromUtf8(row.caption), parent);
+    button->setGeometry(row.box);
+    button->setFont(
+        FitToWidth(ControlFont(row.font), button->text(), row.box.width() - kButtonMargins));
+    SetColour(button, QPalette::ButtonText, row.colour);
+    // Outside a dialog a button answers only Space unless it is an auto-default one.
+    button->setAutoDefault(true);
+    return button;
+}
+
+SpinEdit* MakeSpinEdit(QWidget* parent, const ControlRow& row, SpinRange range) {
+    auto* spin = new SpinEdit(range.min, range.max, range.increment,
+                              QString::fromUtf8(row.caption).toInt(), parent);
+    SetColour(spin, QPalette::Text, row.colour);
+    spin->setGeometry(row.box);
+    // Room for the widest three characters in the field beside the arrows, so
+    // typing never scrolls the first one out of sight.
+    QStyleOptionSpinBox option;
+    option.initFrom(spin);
+    option.rect = QRect(QPoint(0, 0), row.box.size());
+    option.frame = true;
+    option.buttonSymbols = spin->buttonSymbols();
+    option.subControls = QStyle::SC_All;
+    const QRect field = spin->style()->subControlRect(QStyle::CC_SpinBox, &option,
+                                                      QStyle::SC_SpinBoxEditField, spin);
+    constexpr int kEditMargins = 2 * 2 + 1;  // a line edit's inner margins and its cursor
+    spin->setFont(FitToWidth(ControlFont(row.font), "888", field.width() - kEditMargins));
+    return spin;
+}
+
+void SetTabOrder(std::initializer_list<QWidget*> order) {
+    const QWidget* previous = nullptr;
+    for (QWidget* widget : order) {
+        if (previous) QWidget::setTabOrder(const_cast<QWidget*>(previous), widget);
+        previous = widget;
+    }
+}
+
+QString ReadFailureMessage(const core::ReadResult& result, const std::string& fileName,
+                           int maxSide) {
+    const QString file = Quoted(fileName);
+    const QString nothing = QStringLiteral(" Ничего не загружено.");
+    switch (result.status) {
+        case core::ReadStatus::Ok:
+            return {};
+        case core::ReadStatus::TooLarge:
+        case core::ReadStatus::TooSmall:
+            return QString::fromStdString(core::ReadFailureText(result, fileName, maxSide));
+        case core::ReadStatus::NotFound:
+            return QString("Не удалось открыть файл лабиринта %1: такого файла нет.").arg(file);
+        case core::ReadStatus::CannotOpen:
+            return QString("Не удалось открыть файл лабиринта %1 (%2).")
+                .arg(file, Printable(result.detail));
+        case core::ReadStatus::NotRegular:
+            return QString("Не удалось открыть файл лабиринта %1: это не обычный файл (%2).")
+                .arg(file, KindOfFile(result.detail));
+        case core::ReadStatus::FileTooLarge: {
+            const QString limit = QString::number(core::MaxMazeFileBytes(maxSide));
+            const QString size =
+                result.fileSize == 0
+                    ? QString("больше %1 байт").arg(limit)
+                    : QString("%1 байт при допустимых %2").arg(result.fileSize).arg(limit);
+            return QString("Файл лабиринта %1 слишком велик (%2).").arg(file, size) + nothing;
+        }
+        case core::ReadStatus::OutOfMemory:
+            return QString("Не хватает памяти, чтобы загрузить файл лабиринта %1.").arg(file) +
+                   nothing;
+        case core::ReadStatus::BadNumber:
+            return QString("Файл лабиринта %1, строка %2: «%3» — не целое число.")
+                       .arg(file)
+                       .arg(result.line)
+                       .arg(Printable(result.detail)) +
+                   nothing;
+    }
+    return {};
+}
+
+void ShowReadFailure(const core::ReadResult& result, const std::string& fileName,
+                     MissingFile missing, int maxSide) {
+    if (result.Ok()) return;
+    if (result.status == core::ReadStatus::NotFound && missing == MissingFile::Notice) {
+        ShowMessage(QString::fromStdString(core::MissingFileNotice(fileName)), core::kMazeCaption);
+    } else if (result.IsRefusal()) {
+        ShowMessage(ReadFailureMessage(result, fileName, maxSide), core::kMazeCaption);
+    } else {
+        ShowError(ReadFailureMessage(result, fileName, maxSide));
+    }
+}
+
+}  // namespace platform
