@@ -1,0 +1,109 @@
+// The window kit: how a failed read is told, and the caption-fitting rule.
+#include <gtest/gtest.h>
+
+#include <QFontMetrics>
+#include <QPushButton>
+#include <QTest>
+#include <QWidget>
+#include <vector>
+
+#include "Application.h"
+#include "Dialogs.h"
+#include "WindowKit.h"
+
+namespace {
+
+struct Shown {
+    platform::MessageKind kind;
+    QString caption, text;
+};
+
+core::ReadResult Failed(core::ReadStatus status, std::string detail = {}) {
+    core::ReadResult result;
+    result.status = status;
+    result.detail = std::move(detail);
+    return result;
+}
+
+}  // namespace
+
+TEST(WindowKit, EveryFailedReadIsToldInRussianAsNoticeOrError) {
+    using core::ReadStatus;
+    using platform::MessageKind;
+    using platform::MissingFile;
+    core::ReadResult badNumber = Failed(ReadStatus::BadNumber, "z\x1b");
+    badNumber.line = 6;
+    core::ReadResult huge = Failed(ReadStatus::FileTooLarge);
+    huge.fileSize = 2000000;
+    struct Case {
+        core::ReadResult result;
+        MissingFile missing;
+        MessageKind kind;
+        const char* text;
+    };
+    const Case cases[] = {
+        {Failed(ReadStatus::NotFound, "No such file or directory"), MissingFile::Notice,
+         MessageKind::Message, "Файла maze\\n.txt нет, не сделан SAVE."},
+        {Failed(ReadStatus::NotFound, "No such file or directory"), MissingFile::Error,
+         MessageKind::Error, "Не удалось открыть файл лабиринта «maze\\n.txt»: такого файла нет."},
+        {Failed(ReadStatus::CannotOpen, "Permission denied"), MissingFile::Notice,
+         MessageKind::Error,
+         "Не удалось открыть файл лабиринта «maze\\n.txt» (Permission denied)."},
+        {Failed(ReadStatus::NotRegular, "a folder"), MissingFile::Notice, MessageKind::Error,
+         "Не удалось открыть файл лабиринта «maze\\n.txt»: это не обычный файл (папка)."},
+        {huge, MissingFile::Notice, MessageKind::Error,
+         "Файл лабиринта «maze\\n.txt» слишком велик (2000000 байт при допустимых 1288576). "
+         "Ничего не загружено."},
+        {Failed(ReadStatus::OutOfMemory), MissingFile::Notice, MessageKind::Error,
+         "Не хватает памяти, чтобы загрузить файл лабиринта «maze\\n.txt». Ничего не загружено."},
+        {badNumber, MissingFile::Notice, MessageKind::Error,
+         "Файл лабиринта «maze\\n.txt», строка 6: «z\\x1b» — не целое число. Ничего не загружено."},
+        {Failed(ReadStatus::TooLarge), MissingFile::Error, MessageKind::Message,
+         "Ширина или высота больше > 50 !"},
+        {Failed(ReadStatus::TooSmall), MissingFile::Error, MessageKind::Message,
+         "Ширина или высота меньше 1 !"},
+    };
+    std::vector<Shown> shown;
+    platform::SetApplicationTitle("Лабиринты");
+    const auto previous = platform::SetMessageHandler(
+        [&](platform::MessageKind kind, const QString& caption, const QString& text) {
+            shown.push_back({kind, caption, text});
+        });
+    for (const Case& c : cases) {
+        shown.clear();
+        platform::ShowReadFailure(c.result, "maze\n.txt", c.missing, 50);
+        ASSERT_EQ(shown.size(), 1u) << c.text;
+        EXPECT_EQ(shown[0].kind, c.kind) << c.text;
+        EXPECT_EQ(shown[0].caption, c.kind == MessageKind::Message ? "Лабиринт" : "Лабиринты");
+        EXPECT_EQ(shown[0].text.toStdString(), c.text);
+    }
+    shown.clear();
+    platform::ShowReadFailure(core::ReadResult{}, "maze.txt", MissingFile::Notice);
+    EXPECT_TRUE(shown.empty());
+    platform::SetMessageHandler(previous);
+}
+
+TEST(WindowKit, ACaptionIsNarrowedThenMadeSmallerUntilItFitsAndLeftAloneWhenItDoes) {
+    const QFont font = platform::ControlFont({"MS Sans Serif", 16, true});
+    const QString caption = "=Kruskal=";
+    const int natural = QFontMetrics(font).horizontalAdvance(caption);
+    EXPECT_EQ(platform::FitToWidth(font, caption, natural), font);
+    for (int width : {natural * 3 / 4, natural / 2}) {
+        const QFont fitted = platform::FitToWidth(font, caption, width);
+        EXPECT_LE(QFontMetrics(fitted).horizontalAdvance(caption), width) << width;
+        EXPECT_TRUE(fitted.bold());
+    }
+}
+
+TEST(WindowKit, ReturnAndSpacePressAFocusedButton) {
+    QWidget window;
+    QPushButton* button =
+        platform::MakeButton(&window, {{10, 10, 97, 33}, "LOAD", {"MS Sans Serif", 16, true}});
+    int presses = 0;
+    QObject::connect(button, &QPushButton::clicked, [&] { ++presses; });
+    window.show();
+    button->setFocus();
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space})
+        QTest::keyClick(button, key);
+    EXPECT_EQ(presses, 3);
+}
