@@ -25,11 +25,7 @@ constexpr QRgb kBlack = 0x000000;
 
 class Depth1Test : public testing_support::WindowTest<TForm1> {
   protected:
-    void Build(int width, int height) {
-        form->SpinEdit1->SetValue(width);
-        form->SpinEdit2->SetValue(height);
-        Click(form->BtGo);
-    }
+    void Build(int width, int height) { WindowTest::Build(form->BtGo, width, height); }
 
     static void WriteFile(const std::string& text) {
         testing_support::WriteFileText(core::kMazeFileName, text);

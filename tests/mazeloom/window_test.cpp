@@ -91,12 +91,6 @@ class WorkbenchWindow : public testing_support::WindowTest<TForm1> {
     // after each, so the tests need not wait for it.
     void Prepare(TForm1& window) override { window.SetGrowth(TForm1::Growth::EveryStep); }
 
-    void Build(QPushButton* button, int w, int h) {
-        form->SpinEdit1->SetValue(w);
-        form->SpinEdit2->SetValue(h);
-        Click(button);
-    }
-
     QImage Picture() const { return form->Screen->Canvas().Image().copy(); }
     QRgb PixelAt(int x, int y) const { return form->Screen->Canvas().Pixel(x, y); }
     static QRgb Black() { return 0; }

@@ -20,11 +20,7 @@ namespace {
 
 class EllerWindowTest : public testing_support::WindowTest<TForm1> {
   protected:
-    void Build(int width, int height) {
-        form->SpinEdit1->SetValue(width);
-        form->SpinEdit2->SetValue(height);
-        Click(form->Button1);
-    }
+    void Build(int width, int height) { WindowTest::Build(form->Button1, width, height); }
 
     QImage Picture() const { return form->Screen().Image().copy(); }
 };

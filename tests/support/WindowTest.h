@@ -59,6 +59,13 @@ class WindowTest : public ::testing::Test {
     }
 
     static void Click(QPushButton* button) { WindowHarness::Click(button); }
+
+    // Sets the two size fields and presses the build button.
+    void Build(QPushButton* build, int width, int height) {
+        form->SpinEdit1->SetValue(width);
+        form->SpinEdit2->SetValue(height);
+        Click(build);
+    }
     static void Type(platform::SpinEdit* spin, const QString& text) {
         WindowHarness::Type(spin, text);
     }
