@@ -14,7 +14,6 @@
 #include "Eller.h"
 #include "EllerSolve.h"
 #include "HostileFiles.h"
-#include "Markers.h"
 #include "WindowHarness.h"
 
 namespace {
