@@ -39,7 +39,7 @@ void BM_TextRows(benchmark::State& state) {
     delvemaze::BuildMaze(*maze, side, side, random);
     for (auto _ : state) {
         delvemaze::WriteTextRows(*maze);
-        delvemaze::ploh15_(*maze);
+        delvemaze::ReadTextRowsIntoWallGrid(*maze);
         benchmark::DoNotOptimize(maze->MazeGrid(0, 0));
     }
 }

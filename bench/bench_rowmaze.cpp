@@ -72,7 +72,7 @@ void BM_EllerSolveBoth(benchmark::State& state) {
     rowmaze::EllerState eller = Built50();
     for (auto _ : state) {
         eller.SolveStep = 1;
-        platform::RecordingCanvas canvas(770, 730);
+        canvas::RecordingCanvas canvas(770, 730);
         benchmark::DoNotOptimize(rowmaze::SolvePress(eller, canvas));
     }
 }

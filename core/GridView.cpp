@@ -37,7 +37,7 @@ struct GridGeometry {
     }
 };
 
-void Draw(platform::Canvas& canvas, const Line& line) {
+void Draw(canvas::Canvas& canvas, const Line& line) {
     canvas.MoveTo(line.x1, line.y1);
     canvas.LineTo(line.x2, line.y2);
 }
@@ -48,7 +48,7 @@ std::pair<int, int> PaintedSpan(int from, int to) {
 }
 
 // Paints the pixels of `line` that lie in `box`, and no others.
-void DrawClipped(platform::Canvas& canvas, const Line& line, const platform::Rect& box) {
+void DrawClipped(canvas::Canvas& canvas, const Line& line, const canvas::Rect& box) {
     if (line.y1 == line.y2) {
         if (line.y1 < box.Top || line.y1 >= box.Bottom) return;
         const auto [first, last] = PaintedSpan(line.x1, line.x2);
@@ -62,12 +62,12 @@ void DrawClipped(platform::Canvas& canvas, const Line& line, const platform::Rec
     }
 }
 
-platform::Rect ClipToCanvas(const platform::Rect& box, const platform::Canvas& canvas) {
+canvas::Rect ClipToCanvas(const canvas::Rect& box, const canvas::Canvas& canvas) {
     return {std::max(box.Left, 0), std::max(box.Top, 0), std::min(box.Right, canvas.Width()),
             std::min(box.Bottom, canvas.Height())};
 }
 
-bool IsEmpty(const platform::Rect& box) {
+bool IsEmpty(const canvas::Rect& box) {
     return box.Left >= box.Right || box.Top >= box.Bottom;
 }
 
@@ -79,7 +79,7 @@ int CellSizeFor(int width, int height) {
     return 8;
 }
 
-void ShowMaze(platform::Canvas& canvas, const Maze& grid, int width, int height, int cellSize,
+void ShowMaze(canvas::Canvas& canvas, const Maze& grid, int width, int height, int cellSize,
               int mazeOffset) {
     width = std::min(width, grid.Width());
     height = std::min(height, grid.Height());
@@ -87,26 +87,26 @@ void ShowMaze(platform::Canvas& canvas, const Maze& grid, int width, int height,
     for (int x = 0; x < width; ++x)
         for (int y = 0; y < height; ++y) {
             if (grid(x, y).North != 0) {
-                canvas.SetPenColor(platform::Colour::Black);
+                canvas.SetPenColor(canvas::Colour::Black);
                 Draw(canvas, geometry.North(x, y));
             }
             if (grid(x, y).West != 0) {
-                canvas.SetPenColor(platform::Colour::Black);
+                canvas.SetPenColor(canvas::Colour::Black);
                 Draw(canvas, geometry.West(x, y));
             }
         }
-    canvas.SetPenColor(platform::Colour::Black);
+    canvas.SetPenColor(canvas::Colour::Black);
     Draw(canvas, geometry.BottomFrame(width, height));
     const Line right = geometry.RightFrame(width, height);
     canvas.LineTo(right.x2, right.y2);  // on from the bottom line's end
 }
 
-void ShowMazeRuns(platform::Canvas& canvas, const Maze& grid, int width, int height, int cellSize,
+void ShowMazeRuns(canvas::Canvas& canvas, const Maze& grid, int width, int height, int cellSize,
                   int mazeOffset) {
     width = std::min(width, grid.Width());
     height = std::min(height, grid.Height());
     auto px = [&](int i) { return mazeOffset + i * cellSize; };
-    canvas.SetPenColor(platform::Colour::Black);
+    canvas.SetPenColor(canvas::Colour::Black);
     // A run ends at the first open side or at the end of the grid line.
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width;) {
@@ -137,16 +137,16 @@ void ShowMazeRuns(platform::Canvas& canvas, const Maze& grid, int width, int hei
     canvas.LineTo(px(width), 0);
 }
 
-void DrawMaze(platform::Canvas& back, platform::Canvas& screen, bool mazeReady, const Maze& grid,
+void DrawMaze(canvas::Canvas& back, canvas::Canvas& screen, bool mazeReady, const Maze& grid,
               int cellSize, int mazeOffset) {
     if (!mazeReady) return;
     back.FillRect({0, 0, back.Width(), back.Height()});
     ShowMaze(back, grid, grid.Width(), grid.Height(), cellSize, mazeOffset);
-    const platform::Rect whole{0, 0, screen.Width(), screen.Height()};
+    const canvas::Rect whole{0, 0, screen.Width(), screen.Height()};
     screen.CopyRect(whole, back, whole);
 }
 
-platform::Rect SideBox(int x, int y, int dx, int dy, int cellSize, int mazeOffset) {
+canvas::Rect SideBox(int x, int y, int dx, int dy, int cellSize, int mazeOffset) {
     const GridGeometry geometry{cellSize, mazeOffset};
     if (dx != 0) {
         const int east = std::max(x, x + dx);
@@ -159,15 +159,15 @@ platform::Rect SideBox(int x, int y, int dx, int dy, int cellSize, int mazeOffse
     return {geometry.At(x), geometry.At(y), geometry.At(x + 1) + 1, geometry.At(y + 1) + 1};
 }
 
-void ShowMazeRegion(platform::Canvas& canvas, const Maze& grid, int width, int height, int cellSize,
-                    int mazeOffset, const platform::Rect& box) {
-    const platform::Rect clipped = ClipToCanvas(box, canvas);
+void ShowMazeRegion(canvas::Canvas& canvas, const Maze& grid, int width, int height, int cellSize,
+                    int mazeOffset, const canvas::Rect& box) {
+    const canvas::Rect clipped = ClipToCanvas(box, canvas);
     if (IsEmpty(clipped)) return;
     width = std::min(width, grid.Width());
     height = std::min(height, grid.Height());
     const GridGeometry geometry{cellSize, mazeOffset};
     canvas.FillRect(clipped);
-    canvas.SetPenColor(platform::Colour::Black);
+    canvas.SetPenColor(canvas::Colour::Black);
     // Every line is one pixel wide and black on the brush, so the parts of the
     // lines that fall inside the box are all the box needs.
     const auto [firstX, lastX] = geometry.CellsNear(clipped.Left, clipped.Right, width);
@@ -181,11 +181,11 @@ void ShowMazeRegion(platform::Canvas& canvas, const Maze& grid, int width, int h
     DrawClipped(canvas, geometry.RightFrame(width, height), clipped);
 }
 
-void DrawMazeRegion(platform::Canvas& back, platform::Canvas& screen, bool mazeReady,
-                    const Maze& grid, int cellSize, int mazeOffset, const platform::Rect& box) {
+void DrawMazeRegion(canvas::Canvas& back, canvas::Canvas& screen, bool mazeReady, const Maze& grid,
+                    int cellSize, int mazeOffset, const canvas::Rect& box) {
     if (!mazeReady) return;
     ShowMazeRegion(back, grid, grid.Width(), grid.Height(), cellSize, mazeOffset, box);
-    const platform::Rect clipped = ClipToCanvas(ClipToCanvas(box, back), screen);
+    const canvas::Rect clipped = ClipToCanvas(ClipToCanvas(box, back), screen);
     if (!IsEmpty(clipped)) screen.CopyRect(clipped, back, clipped);
 }
 

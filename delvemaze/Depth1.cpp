@@ -5,11 +5,11 @@
 #include <QShowEvent>
 
 #include "Application.h"
+#include "DelveMarkers.h"
 #include "DelveNotices.h"
 #include "DepthFirstBuild.h"
 #include "Dialogs.h"
 #include "GridView.h"
-#include "Markers.h"
 #include "MazeFile.h"
 #include "PathSearch.h"
 #include "WindowKit.h"
@@ -179,7 +179,7 @@ void TForm1::ShowMaze(const core::Maze& grid) {
 void TForm1::RecursiveSolve(const core::Maze& grid, int xs, int ys, int xg, int yg) {
     const auto path =
         core::SearchPath(grid, State->MazeWidth, State->MazeHeight, {xs, ys}, {xg, yg});
-    core::MarkPathDepthFirst(Laby->Canvas(), path, CellSize, MazeOffset, DrawMode == 1);
+    delvemaze::MarkPath(Laby->Canvas(), path, CellSize, MazeOffset, DrawMode == 1);
 }
 
 }  // namespace delvemaze

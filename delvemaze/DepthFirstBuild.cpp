@@ -12,7 +12,7 @@ namespace delvemaze {
 namespace {
 
 void Build(DelveState& state, int width, int height, core::RandomSource& random,
-           platform::Canvas* laby) {
+           canvas::Canvas* laby) {
     if (width < kMinSide || width > kMaxSide || height < kMinSide || height > kMaxSide)
         throw std::invalid_argument("a depth-first maze is 8 to 100 cells a side, not " +
                                     std::to_string(width) + " x " + std::to_string(height));
@@ -22,10 +22,10 @@ void Build(DelveState& state, int width, int height, core::RandomSource& random,
     state.GridHeight = GridExtent(height);
     RunWalk(state, random);
     if (laby)
-        ploh25_(state, *laby);
+        WriteTextRowsAndClearLaby(state, *laby);
     else
         WriteTextRows(state);
-    ploh15_(state);
+    ReadTextRowsIntoWallGrid(state);
 }
 
 }  // namespace
@@ -35,7 +35,7 @@ void BuildMaze(DelveState& state, int width, int height, core::RandomSource& ran
 }
 
 void BuildMaze(DelveState& state, int width, int height, core::RandomSource& random,
-               platform::Canvas& laby) {
+               canvas::Canvas& laby) {
     Build(state, width, height, random, &laby);
 }
 

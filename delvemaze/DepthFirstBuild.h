@@ -18,7 +18,7 @@ void BuildMaze(DelveState& state, int width, int height, core::RandomSource& ran
 
 // The same build, clearing the picture between writing and reading the rows.
 void BuildMaze(DelveState& state, int width, int height, core::RandomSource& random,
-               platform::Canvas& laby);
+               canvas::Canvas& laby);
 
 // The maze file text that SAVE writes right after one build in a freshly
 // started program (byte grid all zero, text rows empty).

@@ -32,18 +32,18 @@ void WriteTextRows(DelveState& state) {
     }
 }
 
-void ClearLaby(platform::Canvas& laby) {
-    laby.SetPenColor(platform::Colour::Blue);
-    laby.SetBrushColor(platform::Colour::BtnFace);
+void ClearLaby(canvas::Canvas& laby) {
+    laby.SetPenColor(canvas::Colour::Blue);
+    laby.SetBrushColor(canvas::Colour::BtnFace);
     laby.Rectangle(0, 0, 2000, 2000);
 }
 
-void ploh25_(DelveState& state, platform::Canvas& laby) {
+void WriteTextRowsAndClearLaby(DelveState& state, canvas::Canvas& laby) {
     WriteTextRows(state);
     ClearLaby(laby);
 }
 
-void ploh15_(DelveState& state) {
+void ReadTextRowsIntoWallGrid(DelveState& state) {
     const int width = state.MazeWidth, height = state.MazeHeight;
     core::Maze& maze = state.MazeGrid;
     maze.Resize(2 * width + 1, 2 * height + 1, {0, 0});

@@ -14,15 +14,19 @@ namespace delvemaze {
 void WriteTextRows(DelveState& state);
 
 // Clears the picture: blue pen, face-colour brush, rectangle (0, 0)-(2000, 2000).
-void ClearLaby(platform::Canvas& laby);
+void ClearLaby(canvas::Canvas& laby);
 
 // Writes the text rows and clears the picture.
-void ploh25_(DelveState& state, platform::Canvas& laby);
+void WriteTextRowsAndClearLaby(DelveState& state, canvas::Canvas& laby);
 
 // Reads the text rows into MazeGrid, 2W + 1 by 2H + 1 cells: North of (x, y)
 // from the "-" at position 2x + 3 of row 2y, West from the "|" at position
 // 2x + 2 of row 2y + 1 (positions from 1; past a row's end is no character);
 // row 2H closed, column 2W open.
-void ploh15_(DelveState& state);
+void ReadTextRowsIntoWallGrid(DelveState& state);
+
+// The traced names, each an alias of the routine it stands for.
+inline constexpr auto& ploh25_ = WriteTextRowsAndClearLaby;
+inline constexpr auto& ploh15_ = ReadTextRowsIntoWallGrid;
 
 }  // namespace delvemaze

@@ -1,6 +1,6 @@
 #include "WaveTracing.h"
 
-#include "Markers.h"
+#include "GridView.h"
 
 namespace mazeloom {
 
@@ -76,7 +76,7 @@ std::vector<core::CellPos> WaveTracePath(const core::Maze& grid, core::CellPos s
     return path;
 }
 
-void MarkWavePath(platform::Canvas& canvas, const std::vector<core::CellPos>& path, int cellSize) {
+void MarkWavePath(canvas::Canvas& canvas, const std::vector<core::CellPos>& path, int cellSize) {
     for (const core::CellPos& cell : path) {
         const int px = core::CellCentre(cell.x, cellSize);
         const int py = core::CellCentre(cell.y, cellSize);

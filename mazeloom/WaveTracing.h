@@ -22,6 +22,6 @@ std::vector<core::CellPos> WaveTracePath(const core::Maze& grid, core::CellPos s
 // The wave solver's markers, in path order: ellipses from (px - 5, py - 5) to
 // (px + 5, py + 5) around each cell centre, with the canvas's pen and brush as
 // they stand. The centres are not shifted by the drawing offset.
-void MarkWavePath(platform::Canvas& canvas, const std::vector<core::CellPos>& path, int cellSize);
+void MarkWavePath(canvas::Canvas& canvas, const std::vector<core::CellPos>& path, int cellSize);
 
 }  // namespace mazeloom

@@ -13,13 +13,13 @@
 #include "GridView.h"
 #include "ImageView.h"
 #include "KruskalGenerator.h"
-#include "Markers.h"
 #include "MazeFile.h"
 #include "PathSearch.h"
 #include "PrimGenerator.h"
 #include "SpinEdit.h"
 #include "WaveTracing.h"
 #include "WindowKit.h"
+#include "WorkbenchMarkers.h"
 
 namespace mazeloom {
 
@@ -223,8 +223,8 @@ bool TForm1::SaveMaze(const core::Maze& grid, const std::string& fileName) {
 }
 
 void TForm1::RecursiveSolve(const core::Maze& grid, int xs, int ys, int xg, int yg) {
-    core::MarkPathWorkbench(Screen->Canvas(), core::SearchPath(grid, {xs, ys}, {xg, yg}), CellSize,
-                            MazeOffset);
+    mazeloom::MarkPath(Screen->Canvas(), core::SearchPath(grid, {xs, ys}, {xg, yg}), CellSize,
+                       MazeOffset);
 }
 
 void TForm1::WaveTracingSolve(const core::Maze& Grid, int X1, int Y1, int X2, int Y2) {

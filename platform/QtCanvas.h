@@ -9,6 +9,12 @@
 
 namespace platform {
 
+// The windows name the drawing types through platform, beside their Qt implementation.
+using canvas::Canvas;
+using canvas::CanvasState;
+using canvas::Colour;
+using canvas::Rect;
+
 // The RGB value of a named colour; the face and text colours follow the
 // desktop's palette when an application object exists.
 QColor ToQColor(Colour colour);

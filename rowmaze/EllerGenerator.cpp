@@ -40,7 +40,7 @@ bool IsBuildableSize(int width, int height) {
 }
 
 void BuildEllerMaze(EllerState& state, int width, int height, core::RandomSource& random,
-                    platform::Canvas* canvas) {
+                    canvas::Canvas* canvas) {
     if (!IsBuildableSize(width, height))
         throw std::invalid_argument("an Eller maze is " + std::to_string(kMinSide) + " to " +
                                     std::to_string(kMaxSide) + " cells a side, not " +
@@ -58,21 +58,21 @@ void BuildEllerMaze(EllerState& state, int width, int height, core::RandomSource
         state.ReseedToggle = false;
     }
     if (canvas) ClearDrawingArea(*canvas);
-    kidsmaze(state, random, canvas);
+    BuildAndRepairRemainingRows(state, random, canvas);
 }
 
 void BuildFirstRow(EllerState& state, core::RandomSource& random) {
     const int width = state.MazeWidth;
     state.MazeRows.SetRow(1, Hyphens(width));
     state.CurrentRow = 2;
-    ploh22_(state, random);
+    PlaceFirstRowWestWalls(state, random);
     state.SetCounter = 0;
-    ploh23_(state);
+    LabelFirstRowRuns(state);
     state.MazeRows.SetRow(3, OpenWallRow(width));
-    ploh24_(state);
+    CloseFirstRowSouthSides(state);
 }
 
-void ploh22_(EllerState& state, core::RandomSource& random) {
+void PlaceFirstRowWestWalls(EllerState& state, core::RandomSource& random) {
     std::string row = "|  ";
     for (int c = 2; c <= state.MazeWidth; ++c)
         row += random.Random() < 0.55 ? "|  " : "   ";
@@ -80,7 +80,7 @@ void ploh22_(EllerState& state, core::RandomSource& random) {
     state.MazeRows.SetRow(2, std::move(row));
 }
 
-void ploh23_(EllerState& state) {
+void LabelFirstRowRuns(EllerState& state) {
     RowTable& rows = state.MazeRows;
     ++state.SetCounter;
     PutLabel(rows, 2, 1, state.SetCounter);
@@ -90,24 +90,25 @@ void ploh23_(EllerState& state) {
     }
 }
 
-void ploh24_(EllerState& state) {
+void CloseFirstRowSouthSides(EllerState& state) {
     CloseSouthUnderRuns(state.MazeRows, 2, state.MazeWidth);
 }
 
-void kidsmaze(EllerState& state, core::RandomSource& random, platform::Canvas* canvas) {
+void BuildAndRepairRemainingRows(EllerState& state, core::RandomSource& random,
+                                 canvas::Canvas* canvas) {
     BuildLowerRows(state, random);
-    labe01_(state);
+    RefreshPlainRows(state);
     RepairConnectivity(state, random);
     for (int r = 1; r <= 2 * state.MazeHeight; ++r)
         state.MazeRows.SetRow(r, state.FloodRows.Row(r));
-    labe01_(state);
-    if (canvas) labe02_(state, *canvas);
+    RefreshPlainRows(state);
+    if (canvas) DrawMazeRows(state, *canvas);
 }
 
 void BuildLowerRows(EllerState& state, core::RandomSource& random) {
     for (int i = 2; i <= state.MazeHeight; ++i)
         BuildCellRow(state, random);
-    ploh16_(state);
+    WriteBottomBorder(state);
     CutColumnOne(state);
 }
 
@@ -115,13 +116,13 @@ void BuildCellRow(EllerState& state, core::RandomSource& random) {
     // Odd cell rows from 3 on start their labels at 2 again, which keeps every
     // label at or below 100.
     if (state.CurrentRow % 4 == 0) state.SetCounter = 2;
-    ploh4_(state);
-    ploh26_(state, random);
-    ploh27_(state, random);
-    ploh29_(state);
+    StartCellRow(state);
+    PlaceWestWallsFirstPass(state, random);
+    PlaceWestWallsSecondPass(state, random);
+    CloseCellRowSouthSides(state);
 }
 
-void ploh4_(EllerState& state) {
+void StartCellRow(EllerState& state) {
     RowTable& rows = state.MazeRows;
     const int r = state.CurrentRow + 2;
     rows.SetRow(r, rows.Row(r - 2));
@@ -131,12 +132,12 @@ void ploh4_(EllerState& state) {
         if (rows.Is(r, WestPos(c), '|')) rows.Put(r, WestPos(c), ' ');
 }
 
-void ploh26_(EllerState& state, core::RandomSource& random) {
+void PlaceWestWallsFirstPass(EllerState& state, core::RandomSource& random) {
     for (int c = 2; c <= state.MazeWidth; ++c)
         if (random.Random() < 0.4) state.MazeRows.Put(state.CurrentRow, WestPos(c), '|');
 }
 
-void ploh27_(EllerState& state, core::RandomSource& random) {
+void PlaceWestWallsSecondPass(EllerState& state, core::RandomSource& random) {
     RowTable& rows = state.MazeRows;
     const int r = state.CurrentRow;
     PutLabel(rows, r, 1, state.SetCounter);
@@ -147,11 +148,11 @@ void ploh27_(EllerState& state, core::RandomSource& random) {
     }
 }
 
-void ploh29_(EllerState& state) {
+void CloseCellRowSouthSides(EllerState& state) {
     CloseSouthUnderRuns(state.MazeRows, state.CurrentRow, state.MazeWidth);
 }
 
-void ploh16_(EllerState& state) {
+void WriteBottomBorder(EllerState& state) {
     state.MazeRows.SetRow(2 * state.MazeHeight + 1, Hyphens(state.MazeWidth));
 }
 

@@ -51,15 +51,15 @@ void RepairConnectivity(EllerState& state, core::RandomSource& random) {
     for (int iteration = 1; iteration <= kRepairIterations; ++iteration) {
         state.RepairIterations = iteration;
         state.ExitReached = 0;
-        ploh18_(state);
+        FloodFromTopLeft(state);
         if (state.ExitReached == 1) state.BreakAll = 1;
-        ploh33_(state);
+        CountMarkedCells(state);
         if (state.MarkedCells == cells) return;
-        ploh32_(state, random);
+        OpenWallToUnreachedCell(state, random);
     }
 }
 
-int ploh18_(EllerState& state) {
+int FloodFromTopLeft(EllerState& state) {
     RowTable& rows = state.FloodRows;
     const int width = state.MazeWidth, height = state.MazeHeight;
     const int farCorner = 2 * height, farMark = MarkPos(width);
@@ -84,7 +84,7 @@ int ploh18_(EllerState& state) {
     return kFloodPasses;
 }
 
-void ploh33_(EllerState& state) {
+void CountMarkedCells(EllerState& state) {
     int count = 0;
     for (int c = 1; c <= state.MazeWidth; ++c)
         for (int i = 1; i <= state.MazeHeight; ++i)
@@ -97,7 +97,7 @@ int ScanStart(int height, core::RandomSource& random) {
     return 2 * (48 * height / 100);
 }
 
-void ploh32_(EllerState& state, core::RandomSource& random) {
+void OpenWallToUnreachedCell(EllerState& state, core::RandomSource& random) {
     RowTable& rows = state.FloodRows;
     const int start = ScanStart(state.MazeHeight, random);
     const int lastRow = 2 * state.MazeHeight + 1;

@@ -19,15 +19,20 @@ void RepairConnectivity(EllerState& state, core::RandomSource& random);
 
 // Floods FloodRows from cell 1 of cell row 1, marking reached cells with "*".
 // Returns the number of passes made.
-int ploh18_(EllerState& state);
+int FloodFromTopLeft(EllerState& state);
 // Counts the marked cells into MarkedCells.
-void ploh33_(EllerState& state);
+void CountMarkedCells(EllerState& state);
 // Opens the first wall between a marked and an unmarked neighbour in its scan
 // (every such wall when BreakAll is set); the scan start takes one or two draws.
-void ploh32_(EllerState& state, core::RandomSource& random);
+void OpenWallToUnreachedCell(EllerState& state, core::RandomSource& random);
 
-// The first scanned row of ploh32_ less 2, from its draws: 4..7 after a first
+// The first scanned row of OpenWallToUnreachedCell less 2, from its draws: 4..7 after a first
 // draw below 0.4 (from the second draw), else 2 * trunc(0.48 * H).
 int ScanStart(int height, core::RandomSource& random);
+
+// The traced names, each an alias of the routine it stands for.
+inline constexpr auto& ploh18_ = FloodFromTopLeft;
+inline constexpr auto& ploh33_ = CountMarkedCells;
+inline constexpr auto& ploh32_ = OpenWallToUnreachedCell;
 
 }  // namespace rowmaze

@@ -1,26 +1,26 @@
 #include "EllerSolve.h"
 
-#include "Markers.h"
+#include "EllerMarkers.h"
 #include "PathSearch.h"
 #include "RowFile.h"
 #include "RowView.h"
 
 namespace rowmaze {
 
-void RecursiveSolve(const EllerState& state, platform::Canvas& canvas, int xs, int ys, int xg,
+void RecursiveSolve(const EllerState& state, canvas::Canvas& canvas, int xs, int ys, int xg,
                     int yg) {
     const std::vector<core::CellPos> path =
         core::SearchPath(state.MazeGrid, core::CellPos{xs, ys}, core::CellPos{xg, yg});
-    core::MarkPathEller(canvas, path, state.CellSize, state.MazeOffset);
+    MarkPath(canvas, path, state.CellSize, state.MazeOffset);
 }
 
-std::string SolvePress(EllerState& state, platform::Canvas& canvas) {
+std::string SolvePress(EllerState& state, canvas::Canvas& canvas) {
     if (!HasMaze(state)) return {};
     const int right = state.MazeWidth - 1, bottom = state.MazeHeight - 1;
-    ploh15_(state);
+    FillWallGridFromEllerRows(state);
     ClearDrawingArea(canvas);
     ++state.SolveStep;
-    labe02_(state, canvas);
+    DrawMazeRows(state, canvas);
     if (state.SolveStep == 5) state.SolveStep = 1;
     switch (state.SolveStep) {
         case 1:

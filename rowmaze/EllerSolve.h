@@ -14,13 +14,13 @@ inline constexpr const char* kSolveCaption = "SOLVE";
 
 // Marks the path from cell (xs, ys) to cell (xg, yg) of MazeGrid with dots
 // placed for the text drawing; draws nothing when there is no path.
-void RecursiveSolve(const EllerState& state, platform::Canvas& canvas, int xs, int ys, int xg,
+void RecursiveSolve(const EllerState& state, canvas::Canvas& canvas, int xs, int ys, int xg,
                     int yg);
 
 // One press of SOLVE (the window puts the maze's size back into its spin edits
 // first): the wall grid from the rows, the drawing area cleared, the next step
 // of the cycle drawn. Returns the SOLVE button's new caption, or an empty
 // string when no maze is held, in which case nothing happened.
-std::string SolvePress(EllerState& state, platform::Canvas& canvas);
+std::string SolvePress(EllerState& state, canvas::Canvas& canvas);
 
 }  // namespace rowmaze

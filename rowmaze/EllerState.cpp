@@ -2,7 +2,7 @@
 
 namespace rowmaze {
 
-void labe01_(EllerState& state) {
+void RefreshPlainRows(EllerState& state) {
     const RowTable& rows = state.MazeRows;
     for (int r = 1; r <= 2 * state.MazeHeight + 1; ++r) {
         std::string plain;

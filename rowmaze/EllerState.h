@@ -29,7 +29,7 @@ struct EllerState {
 
     int ExitReached = 0;       // the flood still ran at its pass limit with the far corner marked
     int BreakAll = 0;          // the repair opens every wall it finds in a scan
-    int MarkedCells = 0;       // cells marked by the flood, counted by ploh33_
+    int MarkedCells = 0;       // cells marked by the flood, counted by CountMarkedCells
     int RepairIterations = 0;  // iterations the last build's repair made (1..264)
 
     int SolveStep = 0;          // position in the SOLVE cycle, 0..4
@@ -42,6 +42,9 @@ struct EllerState {
 
 // Refreshes PlainRows and FloodRows from MazeRows: bars and hyphens are kept,
 // every other character (labels, marks) becomes a blank.
-void labe01_(EllerState& state);
+void RefreshPlainRows(EllerState& state);
+
+// The traced names, each an alias of the routine it stands for.
+inline constexpr auto& labe01_ = RefreshPlainRows;
 
 }  // namespace rowmaze

@@ -35,7 +35,7 @@ core::ReadResult ReadEllerFile(const std::string& path) {
     return core::ReadMazeFile(path, kMaxSide);
 }
 
-void LoadRows(EllerState& state, const core::ReadResult& file, platform::Canvas* canvas) {
+void LoadRows(EllerState& state, const core::ReadResult& file, canvas::Canvas* canvas) {
     const int width = file.width, height = file.height;
     state.MazeWidth = width;
     state.MazeHeight = height;
@@ -60,12 +60,12 @@ void LoadRows(EllerState& state, const core::ReadResult& file, platform::Canvas*
     state.SolveStep = 0;
     if (canvas) {
         ClearDrawingArea(*canvas);
-        labe02_(state, *canvas);
+        DrawMazeRows(state, *canvas);
     }
 }
 
-void ploh15_(EllerState& state) {
-    labe01_(state);
+void FillWallGridFromEllerRows(EllerState& state) {
+    RefreshPlainRows(state);
     const int width = state.MazeWidth, height = state.MazeHeight;
     const RowTable& rows = state.FloodRows;
     state.MazeGrid.Resize(width + 1, height + 1);

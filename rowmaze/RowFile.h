@@ -27,9 +27,12 @@ core::ReadResult ReadEllerFile(const std::string& path);
 // FloodRows, then MazeRows with a closed bottom border; the new size, a held
 // maze and the SOLVE cycle at its start. Given a canvas, clears the drawing
 // area and draws the maze. Only a flag of 1 is a wall.
-void LoadRows(EllerState& state, const core::ReadResult& file, platform::Canvas* canvas = nullptr);
+void LoadRows(EllerState& state, const core::ReadResult& file, canvas::Canvas* canvas = nullptr);
 
 // Refreshes the plain copies and fills MazeGrid from FloodRows, border cells closed.
-void ploh15_(EllerState& state);
+void FillWallGridFromEllerRows(EllerState& state);
+
+// The traced names, each an alias of the routine it stands for.
+inline constexpr auto& ploh15_ = FillWallGridFromEllerRows;
 
 }  // namespace rowmaze

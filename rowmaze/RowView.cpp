@@ -2,7 +2,7 @@
 
 namespace rowmaze {
 
-void labe02_(const EllerState& state, platform::Canvas& canvas) {
+void DrawMazeRows(const EllerState& state, canvas::Canvas& canvas) {
     const RowTable& rows = state.MazeRows;
     for (int r = 1; r <= 2 * state.MazeHeight + 1; ++r)
         for (int p = 1; p <= rows.Length(r); ++p) {
@@ -17,10 +17,10 @@ void labe02_(const EllerState& state, platform::Canvas& canvas) {
         }
 }
 
-void ClearDrawingArea(platform::Canvas& canvas) {
-    canvas.SetPenColor(platform::Colour::BtnFace);
+void ClearDrawingArea(canvas::Canvas& canvas) {
+    canvas.SetPenColor(canvas::Colour::BtnFace);
     canvas.Rectangle(0, 0, kDrawingWidth, kDrawingHeight);
-    canvas.SetPenColor(platform::Colour::Black);
+    canvas.SetPenColor(canvas::Colour::Black);
 }
 
 }  // namespace rowmaze

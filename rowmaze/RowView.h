@@ -13,10 +13,13 @@ inline constexpr int kDrawingHeight = 730;
 
 // Draws rows 1..2H + 1 of MazeRows: a "|" as a vertical line, a "-" as a
 // horizontal one; labels and flood marks draw nothing.
-void labe02_(const EllerState& state, platform::Canvas& canvas);
+void DrawMazeRows(const EllerState& state, canvas::Canvas& canvas);
 
 // Paints the drawing area over in the face colour (a rectangle in the pen and
 // brush of that colour) and leaves the pen black.
-void ClearDrawingArea(platform::Canvas& canvas);
+void ClearDrawingArea(canvas::Canvas& canvas);
+
+// The traced names, each an alias of the routine it stands for.
+inline constexpr auto& labe02_ = DrawMazeRows;
 
 }  // namespace rowmaze

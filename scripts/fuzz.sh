@@ -23,7 +23,7 @@ esac
 
 "$root/scripts/install-deps.sh"
 cmake -S "$root" -B "$dir" -DMAZE_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++ \
-  -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMAZE_WERROR="${MAZE_WERROR:-OFF}" >/dev/null
 cmake --build "$dir" -j"$(nproc)" --target maze_file_fuzz
 mkdir -p "$corpus" "$dir/artifacts"
 "$dir/fuzz/maze_file_fuzz" "${limit[@]}" -max_len=4096 \

@@ -9,7 +9,7 @@ case "$program" in
 esac
 
 "$root/scripts/install-deps.sh"
-"$root/scripts/build.sh" "$root/build"
+"$root/scripts/build.sh" --target "$program" "$root/build"
 
 binary="$root/build/$program/$program"
 if [ ! -x "$binary" ]; then

@@ -9,9 +9,9 @@
 #include "QtCanvas.h"
 #include "RandomSource.h"
 
-using platform::Colour;
+using canvas::Colour;
+using canvas::Rect;
 using platform::QtCanvas;
-using platform::Rect;
 
 namespace {
 

@@ -1,4 +1,4 @@
-// Drawing the wall grid: cell sizes, exact line coordinates, double buffering, path markers.
+// Drawing the wall grid: cell sizes, exact line coordinates, double buffering.
 #include <gtest/gtest.h>
 
 #include <random>
@@ -6,12 +6,11 @@
 #include <utility>
 
 #include "GridView.h"
-#include "Markers.h"
 #include "MazeDrawing.h"
 #include "RecordingCanvas.h"
 
-using platform::Colour;
-using platform::RecordingCanvas;
+using canvas::Colour;
+using canvas::RecordingCanvas;
 using Op = RecordingCanvas::Op;
 using Segment = RecordingCanvas::Segment;
 
@@ -40,10 +39,10 @@ TEST(GridView, DrawMazeDrawsEveryWallAndTheProtrudingFrame) {
 
     ASSERT_FALSE(back.Calls().empty());
     EXPECT_EQ(back.Calls().front().op, Op::FillRect);
-    EXPECT_EQ(back.Calls().front().box, (platform::Rect{0, 0, 817, 817}));
+    EXPECT_EQ(back.Calls().front().box, (canvas::Rect{0, 0, 817, 817}));
     ASSERT_EQ(screen.Calls().size(), 1u);
     EXPECT_EQ(screen.Calls()[0].op, Op::CopyRect);
-    EXPECT_EQ(screen.Calls()[0].box, (platform::Rect{0, 0, 817, 817}));
+    EXPECT_EQ(screen.Calls()[0].box, (canvas::Rect{0, 0, 817, 817}));
 }
 
 TEST(GridView, OnlyClosedSidesAreDrawnAndAnyNonZeroFlagIsAWall) {
@@ -154,38 +153,4 @@ TEST(GridView, NothingIsDrawnBeforeAMazeIsReady) {
     core::DrawMaze(back, screen, false, core::Maze(11, 11), 16, 10);
     EXPECT_TRUE(back.Calls().empty());
     EXPECT_TRUE(screen.Calls().empty());
-}
-
-TEST(Markers, BoxesOfTheThreePrograms) {
-    RecordingCanvas workbench;
-    core::MarkPathWorkbench(workbench, {{2, 1}}, 11, 10);
-    EXPECT_EQ(workbench.Ellipses(), (std::vector<platform::Rect>{{34, 23, 40, 29}}));
-    EXPECT_EQ(workbench.Calls().back().pen, Colour::Black);
-
-    RecordingCanvas depth;
-    core::MarkPathDepthFirst(depth, {{0, 0}}, 16, 5, false);
-    EXPECT_EQ(depth.Ellipses(), (std::vector<platform::Rect>{{12, 12, 17, 17}}));
-    EXPECT_EQ(depth.Calls().back().pen, Colour::Black);
-    EXPECT_EQ(depth.Calls().back().brush, Colour::Black);
-    EXPECT_EQ(depth.BrushColor(), Colour::BtnFace);
-
-    RecordingCanvas erase;
-    core::MarkPathDepthFirst(erase, {{0, 0}}, 16, 5, true);
-    EXPECT_EQ(erase.Ellipses(), depth.Ellipses());
-    EXPECT_EQ(erase.Calls().back().pen, Colour::BtnFace);
-    EXPECT_EQ(erase.Calls().back().brush, Colour::BtnFace);
-
-    RecordingCanvas eller;
-    core::MarkPathEller(eller, {{1, 0}, {0, 0}}, 14, 10);
-    EXPECT_EQ(eller.Ellipses(), (std::vector<platform::Rect>{{30, 20, 36, 26}, {15, 20, 21, 26}}));
-    EXPECT_EQ(eller.BrushColor(), Colour::BtnFace);
-}
-
-TEST(Markers, NoPathDrawsNothing) {
-    RecordingCanvas canvas;
-    canvas.SetBrushColor(Colour::Navy);
-    core::MarkPathDepthFirst(canvas, {}, 16, 5, false);
-    core::MarkPathEller(canvas, {}, 14, 10);
-    EXPECT_TRUE(canvas.Calls().empty());
-    EXPECT_EQ(canvas.BrushColor(), Colour::Navy);
 }

@@ -143,13 +143,13 @@ TEST(TextRows, OddSizesShowAnExtraOpenColumnAndRowThatNoSearchLeaves) {
 TEST(TextRows, Ploh25ClearsThePictureWithABlueFramedFaceColourRectangle) {
     auto state = std::make_unique<DelveState>();
     state->MazeWidth = state->MazeHeight = 8;
-    platform::RecordingCanvas laby(825, 820);
+    canvas::RecordingCanvas laby(825, 820);
     delvemaze::ploh25_(*state, laby);
     ASSERT_EQ(laby.Calls().size(), 1u);
     const auto& call = laby.Calls()[0];
-    EXPECT_EQ(call.op, platform::RecordingCanvas::Op::Rectangle);
-    EXPECT_EQ(call.box, (platform::Rect{0, 0, 2000, 2000}));
-    EXPECT_EQ(call.pen, platform::Colour::Blue);
-    EXPECT_EQ(call.brush, platform::Colour::BtnFace);
+    EXPECT_EQ(call.op, canvas::RecordingCanvas::Op::Rectangle);
+    EXPECT_EQ(call.box, (canvas::Rect{0, 0, 2000, 2000}));
+    EXPECT_EQ(call.pen, canvas::Colour::Blue);
+    EXPECT_EQ(call.brush, canvas::Colour::BtnFace);
     EXPECT_EQ(state->TextRows[0].size(), 19u);
 }

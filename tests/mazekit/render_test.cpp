@@ -196,10 +196,10 @@ TEST(MazekitRender, ABigMazeGivesASmallSvgAndTooLargeAPngIsRefused) {
 }
 
 TEST(MazekitRender, SvgCanvasPaintsThePixelsOfTheQtCanvas) {
-    using platform::Colour;
+    using canvas::Colour;
     // Lines in all four directions, colour changes between lines (a new path)
     // and shapes (a new group), boxes filled and outlined.
-    auto draw = [](platform::Canvas& canvas) {
+    auto draw = [](canvas::Canvas& canvas) {
         canvas.SetBrushColor(Colour::Navy);
         canvas.FillRect({0, 0, 40, 30});
         canvas.SetPenColor(Colour::White);

@@ -93,7 +93,7 @@ TEST(WaveTracing, OpenOuterSidesNeverLeadOutOfTheArea) {
 }
 
 TEST(WaveTracing, MarkersSitAroundTheCellCentresWithoutTheOffset) {
-    platform::RecordingCanvas canvas;
+    canvas::RecordingCanvas canvas;
     mazeloom::MarkWavePath(canvas, {{2, 1}, {0, 0}}, 16);
-    EXPECT_EQ(canvas.Ellipses(), (std::vector<platform::Rect>{{35, 19, 45, 29}, {3, 3, 13, 13}}));
+    EXPECT_EQ(canvas.Ellipses(), (std::vector<canvas::Rect>{{35, 19, 45, 29}, {3, 3, 13, 13}}));
 }

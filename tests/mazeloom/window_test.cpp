@@ -18,7 +18,6 @@
 #include "HostileFiles.h"
 #include "ImageView.h"
 #include "KruskalGenerator.h"
-#include "Markers.h"
 #include "MazeChecks.h"
 #include "MazeFile.h"
 #include "PathSearch.h"

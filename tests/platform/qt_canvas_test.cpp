@@ -8,7 +8,7 @@
 
 #include "QtCanvas.h"
 
-using platform::Colour;
+using canvas::Colour;
 using platform::QtCanvas;
 
 namespace {
@@ -16,8 +16,8 @@ namespace {
 const QRgb kWhite = 0xFFFFFF, kBlack = 0x000000, kBlue = 0x0000FF, kNavy = 0x000080;
 
 // The box of pixels that are not white: {left, top, right, bottom}, right and bottom excluded.
-platform::Rect Painted(const QtCanvas& canvas) {
-    platform::Rect box{canvas.Width(), canvas.Height(), 0, 0};
+canvas::Rect Painted(const QtCanvas& canvas) {
+    canvas::Rect box{canvas.Width(), canvas.Height(), 0, 0};
     for (int y = 0; y < canvas.Height(); ++y)
         for (int x = 0; x < canvas.Width(); ++x)
             if (canvas.Pixel(x, y) != kWhite) {
@@ -34,7 +34,7 @@ platform::Rect Painted(const QtCanvas& canvas) {
 TEST(QtCanvas, LineToLeavesOutItsEndPoint) {
     struct Case {
         int x1, y1, x2, y2;
-        platform::Rect painted;
+        canvas::Rect painted;
     };
     const Case cases[] = {
         {2, 3, 9, 3, {2, 3, 9, 4}},   // to the right
@@ -59,29 +59,29 @@ TEST(QtCanvas, LinesContinueFromThePenAndClipAtTheEdges) {
     canvas.MoveTo(-5, 2);
     canvas.LineTo(20, 2);
     canvas.LineTo(20, 20);
-    EXPECT_EQ(Painted(canvas), (platform::Rect{0, 2, 10, 3}));
+    EXPECT_EQ(Painted(canvas), (canvas::Rect{0, 2, 10, 3}));
 }
 
 TEST(QtCanvas, BoxesExcludeTheirRightAndBottomEdges) {
     QtCanvas canvas(20, 20);
     canvas.SetBrushColor(Colour::Navy);
     canvas.FillRect({2, 3, 7, 9});
-    EXPECT_EQ(Painted(canvas), (platform::Rect{2, 3, 7, 9}));
+    EXPECT_EQ(Painted(canvas), (canvas::Rect{2, 3, 7, 9}));
     EXPECT_EQ(canvas.Pixel(2, 3), kNavy);
 
     QtCanvas outlined(20, 20);
     outlined.SetPenColor(Colour::Blue);
     outlined.SetBrushColor(Colour::Black);
     outlined.Rectangle(1, 1, 6, 5);
-    EXPECT_EQ(Painted(outlined), (platform::Rect{1, 1, 6, 5}));
+    EXPECT_EQ(Painted(outlined), (canvas::Rect{1, 1, 6, 5}));
     EXPECT_EQ(outlined.Pixel(1, 1), kBlue);
     EXPECT_EQ(outlined.Pixel(5, 4), kBlue);
     EXPECT_EQ(outlined.Pixel(3, 2), kBlack);  // inside: the brush
 }
 
 TEST(QtCanvas, EllipseStaysInsideItsBoxAndFillsWithTheBrush) {
-    for (const platform::Rect box : {platform::Rect{3, 3, 9, 9}, platform::Rect{12, 12, 17, 17},
-                                     platform::Rect{2, 10, 8, 16}}) {
+    for (const canvas::Rect box :
+         {canvas::Rect{3, 3, 9, 9}, canvas::Rect{12, 12, 17, 17}, canvas::Rect{2, 10, 8, 16}}) {
         QtCanvas canvas(24, 24);
         canvas.SetPenColor(Colour::Blue);
         canvas.SetBrushColor(Colour::Black);
@@ -107,7 +107,7 @@ TEST(QtCanvas, CopyRectCopiesPixelsAndReportsTheChange) {
 
 TEST(QtCanvas, EachChangeReportsABoxHoldingWhatItPaintedWithinTheImage) {
     using Draw = std::function<void(QtCanvas&)>;
-    const std::pair<Draw, platform::Rect> cases[] = {
+    const std::pair<Draw, canvas::Rect> cases[] = {
         {[](QtCanvas& c) {
              c.FillRect({3, 4, 8, 6});
          },
@@ -137,11 +137,11 @@ TEST(QtCanvas, EachChangeReportsABoxHoldingWhatItPaintedWithinTheImage) {
     for (const auto& [draw, box] : cases) {
         QtCanvas canvas(20, 20);
         canvas.SetBrushColor(Colour::Navy);
-        std::vector<platform::Rect> reported;
-        canvas.SetOnChange([&](const platform::Rect& changed) { reported.push_back(changed); });
+        std::vector<canvas::Rect> reported;
+        canvas.SetOnChange([&](const canvas::Rect& changed) { reported.push_back(changed); });
         draw(canvas);
-        EXPECT_EQ(reported, std::vector<platform::Rect>{box});
-        const platform::Rect painted = Painted(canvas);
+        EXPECT_EQ(reported, std::vector<canvas::Rect>{box});
+        const canvas::Rect painted = Painted(canvas);
         if (painted.Left < painted.Right) {
             EXPECT_GE(painted.Left, box.Left);
             EXPECT_GE(painted.Top, box.Top);

@@ -26,8 +26,11 @@ inline constexpr std::uint32_t kLow = 0;
 inline constexpr std::uint32_t kHigh = 0xFFFFFFFFu;
 
 // `count` copies of one draw appended to `draws`.
+// (One at a time: GCC 12 mistakes a counted insert after earlier ones for an
+// out-of-bounds memset at -O2.)
 inline void Repeat(std::vector<std::uint32_t>& draws, int count, std::uint32_t draw) {
-    draws.insert(draws.end(), static_cast<std::size_t>(count), draw);
+    for (int i = 0; i < count; ++i)
+        draws.push_back(draw);
 }
 
 // Replays a fixed prefix of draws, then continues with std::mt19937 from a seed.

@@ -143,7 +143,7 @@ TEST_F(EllerFileTest, AMazeFromAnotherProgramLoadsDrawsAndSolves) {
     ASSERT_TRUE(Load(state).Ok());
     rowmaze::ploh15_(state);
     EXPECT_EQ(state.MazeGrid, grid);
-    platform::RecordingCanvas canvas;
+    canvas::RecordingCanvas canvas;
     EXPECT_EQ(rowmaze::SolvePress(state, canvas), "SOLVE+");
     EXPECT_FALSE(canvas.Segments().empty());
     EXPECT_EQ(canvas.Ellipses().size(), 6u);  // (0, 0), (1, 0), (1, 1), (1, 2), (2, 2), (3, 2)

@@ -10,10 +10,10 @@
 #include "RecordingCanvas.h"
 #include "RowView.h"
 
-using platform::Colour;
-using platform::RecordingCanvas;
-using platform::Rect;
-using Segment = platform::RecordingCanvas::Segment;
+using canvas::Colour;
+using canvas::RecordingCanvas;
+using canvas::Rect;
+using Segment = canvas::RecordingCanvas::Segment;
 using rowmaze::EllerState;
 
 namespace {

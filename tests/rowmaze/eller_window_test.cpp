@@ -11,7 +11,6 @@
 #include "Eller.h"
 #include "EllerSolve.h"
 #include "HostileFiles.h"
-#include "Markers.h"
 #include "WindowTest.h"
 
 using rowmaze::TForm1;

@@ -33,7 +33,7 @@ void PainterCanvas::UseBrush() {
     painter_.setBrush(colour);
 }
 
-void PainterCanvas::FillRect(const platform::Rect& box) {
+void PainterCanvas::FillRect(const canvas::Rect& box) {
     if (box.Right <= box.Left || box.Bottom <= box.Top) return;
     painter_.fillRect(QRect(box.Left, box.Top, box.Right - box.Left, box.Bottom - box.Top),
                       platform::ToQColor(brush_));
@@ -68,8 +68,8 @@ void PainterCanvas::Ellipse(int left, int top, int right, int bottom) {
     painter_.drawEllipse(QRectF(left + 0.5, top + 0.5, right - left - 1, bottom - top - 1));
 }
 
-void PainterCanvas::CopyRect(const platform::Rect& to, const platform::Canvas& source,
-                             const platform::Rect& from) {
+void PainterCanvas::CopyRect(const canvas::Rect& to, const canvas::Canvas& source,
+                             const canvas::Rect& from) {
     const auto* image = dynamic_cast<const platform::QtCanvas*>(&source);
     if (!image) return;
     painter_.drawImage(QRect(to.Left, to.Top, to.Right - to.Left, to.Bottom - to.Top),

@@ -4,9 +4,9 @@
 #include <QSaveFile>
 
 #include "GridView.h"
-#include "Markers.h"
 #include "QtCanvas.h"
 #include "SvgCanvas.h"
+#include "WorkbenchMarkers.h"
 
 namespace mazekit {
 
@@ -15,14 +15,14 @@ QSize PictureSize(int width, int height, int cellSize) {
     return {width * cellSize + 2 * kPictureOffset + 1, height * cellSize + 2 * kPictureOffset + 1};
 }
 
-void DrawPicture(platform::Canvas& canvas, const core::Maze& grid,
+void DrawPicture(canvas::Canvas& canvas, const core::Maze& grid,
                  const std::vector<core::CellPos>& path, int cellSize) {
-    canvas.SetBrushColor(platform::Colour::White);
+    canvas.SetBrushColor(canvas::Colour::White);
     canvas.FillRect({0, 0, canvas.Width(), canvas.Height()});
     core::ShowMazeRuns(canvas, grid, grid.Width(), grid.Height(), cellSize, kPictureOffset);
     // The workbench's visible image has a black brush, which fills the dots.
-    canvas.SetBrushColor(platform::Colour::Black);
-    core::MarkPathWorkbench(canvas, path, cellSize, kPictureOffset);
+    canvas.SetBrushColor(canvas::Colour::Black);
+    mazeloom::MarkPath(canvas, path, cellSize, kPictureOffset);
 }
 
 namespace {

@@ -22,7 +22,7 @@ QSize PictureSize(int width, int height, int cellSize);
 
 // White ground, the walls as core::ShowMaze draws them in black, then one
 // workbench dot per cell of `path`.
-void DrawPicture(platform::Canvas& canvas, const core::Maze& grid,
+void DrawPicture(canvas::Canvas& canvas, const core::Maze& grid,
                  const std::vector<core::CellPos>& path, int cellSize);
 
 // Draws and writes the picture; the file is replaced only when all of it was

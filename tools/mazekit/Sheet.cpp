@@ -11,8 +11,8 @@
 #include <cmath>
 
 #include "GridView.h"
-#include "Markers.h"
 #include "PainterCanvas.h"
+#include "WorkbenchMarkers.h"
 
 namespace mazekit {
 
@@ -50,7 +50,7 @@ QRectF SlotBox(const SheetSetup& setup, int slot) {
 
 // Entrance and exit: an arrow into the top-left cell from the left and one
 // out of the bottom-right cell to the right, the corners the programs solve between.
-void DrawEntranceAndExit(platform::Canvas& canvas, int width, int height) {
+void DrawEntranceAndExit(canvas::Canvas& canvas, int width, int height) {
     const auto arrow = [&canvas](int tail, int tip, int y) {
         canvas.MoveTo(tail, y);
         canvas.LineTo(tip + 1, y);
@@ -59,7 +59,7 @@ void DrawEntranceAndExit(platform::Canvas& canvas, int width, int height) {
             canvas.LineTo(tip, y);
         }
     };
-    canvas.SetPenColor(platform::Colour::Black);
+    canvas.SetPenColor(canvas::Colour::Black);
     const int last = kCellUnits * width;
     arrow(-kCellUnits + 1, -3, core::CellCentre(0, kCellUnits));
     arrow(last + 2, last + kCellUnits - 2, core::CellCentre(height - 1, kCellUnits));
@@ -73,8 +73,8 @@ void DrawMaze(QPainter& painter, const MazePlacement& place, const SheetMaze& ma
     core::ShowMaze(canvas, maze.grid, maze.width, maze.height, kCellUnits, 0);
     DrawEntranceAndExit(canvas, maze.width, maze.height);
     if (answer) {
-        canvas.SetBrushColor(platform::Colour::Black);
-        core::MarkPathWorkbench(canvas, maze.path, kCellUnits, 0);
+        canvas.SetBrushColor(canvas::Colour::Black);
+        mazeloom::MarkPath(canvas, maze.path, kCellUnits, 0);
     }
     painter.restore();
 }

@@ -9,7 +9,7 @@ namespace mazekit {
 
 namespace {
 
-std::string ColourName(platform::Colour colour) {
+std::string ColourName(canvas::Colour colour) {
     return platform::ToQColor(colour).name().toStdString();
 }
 
@@ -69,7 +69,7 @@ void SvgCanvas::End() {
     batch_ = Batch::None;
 }
 
-void SvgCanvas::Box(int left, int top, int right, int bottom, platform::Colour colour) {
+void SvgCanvas::Box(int left, int top, int right, int bottom, canvas::Colour colour) {
     if (right <= left || bottom <= top) return;
     End();
     text_ += "<rect x=\"" + std::to_string(left) + "\" y=\"" + std::to_string(top) + "\" width=\"" +
@@ -77,7 +77,7 @@ void SvgCanvas::Box(int left, int top, int right, int bottom, platform::Colour c
              "\" fill=\"" + ColourName(colour) + "\"/>\n";
 }
 
-void SvgCanvas::FillRect(const platform::Rect& box) {
+void SvgCanvas::FillRect(const canvas::Rect& box) {
     Box(box.Left, box.Top, box.Right, box.Bottom, brush_);
 }
 

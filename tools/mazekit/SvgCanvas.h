@@ -12,25 +12,25 @@ namespace mazekit {
 // one pixel. Lines drawn one after another in one pen colour become one path
 // element, each line a move and one short segment, so a picture of many walls
 // stays small. Copying from another canvas is not supported and draws nothing.
-class SvgCanvas : public platform::CanvasState {
+class SvgCanvas : public canvas::CanvasState {
   public:
     SvgCanvas(int width, int height, const std::string& title, const std::string& description);
 
     int Width() const override { return width_; }
     int Height() const override { return height_; }
 
-    void FillRect(const platform::Rect& box) override;
+    void FillRect(const canvas::Rect& box) override;
     void Rectangle(int left, int top, int right, int bottom) override;
     void LineTo(int x, int y) override;
     void Ellipse(int left, int top, int right, int bottom) override;
-    void CopyRect(const platform::Rect&, const platform::Canvas&, const platform::Rect&) override {}
+    void CopyRect(const canvas::Rect&, const canvas::Canvas&, const canvas::Rect&) override {}
 
     // The finished document; nothing may be drawn after it.
     const std::string& Finish();
 
   private:
     // A filled box, outside any path or group.
-    void Box(int left, int top, int right, int bottom, platform::Colour colour);
+    void Box(int left, int top, int right, int bottom, canvas::Colour colour);
     // Consecutive lines share a path, consecutive ellipses a group.
     enum class Batch { None, Lines, Ellipses };
     void Begin(Batch batch);
@@ -41,8 +41,8 @@ class SvgCanvas : public platform::CanvasState {
     int height_;
     std::string text_;
     Batch batch_ = Batch::None;
-    platform::Colour batchPen_ = platform::Colour::Black;
-    platform::Colour batchBrush_ = platform::Colour::Black;
+    canvas::Colour batchPen_ = canvas::Colour::Black;
+    canvas::Colour batchBrush_ = canvas::Colour::Black;
     double endX_ = 0;  // where the last line of the open path ended
     double endY_ = 0;
 };

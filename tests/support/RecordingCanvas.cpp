@@ -1,6 +1,6 @@
 #include "RecordingCanvas.h"
 
-namespace platform {
+namespace canvas {
 
 void RecordingCanvas::MoveTo(int x, int y) {
     CanvasState::MoveTo(x, y);
@@ -25,4 +25,4 @@ void RecordingCanvas::Clear() {
     segments_.clear();
 }
 
-}  // namespace platform
+}  // namespace canvas

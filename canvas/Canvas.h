@@ -1,7 +1,7 @@
 // The drawing operations the mazes are drawn with, free of any toolkit.
 #pragma once
 
-namespace platform {
+namespace canvas {
 
 // The named colours the windows use; the toolkit canvas turns them into pixels.
 enum class Colour { Black, White, Navy, Teal, Blue, WindowText, BtnFace };
@@ -60,4 +60,4 @@ class CanvasState : public Canvas {
     int penY_ = 0;
 };
 
-}  // namespace platform
+}  // namespace canvas

@@ -6,7 +6,7 @@
 
 #include "Canvas.h"
 
-namespace platform {
+namespace canvas {
 
 class RecordingCanvas : public CanvasState {
   public:
@@ -55,4 +55,4 @@ class RecordingCanvas : public CanvasState {
     std::vector<Segment> segments_;
 };
 
-}  // namespace platform
+}  // namespace canvas

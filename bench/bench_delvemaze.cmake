@@ -1,1 +1,0 @@
-maze_add_bench(bench_delvemaze SOURCES bench_delvemaze.cpp LIBS delvemaze_logic)

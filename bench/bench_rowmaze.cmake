@@ -1,1 +1,0 @@
-maze_add_bench(bench_rowmaze SOURCES bench_rowmaze.cpp LIBS rowmaze_logic)
