@@ -71,6 +71,30 @@ bool IsEmpty(const canvas::Rect& box) {
     return box.Left >= box.Right || box.Top >= box.Bottom;
 }
 
+// The frame of a W x H maze as one pen stroke: the bottom line, then on from
+// its end up the right line.
+void DrawFrame(canvas::Canvas& canvas, const GridGeometry& geometry, int width, int height) {
+    Draw(canvas, geometry.BottomFrame(width, height));
+    const Line right = geometry.RightFrame(width, height);
+    canvas.LineTo(right.x2, right.y2);
+}
+
+// Calls drawRun(first, end) for each run of consecutive walls among the
+// positions 0..count - 1 of one grid line.
+template <typename IsWall, typename DrawRun>
+void ForEachRun(int count, IsWall isWall, DrawRun drawRun) {
+    for (int i = 0; i < count;) {
+        if (!isWall(i)) {
+            ++i;
+            continue;
+        }
+        const int first = i;
+        while (i < count && isWall(i))
+            ++i;
+        drawRun(first, i);
+    }
+}
+
 }  // namespace
 
 int CellSizeFor(int width, int height) {
@@ -96,45 +120,30 @@ void ShowMaze(canvas::Canvas& canvas, const Maze& grid, int width, int height, i
             }
         }
     canvas.SetPenColor(canvas::Colour::Black);
-    Draw(canvas, geometry.BottomFrame(width, height));
-    const Line right = geometry.RightFrame(width, height);
-    canvas.LineTo(right.x2, right.y2);  // on from the bottom line's end
+    DrawFrame(canvas, geometry, width, height);
 }
 
 void ShowMazeRuns(canvas::Canvas& canvas, const Maze& grid, int width, int height, int cellSize,
                   int mazeOffset) {
     width = std::min(width, grid.Width());
     height = std::min(height, grid.Height());
-    auto px = [&](int i) { return mazeOffset + i * cellSize; };
+    const GridGeometry geometry{cellSize, mazeOffset};
+    const auto at = [&](int gridLine) { return geometry.At(gridLine); };
     canvas.SetPenColor(canvas::Colour::Black);
     // A run ends at the first open side or at the end of the grid line.
     for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width;) {
-            if (grid(x, y).North == 0) {
-                ++x;
-                continue;
-            }
-            const int start = x;
-            while (x < width && grid(x, y).North != 0)
-                ++x;
-            canvas.MoveTo(px(start), px(y));
-            canvas.LineTo(px(x), px(y));
-        }
+        ForEachRun(
+            width, [&](int x) { return grid(x, y).North != 0; },
+            [&](int first, int end) {
+                Draw(canvas, {at(first), at(y), at(end), at(y)});
+            });
     for (int x = 0; x < width; ++x)
-        for (int y = 0; y < height;) {
-            if (grid(x, y).West == 0) {
-                ++y;
-                continue;
-            }
-            const int start = y;
-            while (y < height && grid(x, y).West != 0)
-                ++y;
-            canvas.MoveTo(px(x), px(start));
-            canvas.LineTo(px(x), px(y));
-        }
-    canvas.MoveTo(0, px(height));
-    canvas.LineTo(px(width), px(height));
-    canvas.LineTo(px(width), 0);
+        ForEachRun(
+            height, [&](int y) { return grid(x, y).West != 0; },
+            [&](int first, int end) {
+                Draw(canvas, {at(x), at(first), at(x), at(end)});
+            });
+    DrawFrame(canvas, geometry, width, height);
 }
 
 void DrawMaze(canvas::Canvas& back, canvas::Canvas& screen, bool mazeReady, const Maze& grid,
