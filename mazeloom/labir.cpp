@@ -146,26 +146,24 @@ void TForm1::BeginGrowth(int W, int H) {
 
 bool TForm1::BuildStep(const mazeloom::WallEntry& opened) {
     ++stepsDone_;
-    if (!shownGrowing_) {
-        platform::ProcessMessages();
-        return !platform::EndRequested();
-    }
     // The first step replaces the picture held before; every later one opens
     // one wall, which changes only the pixels of that wall.
-    if (stepsDone_ == 1 || growth_ == Growth::EveryStepFullRedraw) {
-        DrawMaze(MazeGrid);
+    if (shownGrowing_) {
+        if (stepsDone_ == 1 || growth_ == Growth::EveryStepFullRedraw)
+            DrawMaze(MazeGrid);
+        else
+            core::DrawMazeRegion(
+                BackScreen->Canvas(), Screen->Canvas(), MazeReady, MazeGrid, CellSize, MazeOffset,
+                core::SideBox(opened.X, opened.Y, opened.DX, opened.DY, CellSize, MazeOffset));
+    }
+    // Only a paced build (one shown growing) has a pacer.
+    if (pacer_) {
+        const mazeloom::StepPlan plan = pacer_->AfterStep(stepsDone_, mazeloom::PaceClock::now());
+        std::this_thread::sleep_until(plan.holdUntil);
+        if (plan.showFrame) platform::ProcessMessagesUntil(plan.waitUntil);
     } else {
-        core::DrawMazeRegion(
-            BackScreen->Canvas(), Screen->Canvas(), MazeReady, MazeGrid, CellSize, MazeOffset,
-            core::SideBox(opened.X, opened.Y, opened.DX, opened.DY, CellSize, MazeOffset));
-    }
-    if (!pacer_) {
         platform::ProcessMessages();
-        return !platform::EndRequested();
     }
-    const mazeloom::StepPlan plan = pacer_->AfterStep(stepsDone_, mazeloom::PaceClock::now());
-    std::this_thread::sleep_until(plan.holdUntil);
-    if (plan.showFrame) platform::ProcessMessagesUntil(plan.waitUntil);
     return !platform::EndRequested();
 }
 
