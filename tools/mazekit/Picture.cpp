@@ -59,6 +59,7 @@ std::string WriteSvg(QSaveFile& file, const core::Maze& grid,
 }
 
 }  // namespace
+
 std::string WritePicture(const QString& fileName, PictureFormat format, const core::Maze& grid,
                          const std::vector<core::CellPos>& path, int cellSize) {
     QSaveFile file(fileName);
