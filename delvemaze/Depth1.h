@@ -12,6 +12,7 @@
 
 #include "DelveState.h"
 #include "ImageView.h"
+#include "MazeFile.h"
 #include "RandomSource.h"
 #include "SpinEdit.h"
 
@@ -25,7 +26,7 @@ class TForm1 : public QWidget {
                     QWidget* parent = nullptr);
     ~TForm1() override;
 
-    // Seeds the random source and gives the state its start values.
+    // Seeds the random source and gives the picture the face colour.
     void FormCreate();
     // Builds, converts and draws a new maze from the two sizes.
     void BtGoClick();
@@ -66,7 +67,7 @@ class TForm1 : public QWidget {
     bool SolveNext = true;   // the next toggle press draws the path
     bool MazeReady = false;  // a maze is held
     int DrawMode = 0;        // 0 marks the path in black, 1 in the face colour
-    std::string MazeFileName;
+    std::string MazeFileName = core::kMazeFileName;
     int SolveWidth = 0;  // the size the solve target is taken from
     int SolveHeight = 0;
 
@@ -74,10 +75,6 @@ class TForm1 : public QWidget {
     void showEvent(QShowEvent* event) override;
 
   private:
-    void CreateControls();
-    // Reads a size field, bringing a typed value into range first.
-    static int ReadSize(platform::SpinEdit* spin);
-
     core::MersenneSource random_;
     bool centred_ = false;
 };
