@@ -122,18 +122,18 @@ void TForm1::BtCheminClick() {
 }
 
 void TForm1::Button4Click() {
-    SolveNext = true;
-    BtChemin->setText("SOLVE");
-    platform::QtCanvas& canvas = Laby->Canvas();
-    canvas.SetBrushColor(Colour::BtnFace);
-    canvas.Rectangle(0, 0, 2000, 2000);
-
-    // The whole file is read and checked before anything held is replaced.
+    // The whole file is read and checked before anything is changed: a file
+    // that is not taken leaves the picture, the toggle and the maze as they were.
     const core::ReadResult result = core::ReadMazeFile(MazeFileName);
     if (!result.Ok()) {
         platform::ShowReadFailure(result, MazeFileName, platform::MissingFile::Error);
         return;
     }
+    SolveNext = true;
+    BtChemin->setText("SOLVE");
+    platform::QtCanvas& canvas = Laby->Canvas();
+    canvas.SetBrushColor(Colour::BtnFace);
+    canvas.Rectangle(0, 0, 2000, 2000);
     State->MazeWidth = result.width;
     State->MazeHeight = result.height;
     SpinEdit1->SetValue(result.width);

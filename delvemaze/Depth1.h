@@ -32,7 +32,9 @@ class TForm1 : public QWidget {
     void BtGoClick();
     // Draws the path from the top-left cell, or erases it on the next press.
     void BtCheminClick();
-    // LOAD: reads the shared maze file into the wall grid and draws it.
+    // LOAD: reads the shared maze file into the wall grid and draws it on a
+    // cleared picture, the toggle back at SOLVE; a file that is not taken
+    // changes nothing but the message it gets.
     void Button4Click();
     // SAVE: stores the held maze in the shared maze file.
     void Button5Click();
