@@ -55,7 +55,8 @@ void WriteText(const std::string& text) {
 }
 
 // Runs the commands, lets the window's messages (its paints) through after
-// each, and takes the resident memory once the warm-up is done and at the end.
+// each, and takes the resident memory once the warm-up is done and after the
+// last command.
 class Soak {
   public:
     explicit Soak(int commands) : commands_(commands), warmUp_(commands / 5) {}
@@ -66,17 +67,19 @@ class Soak {
         if (Done()) return;
         command();
         QApplication::processEvents();
-        if (++done_ == warmUp_) warmKb_ = ResidentKb();
+        ++done_;
+        // Both samples while the window is still there.
+        if (done_ == warmUp_) warmKb_ = ResidentKb();
+        if (done_ == commands_) endKb_ = ResidentKb();
     }
 
     // Prints the figures; false when the memory grew too much.
-    bool Report(const char* program) {
-        const long endKb = ResidentKb();
-        const long growth = endKb - warmKb_;
+    bool Report(const char* program) const {
+        const long growth = endKb_ - warmKb_;
         std::printf(
             "%-9s %6d commands (%d refused or failed), resident %6ld kB after %d, %6ld kB at "
             "the end: %+ld kB\n",
-            program, done_, messages, warmKb_, warmUp_, endKb, growth);
+            program, done_, messages, warmKb_, warmUp_, endKb_, growth);
 #ifdef __SANITIZE_ADDRESS__
         // The sanitizer holds freed memory back for a while, so the growth says
         // nothing here; its leak check at the end does.
@@ -93,6 +96,7 @@ class Soak {
     int warmUp_;
     int done_ = 0;
     long warmKb_ = 0;
+    long endKb_ = 0;
 };
 
 // Puts the broken file of this turn where the maze file belongs: texts the
