@@ -17,6 +17,7 @@
 #include "Limits.h"
 #include "MazeFile.h"
 #include "MazeStats.h"
+#include "Messages.h"
 #include "PathSearch.h"
 #include "Picture.h"
 #include "PrintCommand.h"
@@ -85,7 +86,7 @@ QStringList Names(const QList<QPair<QString, QString>>& argumentHelp) {
 // cells a side (the windows take 100 or 50 at most).
 core::ReadResult ReadMaze(const QString& fileName) {
     core::ReadResult result = core::ReadMazeFile(LocalPath(fileName), kMaxSide);
-    if (!result.Ok()) Fail(core::ReadFailureLine(result, Text(fileName), kMaxSide));
+    if (!result.Ok()) Fail(ReadFailureLine(result, Text(fileName), kMaxSide));
     return result;
 }
 
@@ -142,7 +143,8 @@ std::unique_ptr<core::RandomSource> MakeSource(const QCommandLineParser& parser,
         const core::WholeFile file = core::ReadWholeFile(LocalPath(fileName), kMaxDrawsFileBytes);
         if (file.status != core::FileStatus::Ok)
             Fail("cannot read the draws file \"" + Text(fileName) + "\": " +
-                 core::FileStatusReason(file.status, file.error, file.size, kMaxDrawsFileBytes));
+                 FileFailureReason(file.status, file.errorNumber, file.kind, file.size,
+                                   kMaxDrawsFileBytes));
         DrawsParse parsed = ParseDraws(file.text);
         if (!parsed.ok)
             Fail("the draws file \"" + Text(fileName) + "\", line " + std::to_string(parsed.line) +

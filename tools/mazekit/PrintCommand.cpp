@@ -12,6 +12,7 @@
 #include "Algorithms.h"
 #include "Arguments.h"
 #include "Failure.h"
+#include "Messages.h"
 #include "Sheet.h"
 
 namespace mazekit {
