@@ -2,7 +2,7 @@
 # (dpkg-buildflags with hardening=+all): a strong stack protector, fortified
 # libc calls, position-independent executables, read-only relocations bound at
 # start, and on x86 stack clash and control flow protection.
-if(NOT MAZE_HARDEN)
+if(NOT MAZE_HARDEN OR MAZE_FUZZ)
   return()
 endif()
 

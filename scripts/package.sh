@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Builds the Debian package in Release with Debian's hardened build flags:
-# build-package/maze-suite_<version>_<arch>.deb. Checks that it holds exactly
-# the files the install puts down, that lintian --pedantic finds no error or
-# warning in it, and that hardening-check passes every program.
+# Builds the Debian package from the package preset (Release, the programs
+# only) with Debian's hardened build flags: build-package/maze-suite_<version>_<arch>.deb.
+# Checks that it holds exactly the files the install puts down, that
+# lintian --pedantic finds no error or warning in it, and that hardening-check
+# passes every program.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 dir="$root/build-package"
@@ -13,8 +14,7 @@ dir="$root/build-package"
 # maps that folder; the optimisation level comes from it too, not from Release.
 export DEB_BUILD_MAINT_OPTIONS=hardening=+all
 flag() { (cd "$root" && dpkg-buildflags --get "$1"); }
-"$root/scripts/build.sh" "$dir" -DCMAKE_BUILD_TYPE=Release -DMAZE_TESTS=OFF -DMAZE_BENCHMARKS=OFF \
-  -DMAZE_HARDEN=ON -DCMAKE_CXX_FLAGS="$(flag CPPFLAGS) $(flag CXXFLAGS)" \
+"$root/scripts/build.sh" package -DCMAKE_CXX_FLAGS="$(flag CPPFLAGS) $(flag CXXFLAGS)" \
   -DCMAKE_CXX_FLAGS_RELEASE=-DNDEBUG -DCMAKE_EXE_LINKER_FLAGS="$(flag LDFLAGS)"
 rm -f "$dir"/maze-suite_*.deb
 (cd "$dir" && cpack -G DEB >/dev/null)
