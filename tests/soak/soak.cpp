@@ -7,7 +7,6 @@
 // runs each of its commands, on good and broken files too. Exit status 1 when
 // the growth exceeds 1 MB (not under AddressSanitizer, whose leak check tells).
 #include <malloc.h>
-#include <unistd.h>
 
 #include <QApplication>
 #include <QDir>
@@ -29,6 +28,7 @@
 #include "Eller.h"
 #include "HostileFiles.h"
 #include "MazeFile.h"
+#include "MemoryUse.h"
 #include "SpinEdit.h"
 #include "labir.h"
 
@@ -36,17 +36,13 @@ namespace {
 
 constexpr long kLimitKb = 1024;
 
-// Resident memory in kB, after handing freed heap pages back to the system so
-// that only memory still in use counts.
+// Resident memory in KiB, after handing freed heap pages back to the system
+// so that only memory still in use counts.
 long ResidentKb() {
 #ifdef __GLIBC__
     malloc_trim(0);
 #endif
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind("VmRSS:", 0) == 0) return std::atol(line.c_str() + 6);
-    return -1;
+    return testing_support::ResidentMemoryKiB();
 }
 
 void WriteText(const std::string& text) {
