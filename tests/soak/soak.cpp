@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -50,12 +51,18 @@ void WriteText(const std::string& text) {
     std::ofstream(core::kMazeFileName, std::ios::binary) << text;
 }
 
-// Runs the commands, lets the window's messages (its paints) through after
-// each, and takes the resident memory once the warm-up is done and after the
-// last command.
+// Runs the commands and lets the window's messages (its paints) through after
+// each. Resident memory is sampled every hundredth of the run while the
+// window is there; what a command holds for a moment (a large maze, a file
+// being read) lifts one sample, a leak lifts them all, so the figures are the
+// lowest samples of the tenth after the warm-up and of the last tenth.
 class Soak {
   public:
-    explicit Soak(int commands) : commands_(commands), warmUp_(commands / 5) {}
+    explicit Soak(int commands)
+        : commands_(commands),
+          warmUp_(commands / 5),
+          every_(std::max(1, commands / 100)),
+          tenth_(std::max(1, commands / 10)) {}
 
     bool Done() const { return done_ >= commands_; }
 
@@ -64,17 +71,18 @@ class Soak {
         command();
         QApplication::processEvents();
         ++done_;
-        // Both samples while the window is still there.
-        if (done_ == warmUp_) warmKb_ = ResidentKb();
-        if (done_ == commands_) endKb_ = ResidentKb();
+        if (done_ < warmUp_ || done_ % every_ != 0) return;
+        const long kb = ResidentKb();
+        if (done_ <= warmUp_ + tenth_) warmKb_ = warmKb_ < 0 ? kb : std::min(warmKb_, kb);
+        if (done_ > commands_ - tenth_) endKb_ = endKb_ < 0 ? kb : std::min(endKb_, kb);
     }
 
     // Prints the figures; false when the memory grew too much.
     bool Report(const char* program) const {
         const long growth = endKb_ - warmKb_;
         std::printf(
-            "%-9s %6d commands (%d refused or failed), resident %6ld kB after %d, %6ld kB at "
-            "the end: %+ld kB\n",
+            "%-9s %6d commands (%d refused or failed), resident %6ld kB after the warm-up "
+            "(%d), %6ld kB at the end: %+ld kB\n",
             program, done_, messages, warmKb_, warmUp_, endKb_, growth);
 #ifdef __SANITIZE_ADDRESS__
         // The sanitizer holds freed memory back for a while, so the growth says
@@ -90,9 +98,11 @@ class Soak {
   private:
     int commands_;
     int warmUp_;
+    int every_;  // commands between two samples
+    int tenth_;
     int done_ = 0;
-    long warmKb_ = 0;
-    long endKb_ = 0;
+    long warmKb_ = -1;
+    long endKb_ = -1;
 };
 
 // Puts the broken file of this turn where the maze file belongs: texts the
