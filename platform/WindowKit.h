@@ -1,8 +1,8 @@
 // The controls every window is built from: a picture, a label, a button or a
 // spin edit made from one row of the window's control table, with one rule for
 // fitting a caption into its box, one way of reading the size fields and of
-// ending on Esc; with Notices.h, one way of telling the user that a maze file
-// could not be read.
+// ending on Esc; with Notices.h, one way of telling the user that a maze
+// file could not be read.
 #pragma once
 
 #include <QFont>
