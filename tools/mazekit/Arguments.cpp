@@ -2,6 +2,7 @@
 
 #include "Algorithms.h"
 #include "FileNames.h"
+#include "GrowingTree.h"
 
 namespace mazekit {
 
@@ -49,6 +50,20 @@ std::string AlgorithmNames() {
         names += algorithms[i].name;
     }
     return names;
+}
+
+QString PickHelp() {
+    return QString::fromStdString(
+        "growing-tree only: the active cell each step grows from, " +
+        classic::GrowingTreePickValues() +
+        ": the newest (the default, long corridors), one at random (short dead ends), or the "
+        "newest with chance P and otherwise one at random.");
+}
+
+std::optional<std::string> PickValue(const QCommandLineParser& parser,
+                                     const QCommandLineOption& pick) {
+    if (!parser.isSet(pick)) return std::nullopt;
+    return Text(parser.value(pick));
 }
 
 }  // namespace mazekit

@@ -34,4 +34,9 @@ std::string HelpText(const QCommandLineParser& parser);
 // The algorithms' names as a list: "prim, kruskal, depth or eller".
 std::string AlgorithmNames();
 
+// The help of the --pick option, and its value when given.
+QString PickHelp();
+std::optional<std::string> PickValue(const QCommandLineParser& parser,
+                                     const QCommandLineOption& pick);
+
 }  // namespace mazekit

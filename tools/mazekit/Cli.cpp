@@ -178,12 +178,13 @@ int Generate(const QStringList& arguments, std::ostream& out, std::ostream& err)
         {"W", QString::fromStdString("Width in cells: " + AlgorithmRanges() + ".")},
         {"H", "Height in cells, in the same range."}};
     Describe(line.parser, "generate",
-             "Builds a maze with the algorithm of one of the windows and prints it in the shared "
-             "maze\nfile format: byte for byte what that program's SAVE writes right after one "
-             "build\nin a freshly started program. Prim and kruskal also build mazes larger than "
-             "the\nworkbench's 100 x 100, up to " +
+             "Builds a maze and prints it in the shared maze file format. With the algorithm of "
+             "one\nof the windows it is byte for byte what that program's SAVE writes right "
+             "after one\nbuild in a freshly started program; prim, kruskal and depth also build "
+             "mazes larger\nthan the windows' 100 x 100, up to " +
                  QString::number(kMaxSide) + " x " + QString::number(kMaxSide) +
-                 ". Exit status 3 when the --draws run out.",
+                 ". Exit status 3 when the --draws run out.\n\nAlgorithms:\n" +
+                 QString::fromStdString(AlgorithmList()).chopped(1),
              help);
     const QCommandLineOption seed(
         "seed", "Seed the default random source with N: the same maze on every machine.", "N");
@@ -196,7 +197,8 @@ int Generate(const QStringList& arguments, std::ostream& out, std::ostream& err)
                                     "Write to FILE (replaced only when all of it is written) "
                                     "instead of standard output.",
                                     "FILE");
-    line.parser.addOptions({seed, draws, output});
+    const QCommandLineOption pick("pick", PickHelp(), "HOW");
+    line.parser.addOptions({seed, draws, output, pick});
     if (!ParseCommand(line, arguments, "generate", Names(help), out)) return kSuccess;
 
     const Algorithm* algorithm = FindAlgorithm(Text(line.arguments[0]));
@@ -210,6 +212,7 @@ int Generate(const QStringList& arguments, std::ostream& out, std::ostream& err)
              std::to_string(algorithm->minSide) + ".." + std::to_string(algorithm->maxSide) +
              " cells a side; " + std::to_string(width) + " x " + std::to_string(height) +
              " is outside that range");
+    const BuildOptions options = ReadBuildOptions(*algorithm, PickValue(line.parser, pick));
     const QString outputName = OutputName(line.parser, output);
     const std::unique_ptr<core::RandomSource> random = MakeSource(line.parser, seed, draws);
     if (algorithm->warnsOnOddSize && (width % 2 != 0 || height % 2 != 0))
@@ -220,7 +223,7 @@ int Generate(const QStringList& arguments, std::ostream& out, std::ostream& err)
         // Each program seeds from the clock when it starts; a fixed seed or a
         // replayed sequence ignores that.
         random->Randomize();
-        maze = algorithm->build(width, height, *random);
+        maze = algorithm->build(width, height, *random, options);
     } catch (const core::DrawsExhausted& exhausted) {
         Fail("the draw sequence ran out after " + std::to_string(exhausted.Used()) + " draws",
              kDrawsRanOut);
@@ -394,8 +397,8 @@ struct Command {
 };
 
 const Command kCommands[] = {
-    {"generate", "generate ALGO W H [--seed N | --draws FILE] [-o FILE]",
-     "Build a maze with prim, kruskal, depth or eller, as a maze file.", Generate},
+    {"generate", "generate ALGO W H [--seed N | --draws FILE] [--pick HOW] [-o FILE]",
+     "Build a maze with one of the algorithms below, as a maze file.", Generate},
     {"solve", "solve FILE [--from X,Y] [--to X,Y] [--method recursive|wave]",
      "Print the cells of the path the solver marks.", Solve},
     {"convert", "convert IN [-o OUT]", "Read a maze file and write it in the shared format.",
@@ -404,7 +407,8 @@ const Command kCommands[] = {
      "Draw a maze, with its corner-to-corner path if asked.", Render},
     {"stats", "stats FILE", "Count cells, open walls, parts, loops and dead ends.", Stats},
     {"print",
-     "print ALGO W H [--seed N] [--count K] [--per-page 1|2|4] [--paper a4|letter] -o OUT.pdf",
+     "print ALGO W H [--seed N] [--count K] [--per-page 1|2|4] [--paper a4|letter] [--pick HOW]\n"
+     "        -o OUT.pdf",
      "Print mazes and their answer key on PDF pages.", Print},
 };
 
@@ -413,6 +417,7 @@ std::string MainHelp(const QCommandLineParser& parser) {
     text += "\nCommands:\n";
     for (const Command& command : kCommands)
         text += std::string("  ") + command.synopsis + "\n      " + command.summary + "\n";
+    text += "\nAlgorithms (ALGO of generate and print):\n" + AlgorithmList();
     text +=
         "\n'mazekit COMMAND --help' describes one command.\n"
         "Exit status: 0 done, 1 no path (solve), 2 bad arguments or a bad file,\n"

@@ -63,7 +63,9 @@ int Print(const QStringList& arguments, std::ostream& out, std::ostream& err) {
     const QCommandLineOption paperOption("paper", "a4 (the default) or letter.", "a4|letter", "a4");
     const QCommandLineOption outputOption(
         {"o", "output"}, "The PDF to write (replaced only when all of it is written).", "OUT.pdf");
-    parser.addOptions({seedOption, countOption, perPageOption, paperOption, outputOption});
+    const QCommandLineOption pickOption("pick", PickHelp(), "HOW");
+    parser.addOptions(
+        {seedOption, countOption, perPageOption, paperOption, pickOption, outputOption});
     if (!parser.parse(arguments)) Fail(Text(parser.errorText()) + kSee);
     if (parser.isSet(QStringLiteral("help"))) {
         out << HelpText(parser);
@@ -76,6 +78,8 @@ int Print(const QStringList& arguments, std::ostream& out, std::ostream& err) {
     const Algorithm* algorithm = FindAlgorithm(Text(positional[0]));
     if (!algorithm)
         Fail("unknown algorithm \"" + Text(positional[0]) + "\"; use " + AlgorithmNames());
+    const std::optional<std::string> pick = PickValue(parser, pickOption);
+    const BuildOptions options = ReadBuildOptions(*algorithm, pick);
     const int width = ParseInt(positional[1], "W");
     const int height = ParseInt(positional[2], "H");
     const std::string size = std::to_string(width) + " x " + std::to_string(height);
@@ -133,10 +137,11 @@ int Print(const QStringList& arguments, std::ostream& out, std::ostream& err) {
         const std::uint32_t seed = firstSeed + static_cast<std::uint32_t>(i);
         core::MersenneSource random(seed);
         random.Randomize();
-        BuiltMaze built = algorithm->build(width, height, random);
+        BuiltMaze built = algorithm->build(width, height, random, options);
         SheetMaze& maze = mazes[i];
         maze.title = QStringLiteral("%1 %2 × %3, seed %4")
-                         .arg(QString::fromUtf8(algorithm->name))
+                         .arg(QString::fromStdString(std::string(algorithm->name) +
+                                                     (pick ? " " + *pick : "")))
                          .arg(width)
                          .arg(height)
                          .arg(seed);
