@@ -7,7 +7,6 @@
 #include <string_view>
 #include <vector>
 
-#include "DelveNotices.h"
 #include "GrowingTree.h"
 #include "Maze.h"
 #include "RandomSource.h"
@@ -38,9 +37,6 @@ struct Algorithm {
     BuiltMaze (*build)(int width, int height, core::RandomSource& random,
                        const BuildOptions& options);
 };
-
-// The depth-first program's warning about odd sizes.
-using delvemaze::kOddSizeWarning;
 
 const std::vector<Algorithm>& Algorithms();
 // The algorithm of that name, or nullptr.
