@@ -155,7 +155,8 @@ TEST(MazekitPrint, MazePagesThenAsManyAnswerPagesOnTheChosenPaper) {
 TEST(MazekitPrint, PagesShowTheMazesGenerateBuildsAndTheirPaths) {
     QTemporaryDir dir;
     const Sheet sheets[] = {{"kruskal", 30, 30, 4, 3, 2, mazekit::Paper::A4},
-                            {"depth", 24, 16, 90, 3, 4, mazekit::Paper::Letter}};
+                            {"depth", 24, 16, 90, 3, 4, mazekit::Paper::Letter},
+                            {"wilson", 20, 20, 5, 2, 2, mazekit::Paper::A4}};
     for (const Sheet& sheet : sheets) {
         const QString pdf = dir.filePath(QString(sheet.algorithm) + ".pdf");
         const ToolResult printed = RunTool(sheet.Arguments(pdf));
@@ -227,6 +228,10 @@ TEST(MazekitPrint, BadArgumentsExitWithStatus2AndOneLineAndNoFile) {
         {{"print", "prim", "10", "10", "--paper", "a3", "-o", out}, "--paper is a4 or letter"},
         {{"print", "prim", "10", "10", "--seed", "-1", "-o", out}, "--seed takes a number"},
         {{"print", "prim", "10", "10", "--colour", "-o", out}, "Unknown option 'colour'"},
+        {{"print", "prim", "10", "10", "--pick", "random", "-o", out},
+         "--pick is for growing-tree"},
+        {{"print", "growing-tree", "10", "10", "--pick", "old", "-o", out},
+         "--pick is newest, random"},
         {{"print", "prim", "10", "10", "-o", dir.filePath("no/such/dir/s.pdf")}, "Cannot write"},
     };
     for (const Case& c : cases) {

@@ -3,6 +3,7 @@
 #include "BoundedFile.h"
 #include "Draws.h"
 #include "FileNames.h"
+#include "GrowingTree.h"
 #include "Limits.h"
 #include "Messages.h"
 
@@ -14,6 +15,7 @@ constexpr std::uint64_t kMaxDrawsFileBytes = std::uint64_t{256} << 20;
 
 const QString kSeed = QStringLiteral("seed");
 const QString kDraws = QStringLiteral("draws");
+const QString kPick = QStringLiteral("pick");
 const QString kOutput = QStringLiteral("output");
 const QString kHelp = QStringLiteral("help");
 
@@ -148,6 +150,23 @@ QCommandLineOption DrawsOption() {
         "Replay the draws in FILE, unsigned 32-bit decimals between blanks or line ends; each "
         "draw takes the next one. Not with --seed.",
         "FILE");
+}
+
+QCommandLineOption PickOption() {
+    return QCommandLineOption(
+        kPick,
+        QString::fromStdString("growing-tree only: the active cell each step grows from, " +
+                               classic::GrowingTreePickValues() +
+                               ": the newest (the default, long corridors), one at random "
+                               "(short dead ends), or the newest with chance P and otherwise one "
+                               "at random."),
+        "HOW");
+}
+
+BuildOptions ReadBuildOptions(const CommandLine& line, const Algorithm& algorithm) {
+    return ReadBuildOptions(algorithm, line.IsSet(kPick)
+                                           ? std::optional<std::string>(Text(line.Value(kPick)))
+                                           : std::nullopt);
 }
 
 std::string Synopsis(const Command& command) {

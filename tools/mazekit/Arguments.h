@@ -66,6 +66,7 @@ struct OutputSpec {
 QCommandLineOption HelpOption();  // -h, --help: every command and mazekit itself
 QCommandLineOption SeedOption();
 QCommandLineOption DrawsOption();  // a command with it also takes --seed
+QCommandLineOption PickOption();   // growing-tree's way of picking its active cell
 
 class CommandLine;
 
@@ -132,6 +133,9 @@ class CommandLine {
     QCommandLineParser parser_;
     QStringList arguments_;
 };
+
+// What the build takes besides its size: the --pick value, checked against the algorithm.
+BuildOptions ReadBuildOptions(const CommandLine& line, const Algorithm& algorithm);
 
 // The depth-first window's warning, on `err`, when it would warn about this size.
 void WarnOnOddSize(const SizedAlgorithm& sized, std::ostream& err);

@@ -56,6 +56,7 @@ core::CellPos ParseCell(const QString& text, const char* option, int width, int 
 
 int Generate(const CommandLine& line, std::ostream& out, std::ostream& err) {
     const SizedAlgorithm sized = line.AlgorithmAndSize();
+    const BuildOptions options = ReadBuildOptions(line, *sized.algorithm);
     const QString outputName = line.OutputName();
     const std::unique_ptr<core::RandomSource> random = line.RandomSource();
     WarnOnOddSize(sized, err);
@@ -65,7 +66,7 @@ int Generate(const CommandLine& line, std::ostream& out, std::ostream& err) {
         // Each program seeds from the clock when it starts; a fixed seed or a
         // replayed sequence ignores that.
         random->Randomize();
-        maze = sized.algorithm->build(sized.width, sized.height, *random);
+        maze = sized.algorithm->build(sized.width, sized.height, *random, options);
     } catch (const core::DrawsExhausted& exhausted) {
         Fail("the draw sequence ran out after " + std::to_string(exhausted.Used()) + " draws",
              kDrawsRanOut);
@@ -76,15 +77,16 @@ int Generate(const CommandLine& line, std::ostream& out, std::ostream& err) {
 
 Command GenerateCommand() {
     return {"generate",
-            "Build a maze with " + QString::fromStdString(AlgorithmNames()) + ", as a maze file.",
-            "Builds a maze with the algorithm of one of the windows and prints it in the shared "
-            "maze\nfile format: byte for byte what that program's SAVE writes right after one "
-            "build\nin a freshly started program. Prim and kruskal also build mazes larger than "
-            "the\nworkbench's 100 x 100, up to " +
+            "Build a maze with one of the algorithms below, as a maze file.",
+            "Builds a maze and prints it in the shared maze file format. With the algorithm of "
+            "one\nof the windows it is byte for byte what that program's SAVE writes right "
+            "after one\nbuild in a freshly started program; prim, kruskal and depth also build "
+            "mazes larger\nthan the windows' 100 x 100, up to " +
                 QString::number(kMaxSide) + " x " + QString::number(kMaxSide) +
-                ". Exit status 3 when the --draws run out.",
+                ". Exit status 3 when the --draws run out.\n\nAlgorithms:\n" +
+                QString::fromStdString(AlgorithmList()).chopped(1),
             AlgorithmArguments(),
-            {SeedOption(), DrawsOption()},
+            {SeedOption(), DrawsOption(), PickOption()},
             OutputSpec{"maze file", {}, false},
             Generate};
 }
@@ -256,6 +258,7 @@ std::string MainHelp(const QCommandLineParser& parser) {
     text += "\nCommands:\n";
     for (const Command& command : Commands())
         text += "  " + Synopsis(command) + "\n      " + Text(command.summary) + "\n";
+    text += "\nAlgorithms (ALGO of generate and print):\n" + AlgorithmList();
     text +=
         "\n'mazekit COMMAND --help' describes one command.\n"
         "Exit status: 0 done, 1 no path (solve), 2 bad arguments or a bad file,\n"

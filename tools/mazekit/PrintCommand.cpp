@@ -60,6 +60,10 @@ int Print(const CommandLine& line, std::ostream&, std::ostream& err) {
         Fail("--paper is a4 or letter, not \"" + Text(paper) + "\"");
 
     const std::uint32_t firstSeed = line.Seed().value_or(std::random_device{}());
+    const BuildOptions options = ReadBuildOptions(line, algorithm);
+    // A growing tree picked otherwise than by default says so in its titles.
+    const QString name = QString::fromUtf8(algorithm.name) +
+                         (line.IsSet(QStringLiteral("pick")) ? " " + line.Value("pick") : "");
 
     const QSize largest = LargestReadable(setup);
     if (width > largest.width() || height > largest.height()) {
@@ -81,13 +85,10 @@ int Print(const CommandLine& line, std::ostream&, std::ostream& err) {
         const std::uint32_t seed = firstSeed + static_cast<std::uint32_t>(i);
         core::MersenneSource random(seed);
         random.Randomize();
-        BuiltMaze built = algorithm.build(width, height, random);
+        BuiltMaze built = algorithm.build(width, height, random, options);
         SheetMaze& maze = mazes[i];
-        maze.title = QStringLiteral("%1 %2 × %3, seed %4")
-                         .arg(QString::fromUtf8(algorithm.name))
-                         .arg(width)
-                         .arg(height)
-                         .arg(seed);
+        maze.title =
+            QStringLiteral("%1 %2 × %3, seed %4").arg(name).arg(width).arg(height).arg(seed);
         maze.grid = std::move(built.grid);
         maze.width = built.width;
         maze.height = built.height;
@@ -120,7 +121,8 @@ Command PrintCommand() {
                             QStringLiteral("How many mazes, 1..%1 (default 1).").arg(kMaxCount),
                             "K", "1"),
          QCommandLineOption("per-page", "Mazes on a page: 1, 2 or 4 (default 1).", "1|2|4", "1"),
-         QCommandLineOption("paper", "a4 (the default) or letter.", "a4|letter", "a4")},
+         QCommandLineOption("paper", "a4 (the default) or letter.", "a4|letter", "a4"),
+         PickOption()},
         OutputSpec{"sheet", {".pdf"}, true},
         Print};
 }
