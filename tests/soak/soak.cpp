@@ -29,6 +29,7 @@
 #include "Eller.h"
 #include "HostileFiles.h"
 #include "MazeFile.h"
+#include "MemoryUse.h"
 #include "SpinEdit.h"
 #include "labir.h"
 
@@ -42,11 +43,7 @@ long ResidentKb() {
 #ifdef __GLIBC__
     malloc_trim(0);
 #endif
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind("VmRSS:", 0) == 0) return std::atol(line.c_str() + 6);
-    return -1;
+    return testing_support::ResidentMemoryKiB();
 }
 
 void WriteText(const std::string& text) {
