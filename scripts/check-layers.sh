@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
-# Checks the layering the build relies on: canvas/, core/ and every program's
-# logic library include no Qt header, and core links nothing from platform/.
+# Checks the layering the build relies on: canvas/, core/, analysis/ and every
+# program's logic library include no Qt header, and core links nothing from platform/.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
-files=(canvas/*.h core/*.h core/*.cpp)
+files=(canvas/*.h core/*.h core/*.cpp analysis/*.h analysis/*.cpp)
 for program in mazeloom delvemaze rowmaze; do
   # The window library's sources and main.cpp are the only Qt files of a program.
   window=$(sed -n 's/^add_library(\w*_window STATIC \(.*\))$/\1/p' "$program/CMakeLists.txt")
@@ -18,8 +18,8 @@ if grep -nE '^\s*#\s*include\s*[<"]Q' "${files[@]}"; then
   echo "check-layers: the files above include Qt below the windows" >&2
   status=1
 fi
-if grep -nE '\b(platform|Qt6::)' core/CMakeLists.txt canvas/CMakeLists.txt; then
-  echo "check-layers: core/ or canvas/ links the toolkit" >&2
+if grep -nE '\b(platform|Qt6::)' core/CMakeLists.txt canvas/CMakeLists.txt analysis/CMakeLists.txt; then
+  echo "check-layers: core/, canvas/ or analysis/ links the toolkit" >&2
   status=1
 fi
 exit $status
