@@ -14,19 +14,22 @@
 #include <csignal>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <random>
 
 #include "ChildProcess.h"
 #include "MazeFile.h"
+#include "MemoryUse.h"
 #include "SafeSave.h"
 
 namespace fs = std::filesystem;
 using core::ReadStatus;
 using core::save_testing::SaveStep;
 using testing_support::ChildOutcome;
+using testing_support::PeakMemoryKiB;
 using testing_support::ReadBytes;
+using testing_support::ResetPeakMemory;
+using testing_support::ResidentMemoryKiB;
 using testing_support::RunInChild;
 using testing_support::WriteBytes;
 
@@ -77,25 +80,6 @@ class MazeFileFaults : public ::testing::Test {
     std::string dir_;
     std::string path_;
 };
-
-// Peak resident memory in KiB since the last ResetPeakMemory.
-long PeakMemoryKiB() {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind("VmHWM:", 0) == 0) return std::stol(line.substr(6));
-    return -1;
-}
-long ResidentMemoryKiB() {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind("VmRSS:", 0) == 0) return std::stol(line.substr(6));
-    return -1;
-}
-void ResetPeakMemory() {
-    std::ofstream("/proc/self/clear_refs") << "5";
-}
 
 }  // namespace
 
