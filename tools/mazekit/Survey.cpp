@@ -106,6 +106,8 @@ std::string SurveyTable(const std::vector<SurveyRow>& rows) {
         Padded("algorithm", nameWidth) + "  " + Padded("size", 11) + Padded("mazes", 5, true);
     for (int k = 0; k < kSurveyFigures; ++k)
         text += "  " + Padded(kNames[k], kColumn);
+    while (text.back() == ' ')
+        text.pop_back();
     text += "\n";
     for (const SurveyRow& row : rows) {
         text += Padded(row.algorithm, nameWidth) + "  " +
@@ -136,11 +138,29 @@ std::string SurveyCsv(const std::vector<SurveyRow>& rows) {
 }
 
 std::string SurveyChartSvg(const std::vector<SurveyRow>& rows) {
-    constexpr int kBar = 13, kGroupGap = 22, kLeft = 70, kRight = 24, kTop = 86, kPlot = 320,
-                  kBottom = 120;
+    constexpr int kBar = 13, kGroupGap = 22, kLeft = 70, kRight = 24, kPlot = 320, kBottom = 120;
+    constexpr int kLegendTop = 62, kLegendRow = 20;
     const int group = kSurveyFigures * kBar + kGroupGap;
     const int groups = static_cast<int>(rows.size());
-    const int width = std::max(kLeft + groups * group + kRight, 640);
+    const int width = std::max(kLeft + groups * group + kRight, 720);
+
+    // The legend, one swatch per figure, in rows under the title; text is
+    // taken as 7 units a character, about what 12-unit sans-serif needs.
+    std::string legend;
+    int legendX = kLeft, legendY = kLegendTop;
+    for (int k = 0; k < kSurveyFigures; ++k) {
+        const int itemWidth = 17 + static_cast<int>(std::string(kNames[k]).size()) * 7 + 18;
+        if (legendX > kLeft && legendX + itemWidth > width - kRight) {
+            legendX = kLeft;
+            legendY += kLegendRow;
+        }
+        legend += "<rect x=\"" + std::to_string(legendX) + "\" y=\"" +
+                  std::to_string(legendY - 10) + "\" width=\"12\" height=\"12\" fill=\"" +
+                  kBarColours[k] + "\"/>\n<text x=\"" + std::to_string(legendX + 17) + "\" y=\"" +
+                  std::to_string(legendY) + "\">" + kNames[k] + "</text>\n";
+        legendX += itemWidth;
+    }
+    const int kTop = legendY + 30;
     const int height = kTop + kPlot + kBottom;
     const int base = kTop + kPlot;  // the y of 0 on the axis
     const auto y = [&](double share) { return base - share * kPlot; };
@@ -151,24 +171,17 @@ std::string SurveyChartSvg(const std::vector<SurveyRow>& rows) {
         "\" xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" "
         "font-family=\"DejaVu Sans, Liberation Sans, sans-serif\" font-size=\"12\">\n"
         "<rect width=\"100%\" height=\"100%\" fill=\"#ffffff\"/>\n";
-    std::string title = "mazekit survey";
+    std::string subtitle;
     if (!rows.empty())
-        title += ": " + std::to_string(rows.front().width) + " × " +
-                 std::to_string(rows.front().height) + " cells, " +
-                 std::to_string(rows.front().mazes) + " mazes each (mean ± standard deviation)";
-    svg += "<title>" + Escaped(title) + "</title>\n";
+        subtitle = std::to_string(rows.front().width) + " × " +
+                   std::to_string(rows.front().height) + " cells, " +
+                   std::to_string(rows.front().mazes) +
+                   " mazes of each algorithm; bars: mean, whiskers: ± standard deviation";
+    svg += "<title>mazekit survey: " + Escaped(subtitle) + "</title>\n";
     svg += "<text x=\"" + std::to_string(kLeft) +
-           "\" y=\"26\" font-size=\"16\" font-weight=\"bold\">" + Escaped(title) + "</text>\n";
-
-    // The legend, one swatch per figure, in a row under the title.
-    int legendX = kLeft;
-    for (int k = 0; k < kSurveyFigures; ++k) {
-        svg += "<rect x=\"" + std::to_string(legendX) +
-               "\" y=\"44\" width=\"12\" height=\"12\" fill=\"" + kBarColours[k] +
-               "\"/>\n<text x=\"" + std::to_string(legendX + 17) + "\" y=\"54\">" + kNames[k] +
-               "</text>\n";
-        legendX += 17 + static_cast<int>(std::string(kNames[k]).size()) * 7 + 18;
-    }
+           "\" y=\"24\" font-size=\"16\" font-weight=\"bold\">mazekit survey</text>\n";
+    svg += "<text x=\"" + std::to_string(kLeft) + "\" y=\"42\">" + Escaped(subtitle) + "</text>\n";
+    svg += legend;
 
     // The axis: a grid line every 0.1, labelled every 0.2.
     for (int tick = 0; tick <= 10; ++tick) {
