@@ -12,6 +12,7 @@
 #include "MazeDrawing.h"
 #include "MazeShapes.h"
 #include "PrimGenerator.h"
+#include "WaveTracing.h"
 
 using core::CellPos;
 
@@ -84,6 +85,10 @@ TEST(AnalysisDistances, MapMarksUnreachableCellsAndPathsAreShortest) {
         ASSERT_EQ(static_cast<int>(path.size()), Distance(maze, {0, 0}, to) + 1);
         for (std::size_t i = 1; i < path.size(); ++i)
             EXPECT_EQ(Distance(maze, path[i - 1], path[i]), 1);
+        // The workbench's wave solver marks the same cells, from the goal back.
+        std::vector<CellPos> wave = mazeloom::WaveTracePath(maze, {0, 0}, to);
+        std::reverse(wave.begin(), wave.end());
+        EXPECT_EQ(wave, path);
     }
 }
 
