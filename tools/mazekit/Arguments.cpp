@@ -6,6 +6,7 @@
 #include "Draws.h"
 #include "FileNames.h"
 #include "Limits.h"
+#include "Messages.h"
 
 namespace mazekit {
 
@@ -190,8 +191,9 @@ CommandLine::CommandLine(const Command& command) : command_(command) {
     for (qsizetype i = 0; i < command.arguments.size(); ++i) {
         const Positional& argument = command.arguments[i];
         const bool list = command.listArguments && i + 1 == command.arguments.size();
-        parser_.addPositionalArgument(argument.name, argument.help,
-                                      list ? QStringLiteral("[%1 ...]").arg(argument.name) : QString());
+        parser_.addPositionalArgument(
+            argument.name, argument.help,
+            list ? QStringLiteral("[%1 ...]").arg(argument.name) : QString());
     }
     parser_.addOptions(command.options);
     if (command.output) parser_.addOption(OutputOption(*command.output));
@@ -253,7 +255,7 @@ SizedAlgorithm CommandLine::AlgorithmAndSize(int first) const {
 core::ReadResult CommandLine::ReadMaze(int index) const {
     const QString& fileName = Argument(index);
     core::ReadResult result = core::ReadMazeFile(EncodeFileName(fileName), kMaxSide);
-    if (!result.Ok()) Fail(core::ReadFailureLine(result, Text(fileName), kMaxSide));
+    if (!result.Ok()) Fail(ReadFailureLine(result, Text(fileName), kMaxSide));
     return result;
 }
 
@@ -299,7 +301,8 @@ std::unique_ptr<core::RandomSource> CommandLine::RandomSource() const {
             core::ReadWholeFile(EncodeFileName(fileName), kMaxDrawsFileBytes);
         if (file.status != core::FileStatus::Ok)
             Fail("cannot read the draws file \"" + Text(fileName) + "\": " +
-                 core::FileStatusReason(file.status, file.error, file.size, kMaxDrawsFileBytes));
+                 FileFailureReason(file.status, file.errorNumber, file.kind, file.size,
+                                   kMaxDrawsFileBytes));
         DrawsParse parsed = ParseDraws(file.text);
         if (!parsed.ok)
             Fail("the draws file \"" + Text(fileName) + "\", line " + std::to_string(parsed.line) +
