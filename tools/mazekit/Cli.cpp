@@ -17,7 +17,6 @@
 #include "Limits.h"
 #include "LongestPath.h"
 #include "MazeStats.h"
-#include "Messages.h"
 #include "PathSearch.h"
 #include "Picture.h"
 #include "PrintCommand.h"
