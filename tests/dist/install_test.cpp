@@ -209,7 +209,7 @@ TEST_F(InstallTree, ManualPageFormatsCleanlyAndCoversEveryCommand) {
             QRegularExpression("^\\.SS \"" + name + " ", QRegularExpression::MultilineOption)))
             << "no section for " << name.toStdString();
     }
-    EXPECT_EQ(count, 6);
+    EXPECT_EQ(count, 7);
 }
 
 TEST_F(InstallTree, WindowManualPagesFormatCleanlyAndTellControlsSharedFileAndEsc) {
@@ -292,19 +292,23 @@ TEST_F(InstallTree, BashCompletesCommandsAlgorithmsAndOptionValues) {
     };
     const Case cases[] = {
         {"mazekit pr", "print"},
-        {"mazekit s", "solve stats"},
+        {"mazekit s", "solve stats survey"},
         {"mazekit print ",
          "prim kruskal depth eller binary-tree sidewinder aldous-broder wilson "
          "hunt-and-kill growing-tree recursive-division eller-classic"},
         {"mazekit generate growing-tree 30 30 --pick ", "newest random mixed:"},
         {"mazekit generate w", "wilson"},
+        {"mazekit stats m.txt --", "--json --help"},
+        {"mazekit survey --size 50 50 --seeds 20 k", "kruskal"},
+        {"mazekit print kruskal 30 30 --ends ", "corners farthest"},
+        {"mazekit generate kruskal 30 20 --b", "--braid"},
         {"mazekit print kruskal 30 30 --per", "--per-page"},
         {"mazekit print kruskal 30 30 --paper ", "a4 letter"},
         {"mazekit print kruskal 30 30 --per-page ", "1 2 4"},
         {"mazekit generate --seed 4 k", "kruskal"},
         {"mazekit generate kruskal 30 ", ""},
         {"mazekit solve m.txt --method ", "recursive wave"},
-        {"mazekit render m.txt --", "--output --solve --cell --help"},
+        {"mazekit render m.txt --", "--output --solve --longest --heat --from --cell --help"},
     };
     const QString script =
         "source \"$1\"; shift; COMP_WORDS=(\"$@\"); COMP_CWORD=$(($# - 1)); _mazekit;"
