@@ -28,15 +28,13 @@ const char* KindOf(mode_t mode) {
 
 BoundedFile::BoundedFile() = default;
 
-BoundedFile::~BoundedFile() {
-    if (fd_ >= 0) ::close(fd_);
-}
+BoundedFile::~BoundedFile() = default;
 
 FileStatus BoundedFile::Open(const std::string& path, std::uint64_t maxBytes) {
     limit_ = maxBytes;
-    fd_ = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    fd_ = UniqueFd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     struct stat st {};
-    if (fd_ < 0) {
+    if (!fd_.Valid()) {
         const int error = errno;
         error_ = std::strerror(error);
         if (error == ENOENT) return status_ = FileStatus::NotFound;
@@ -47,7 +45,7 @@ FileStatus BoundedFile::Open(const std::string& path, std::uint64_t maxBytes) {
         }
         return status_ = FileStatus::CannotOpen;
     }
-    if (::fstat(fd_, &st) != 0) {
+    if (::fstat(fd_.Get(), &st) != 0) {
         error_ = std::strerror(errno);
         return status_ = FileStatus::CannotOpen;
     }
@@ -60,8 +58,8 @@ FileStatus BoundedFile::Open(const std::string& path, std::uint64_t maxBytes) {
         return status_ = FileStatus::TooLarge;
     }
     // A regular file never waits; reads go on as usual.
-    const int flags = ::fcntl(fd_, F_GETFL);
-    if (flags >= 0) ::fcntl(fd_, F_SETFL, flags & ~O_NONBLOCK);
+    const int flags = ::fcntl(fd_.Get(), F_GETFL);
+    if (flags >= 0) ::fcntl(fd_.Get(), F_SETFL, flags & ~O_NONBLOCK);
     buffer_.reset(new (std::nothrow) char[kBufferBytes]);
     if (!buffer_) {
         error_ = "not enough memory";
@@ -77,7 +75,7 @@ std::string_view BoundedFile::Next() {
         // the open, or never said its size (as some /proc files do).
         ssize_t n = 0;
         do {
-            n = ::read(fd_, buffer_.get(), kBufferBytes);
+            n = ::read(fd_.Get(), buffer_.get(), kBufferBytes);
         } while (n < 0 && errno == EINTR);
         if (n > 0) {
             size_ = 0;  // unknown
@@ -92,7 +90,7 @@ std::string_view BoundedFile::Next() {
         static_cast<std::size_t>(std::min<std::uint64_t>(kBufferBytes, limit_ - read_));
     ssize_t n = 0;
     do {
-        n = ::read(fd_, buffer_.get(), want);
+        n = ::read(fd_.Get(), buffer_.get(), want);
     } while (n < 0 && errno == EINTR);
     if (n < 0) {
         error_ = std::strerror(errno);

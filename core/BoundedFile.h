@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "PosixFile.h"
+
 namespace core {
 
 enum class FileStatus {
@@ -40,7 +42,7 @@ class BoundedFile {
     std::uint64_t Size() const { return size_; }
 
   private:
-    int fd_ = -1;
+    UniqueFd fd_;
     FileStatus status_ = FileStatus::CannotOpen;
     std::string error_;
     std::uint64_t size_ = 0;

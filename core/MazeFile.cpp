@@ -1,6 +1,7 @@
 #include "MazeFile.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <filesystem>
 #include <new>
@@ -287,8 +288,7 @@ WriteResult WriteMazeFile(const std::string& path, const Maze& grid, int width, 
     if (width < 1 || height < 1) return result;
     if (width > grid.Width() || height > grid.Height()) {
         result.ok = false;
-        result.error =
-            "Cannot write " + Quoted(path) + ": the maze is smaller than its stated size.";
+        result.failure = {SaveFailureKind::Other, EINVAL};
         return result;
     }
     std::string text;
@@ -296,13 +296,13 @@ WriteResult WriteMazeFile(const std::string& path, const Maze& grid, int width, 
         text = FormatMazeText(grid, width, height);
     } catch (const std::bad_alloc&) {
         result.ok = false;
-        result.error = "Not enough memory to write " + Quoted(path) + ". Nothing was changed.";
+        result.failure = {SaveFailureKind::Other, ENOMEM};
         return result;
     }
     const SaveResult saved = SaveFileContents(path, text);
     result.ok = saved.ok;
     result.written = saved.ok;
-    result.error = saved.error;
+    result.failure = saved.failure;
     return result;
 }
 

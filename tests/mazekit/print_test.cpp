@@ -227,7 +227,7 @@ TEST(MazekitPrint, BadArgumentsExitWithStatus2AndOneLineAndNoFile) {
         {{"print", "prim", "10", "10", "--paper", "a3", "-o", out}, "--paper is a4 or letter"},
         {{"print", "prim", "10", "10", "--seed", "-1", "-o", out}, "--seed takes a number"},
         {{"print", "prim", "10", "10", "--colour", "-o", out}, "Unknown option 'colour'"},
-        {{"print", "prim", "10", "10", "-o", dir.filePath("no/such/dir/s.pdf")}, "Cannot write"},
+        {{"print", "prim", "10", "10", "-o", dir.filePath("no/such/dir/s.pdf")}, "Cannot save"},
     };
     for (const Case& c : cases) {
         const std::string what = c.arguments.join(' ').toStdString();

@@ -21,6 +21,7 @@
 #include "Picture.h"
 #include "PrintCommand.h"
 #include "PrintableText.h"
+#include "SaveMessages.h"
 #include "WaveTracing.h"
 
 namespace mazekit {
@@ -109,8 +110,9 @@ void WriteMaze(const core::Maze& grid, int width, int height, const QString& fil
         out << core::FormatMazeText(grid, width, height);
         return;
     }
-    const core::WriteResult result = core::WriteMazeFile(LocalPath(fileName), grid, width, height);
-    if (!result.ok) Fail(result.error);
+    const std::string path = LocalPath(fileName);
+    const core::WriteResult result = core::WriteMazeFile(path, grid, width, height);
+    if (!result.ok) Fail(SaveFailureLine(result.failure, path));
 }
 
 core::CellPos ParseCell(const QString& text, const char* option, int width, int height) {
@@ -365,8 +367,9 @@ int Render(const QStringList& arguments, std::ostream& out, std::ostream& err) {
             err << "mazekit: no path from 0,0 to " << maze.width - 1 << "," << maze.height - 1
                 << "; the picture has no dots\n";
     }
-    const std::string error = WritePicture(fileName, format, maze.maze, path, cellSize);
-    if (!error.empty()) Fail(error);
+    const std::string picture = LocalPath(fileName);
+    const core::SaveResult saved = WritePicture(picture, format, maze.maze, path, cellSize);
+    if (!saved.ok) Fail(SaveFailureLine(saved.failure, picture));
     return kSuccess;
 }
 

@@ -1,4 +1,5 @@
-// Pictures of a maze as the workbench draws it, written as PNG or SVG.
+// Pictures of a maze as the workbench draws it, saved as PNG or SVG through the
+// careful save.
 #pragma once
 
 #include <QSize>
@@ -9,13 +10,15 @@
 #include "Canvas.h"
 #include "Maze.h"
 #include "PathSearch.h"
+#include "PictureFile.h"
+#include "SafeSave.h"
 
 namespace mazekit {
 
 // Pixels from the picture's corner to grid point (0, 0), as in the workbench.
 inline constexpr int kPictureOffset = 10;
 
-enum class PictureFormat { Png, Svg };
+using platform::PictureFormat;  // Png or Svg
 
 // The maze with a margin of kPictureOffset pixels on every side.
 QSize PictureSize(int width, int height, int cellSize);
@@ -25,9 +28,10 @@ QSize PictureSize(int width, int height, int cellSize);
 void DrawPicture(canvas::Canvas& canvas, const core::Maze& grid,
                  const std::vector<core::CellPos>& path, int cellSize);
 
-// Draws and writes the picture; the file is replaced only when all of it was
-// written. Returns an empty string, or why the file could not be written.
-std::string WritePicture(const QString& fileName, PictureFormat format, const core::Maze& grid,
-                         const std::vector<core::CellPos>& path, int cellSize);
+// Draws the picture in memory and saves it to `fileName` (the name's bytes as the
+// system takes them) through platform::SavePictureFile.
+core::SaveResult WritePicture(const std::string& fileName, PictureFormat format,
+                              const core::Maze& grid, const std::vector<core::CellPos>& path,
+                              int cellSize);
 
 }  // namespace mazekit

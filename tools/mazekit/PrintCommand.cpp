@@ -12,6 +12,8 @@
 #include "Algorithms.h"
 #include "Arguments.h"
 #include "Failure.h"
+#include "FileNames.h"
+#include "SaveMessages.h"
 #include "Sheet.h"
 
 namespace mazekit {
@@ -146,11 +148,12 @@ int Print(const QStringList& arguments, std::ostream& out, std::ostream& err) {
         maze.path =
             core::SearchPath(maze.grid, maze.width, maze.height, {0, 0}, {width - 1, height - 1});
     }
-    const std::string error = WriteSheet(fileName, setup, mazes, [&](int done, int pages) {
+    const std::string path = EncodeFileName(fileName);
+    const core::SaveResult saved = WriteSheet(path, setup, mazes, [&](int done, int pages) {
         progress.Show("page " + std::to_string(done) + " of " + std::to_string(pages));
     });
     progress.Clear();
-    if (!error.empty()) Fail(error);
+    if (!saved.ok) Fail(SaveFailureLine(saved.failure, path));
     return kSuccess;
 }
 
