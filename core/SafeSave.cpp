@@ -149,11 +149,20 @@ SaveResult RewriteInPlace(const SaveTarget& target, std::string_view bytes) {
         } while (reserved == EINTR);
         // A file system that cannot reserve (EOPNOTSUPP, or EBADF when the
         // emulation would need to read) is written without a reservation.
-        if (reserved == ENOSPC || reserved == EDQUOT || reserved == EFBIG || reserved == EIO)
-            return Failed(FailureFor(reserved, SaveFailureKind::Other));
+        if (reserved == ENOSPC || reserved == EDQUOT || reserved == EFBIG || reserved == EIO) {
+            // Part of the room may have been taken, and the file made longer.
+            SaveFailure failure = FailureFor(reserved, SaveFailureKind::Other);
+            failure.partlyWritten = ::ftruncate(fd, target.oldStat.st_size) != 0;
+            return Failed(failure);
+        }
     }
-    if ((target.oldStat.st_mode & 07000) != 0 && ::fchmod(fd, target.oldStat.st_mode & 0777) != 0)
-        return Failed(FailureFor(errno, SaveFailureKind::Other));
+    if ((target.oldStat.st_mode & 07000) != 0 && ::fchmod(fd, target.oldStat.st_mode & 0777) != 0) {
+        const int error = errno;
+        // The reservation may have made it longer; cut it back to what it was.
+        SaveFailure failure = FailureFor(error, SaveFailureKind::Other);
+        failure.partlyWritten = ::ftruncate(fd, target.oldStat.st_size) != 0;
+        return Failed(failure);
+    }
     if (!WriteAll(fd, bytes, 0) || ::ftruncate(fd, size) != 0 || ::fsync(fd) != 0) {
         SaveFailure failure = FailureFor(errno, SaveFailureKind::Other);
         failure.partlyWritten = true;
