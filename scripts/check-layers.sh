@@ -6,8 +6,13 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
 files=(canvas/*.h core/*.h core/*.cpp)
 for program in mazeloom delvemaze rowmaze; do
-  # The window library's sources and main.cpp are the only Qt files of a program.
-  window=$(sed -n 's/^add_library(\w*_window STATIC \(.*\))$/\1/p' "$program/CMakeLists.txt")
+  # The window's sources (the WINDOW line of maze_add_program) and main.cpp are
+  # the only Qt files of a program.
+  window=$(sed -n 's/^\s*WINDOW \(.*\))$/\1/p' "$program/CMakeLists.txt")
+  if [ -z "$window" ]; then
+    echo "check-layers: no WINDOW line in $program/CMakeLists.txt" >&2
+    exit 1
+  fi
   for file in "$program"/*.h "$program"/*.cpp; do
     case " $window main.cpp " in *" $(basename "$file") "*) continue ;; esac
     files+=("$file")

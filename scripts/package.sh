@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
-# Builds the Debian package in Release: build-package/maze-suite_<version>_<arch>.deb,
-# and checks that it holds exactly the files the install puts down.
+# Builds the Debian package from the package preset (Release, the programs
+# only): build-package/maze-suite_<version>_<arch>.deb, and checks that it holds
+# exactly the files the install puts down.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 dir="$root/build-package"
 
 "$root/scripts/install-deps.sh"
-"$root/scripts/build.sh" "$dir" -DCMAKE_BUILD_TYPE=Release -DMAZE_TESTS=OFF -DMAZE_BENCHMARKS=OFF
+"$root/scripts/build.sh" package
 rm -f "$dir"/maze-suite_*.deb
 (cd "$dir" && cpack -G DEB >/dev/null)
 deb=$(ls "$dir"/maze-suite_*.deb)

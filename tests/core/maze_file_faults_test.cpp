@@ -14,12 +14,12 @@
 #include <csignal>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <random>
 
 #include "ChildProcess.h"
 #include "MazeFile.h"
+#include "MemoryUse.h"
 #include "SafeSave.h"
 #include "SafeSaveHooks.h"
 
@@ -28,7 +28,10 @@ using core::ReadStatus;
 using core::SaveFailureKind;
 using core::save_testing::SaveStep;
 using testing_support::ChildOutcome;
+using testing_support::PeakMemoryKiB;
 using testing_support::ReadBytes;
+using testing_support::ResetPeakMemory;
+using testing_support::ResidentMemoryKiB;
 using testing_support::RunInChild;
 using testing_support::WriteBytes;
 
@@ -79,25 +82,6 @@ class MazeFileFaults : public ::testing::Test {
     std::string dir_;
     std::string path_;
 };
-
-// Peak resident memory in KiB since the last ResetPeakMemory.
-long PeakMemoryKiB() {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind("VmHWM:", 0) == 0) return std::stol(line.substr(6));
-    return -1;
-}
-long ResidentMemoryKiB() {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind("VmRSS:", 0) == 0) return std::stol(line.substr(6));
-    return -1;
-}
-void ResetPeakMemory() {
-    std::ofstream("/proc/self/clear_refs") << "5";
-}
 
 // "ok", or a failure's kind and errno: "kind 0, errno 13".
 std::string Outcome(SaveFailureKind kind, int error) {
