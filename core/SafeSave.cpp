@@ -104,15 +104,19 @@ Outcome ReplaceThroughTemporary(const SaveTarget& target, std::string_view bytes
         DiscardTemporary(dir, temporary);
         return outcome;
     };
+    const auto failed = [&] {
+        error = errno;
+        return discard(Outcome::Failed);
+    };
 
-    if (!WriteAll(temporary.fd.Get(), bytes)) return error = errno, discard(Outcome::Failed);
+    if (!WriteAll(temporary.fd.Get(), bytes)) return failed();
     if (replacing && !KeepWhatTheOldFileHad(target, temporary.fd.Get(), error))
         return discard(Outcome::InPlace);
-    if (::fsync(temporary.fd.Get()) != 0) return error = errno, discard(Outcome::Failed);
+    if (::fsync(temporary.fd.Get()) != 0) return failed();
     reached(SaveStep::Written);
 
     if (anonymous && !NameTemporary(dir, temporary, error)) {
-        // Cannot link it here (or all names were taken): write a named one instead.
+        // Cannot link it here: write a named one instead. All names taken: give up.
         return discard(error == EEXIST ? Outcome::Failed : Outcome::Retry);
     }
     reached(SaveStep::Named);
