@@ -17,7 +17,7 @@ QString Tr(const char* text) {
 
 }  // namespace
 
-QString SystemReason(int error) {
+QString SaveErrorReason(int error) {
     switch (error) {
         case EACCES:
             return Tr("доступ запрещён");
@@ -64,7 +64,7 @@ QString SaveFailureMessage(const core::SaveFailure& failure, const std::string& 
     const QString quoted = "«" + QString::fromStdString(core::PrintableText(fileName)) + "»";
     const QString file = saved == SavedFile::Maze ? Tr("Файл лабиринта %1").arg(quoted)
                                                   : Tr("Файл рисунка %1").arg(quoted);
-    const QString reason = SystemReason(failure.error);
+    const QString reason = SaveErrorReason(failure.error);
     QString what;
     switch (failure.kind) {
         case SaveFailureKind::ReadOnlyFile:

@@ -12,9 +12,9 @@ namespace platform {
 // What was being saved, for the start of the message.
 enum class SavedFile { Maze, Picture };
 
-// The system's reason in Russian for the common error numbers, else the
-// system's own text.
-QString SystemReason(int error);
+// Why the system refused a save, in Russian for the common error numbers,
+// else the system's own text.
+QString SaveErrorReason(int error);
 
 // "Файл лабиринта «mazeloom.txt» …. Ничего не изменено.": the Russian text for
 // a failed save of `fileName`.

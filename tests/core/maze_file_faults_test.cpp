@@ -20,6 +20,7 @@
 #include "ChildProcess.h"
 #include "MazeFile.h"
 #include "MemoryUse.h"
+#include "Messages.h"
 #include "SafeSave.h"
 #include "SafeSaveHooks.h"
 
@@ -107,7 +108,7 @@ TEST_F(MazeFileFaults, HostileFilesGetAClearMessageAndNoMaze) {
         const char* name;
         std::function<bool(const std::string& path)> make;  // false: cannot be made here
         ReadStatus status;
-        std::string needle;  // in the message
+        std::string needle;  // in mazekit's message
     };
     const auto text = [](std::string bytes) {
         return [bytes](const std::string& path) { return WriteBytes(path, bytes); };
@@ -157,12 +158,13 @@ TEST_F(MazeFileFaults, HostileFilesGetAClearMessageAndNoMaze) {
         {"invalid UTF-8 in a token", text("\xff\xfe\xc3 1\r\n"), ReadStatus::BadNumber,
          "\"\\xff\\xfe\\xc3\""},
         {"a size that would take 8 GiB", text("2147483647  2147483647\r\n"), ReadStatus::TooLarge,
-         "Ширина или высота больше > 100 !"},
+         "width or height greater than 100!"},
         {"a size beyond 32 bits", text("99999999999  1\r\n"), ReadStatus::BadNumber,
          "\"99999999999\""},
         {"a negative size", text("-5  7\r\n"), ReadStatus::TooSmall,
-         "Ширина или высота меньше 1 !"},
-        {"an empty file", text(""), ReadStatus::TooSmall, "Ширина или высота меньше 1 !"},
+         "width or height less than 1!"},
+        {"an empty file", text(""), ReadStatus::CutOff,
+         "line 1: the file ends before the width and height"},
         {"NUL bytes between the numbers", text(std::string("\0 1\0 1\0\n1 1\n", 12)),
          ReadStatus::Ok, ""},
     };
@@ -176,7 +178,7 @@ TEST_F(MazeFileFaults, HostileFilesGetAClearMessageAndNoMaze) {
         }
         const core::ReadResult result = core::ReadMazeFile(path_);
         EXPECT_EQ(result.status, c.status);
-        const std::string message = core::ReadFailureText(result, path_);
+        const std::string message = mazekit::ReadFailureLine(result, path_, 100);
         EXPECT_NE(message.find(c.needle), std::string::npos) << message;
         EXPECT_FALSE(HasControlBytes(message)) << message;
         EXPECT_EQ(result.maze.Empty(), !result.Ok());
@@ -187,7 +189,7 @@ TEST_F(MazeFileFaults, HostileFilesGetAClearMessageAndNoMaze) {
 TEST_F(MazeFileFaults, FileNamesInMessagesAreEscaped) {
     const std::string name = dir_ + "/maze\n\x1b]0;title\a\x9b.txt";
     ASSERT_TRUE(WriteBytes(name, "x"));
-    const std::string message = core::ReadFailureText(core::ReadMazeFile(name), name);
+    const std::string message = mazekit::ReadFailureLine(core::ReadMazeFile(name), name, 100);
     EXPECT_NE(message.find("maze\\n\\x1b]0;title\\x07\\x9b.txt\", line 1"), std::string::npos)
         << message;
     EXPECT_FALSE(HasControlBytes(message));
@@ -215,8 +217,9 @@ TEST_F(MazeFileFaults, HugeSparseFilesTakeNoMemoryBeyondTheMaze) {
     const Case cases[] = {
         // Refused from its size alone.
         {"1 GiB", kOneByOne, off_t{1} << 30, 100, ReadStatus::FileTooLarge},
-        // Within the limit for 2000 a side: read through, piece by piece.
-        {"200 MB of blanks", "2000  2000\r\n", off_t{200} << 20, 2000, ReadStatus::Ok},
+        // Within the limit for 2000 a side: read through, piece by piece, to
+        // find that it holds no cell.
+        {"200 MB of blanks", "2000  2000\r\n", off_t{200} << 20, 2000, ReadStatus::CutOff},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -96,7 +96,7 @@ TEST(SaveFailures, CommonSystemReasonsAreRussianOthersTheSystemsOwn) {
         {EXDEV, "Invalid cross-device link"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(platform::SystemReason(c.error).toStdString(), c.text) << c.error;
+        EXPECT_EQ(platform::SaveErrorReason(c.error).toStdString(), c.text) << c.error;
 }
 
 namespace {
