@@ -13,7 +13,6 @@
 #include "GridView.h"
 #include "Limits.h"
 #include "MazeStats.h"
-#include "Messages.h"
 #include "PathSearch.h"
 #include "Picture.h"
 #include "PrintCommand.h"
