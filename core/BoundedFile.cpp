@@ -28,15 +28,13 @@ FileKind KindOf(mode_t mode) {
 
 BoundedFile::BoundedFile() = default;
 
-BoundedFile::~BoundedFile() {
-    if (fd_ >= 0) ::close(fd_);
-}
+BoundedFile::~BoundedFile() = default;
 
 FileStatus BoundedFile::Open(const std::string& path, std::uint64_t maxBytes) {
     limit_ = maxBytes;
-    fd_ = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    fd_ = UniqueFd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     struct stat st {};
-    if (fd_ < 0) {
+    if (!fd_.Valid()) {
         errorNumber_ = errno;
         if (errorNumber_ == ENOENT) return status_ = FileStatus::NotFound;
         // A socket cannot be opened at all (ENXIO); say what it is.
@@ -46,7 +44,7 @@ FileStatus BoundedFile::Open(const std::string& path, std::uint64_t maxBytes) {
         }
         return status_ = FileStatus::CannotOpen;
     }
-    if (::fstat(fd_, &st) != 0) {
+    if (::fstat(fd_.Get(), &st) != 0) {
         errorNumber_ = errno;
         return status_ = FileStatus::CannotOpen;
     }
@@ -59,8 +57,8 @@ FileStatus BoundedFile::Open(const std::string& path, std::uint64_t maxBytes) {
         return status_ = FileStatus::TooLarge;
     }
     // A regular file never waits; reads go on as usual.
-    const int flags = ::fcntl(fd_, F_GETFL);
-    if (flags >= 0) ::fcntl(fd_, F_SETFL, flags & ~O_NONBLOCK);
+    const int flags = ::fcntl(fd_.Get(), F_GETFL);
+    if (flags >= 0) ::fcntl(fd_.Get(), F_SETFL, flags & ~O_NONBLOCK);
     buffer_.reset(new (std::nothrow) char[kBufferBytes]);
     if (!buffer_) {
         errorNumber_ = ENOMEM;
@@ -76,7 +74,7 @@ std::string_view BoundedFile::Next() {
         // the open, or never said its size (as some /proc files do).
         ssize_t n = 0;
         do {
-            n = ::read(fd_, buffer_.get(), kBufferBytes);
+            n = ::read(fd_.Get(), buffer_.get(), kBufferBytes);
         } while (n < 0 && errno == EINTR);
         if (n > 0) {
             size_ = 0;  // unknown
@@ -91,7 +89,7 @@ std::string_view BoundedFile::Next() {
         static_cast<std::size_t>(std::min<std::uint64_t>(kBufferBytes, limit_ - read_));
     ssize_t n = 0;
     do {
-        n = ::read(fd_, buffer_.get(), want);
+        n = ::read(fd_.Get(), buffer_.get(), want);
     } while (n < 0 && errno == EINTR);
     if (n < 0) {
         errorNumber_ = errno;

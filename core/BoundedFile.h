@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "PosixFile.h"
+
 namespace core {
 
 enum class FileStatus {
@@ -46,7 +48,7 @@ class BoundedFile {
     std::uint64_t Size() const { return size_; }
 
   private:
-    int fd_ = -1;
+    UniqueFd fd_;
     FileStatus status_ = FileStatus::CannotOpen;
     int errorNumber_ = 0;
     FileKind kind_ = FileKind::Regular;

@@ -1,13 +1,13 @@
 #include "MazeFile.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <filesystem>
 #include <new>
 #include <utility>
 
 #include "BoundedFile.h"
-#include "PrintableText.h"
 #include "SafeSave.h"
 
 namespace core {
@@ -204,10 +204,6 @@ ReadResult ParseMaze(ByteSource& source, int maxSide) {
     return result;
 }
 
-std::string Quoted(const std::string& fileName) {
-    return "\"" + PrintableText(fileName) + "\"";
-}
-
 }  // namespace
 
 ReadResult ParseMazeText(std::string_view text, int maxSide) {
@@ -277,8 +273,7 @@ WriteResult WriteMazeFile(const std::string& path, const Maze& grid, int width, 
     if (width < 1 || height < 1) return result;
     if (width > grid.Width() || height > grid.Height()) {
         result.ok = false;
-        result.error =
-            "Cannot write " + Quoted(path) + ": the maze is smaller than its stated size.";
+        result.failure = {SaveFailureKind::Other, EINVAL};
         return result;
     }
     std::string text;
@@ -286,13 +281,13 @@ WriteResult WriteMazeFile(const std::string& path, const Maze& grid, int width, 
         text = FormatMazeText(grid, width, height);
     } catch (const std::bad_alloc&) {
         result.ok = false;
-        result.error = "Not enough memory to write " + Quoted(path) + ". Nothing was changed.";
+        result.failure = {SaveFailureKind::Other, ENOMEM};
         return result;
     }
     const SaveResult saved = SaveFileContents(path, text);
     result.ok = saved.ok;
     result.written = saved.ok;
-    result.error = saved.error;
+    result.failure = saved.failure;
     return result;
 }
 

@@ -10,6 +10,7 @@
 
 #include "BoundedFile.h"
 #include "Maze.h"
+#include "SafeSave.h"
 
 namespace core {
 
@@ -81,12 +82,13 @@ std::string FormatMazeText(const Maze& grid, int width, int height);
 struct WriteResult {
     bool ok = true;
     bool written = false;  // false when there was nothing to write
-    std::string error;     // why it failed, file name included
+    SaveFailure failure;   // why it failed, when !ok
 };
 
 // Writes the maze through SaveFileContents (SafeSave.h): beside the old file
 // and renamed into place, so the old file stays whole when anything fails.
-// Writes nothing when W or H is below 1.
+// Writes nothing when W or H is below 1. A grid smaller than the stated size
+// is refused as Other with EINVAL, no room for the text as Other with ENOMEM.
 WriteResult WriteMazeFile(const std::string& path, const Maze& grid, int width, int height);
 
 // Whether `path` names a regular file. For tests and tools: the programs learn

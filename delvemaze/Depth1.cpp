@@ -11,6 +11,7 @@
 #include "GridView.h"
 #include "MazeFile.h"
 #include "PathSearch.h"
+#include "SaveFailures.h"
 #include "WindowKit.h"
 
 namespace delvemaze {
@@ -146,7 +147,7 @@ void TForm1::Button5Click() {
     if (!MazeReady) return;
     const core::WriteResult result =
         core::WriteMazeFile(MazeFileName, State->MazeGrid, State->MazeWidth, State->MazeHeight);
-    if (!result.ok) platform::ShowError(QString::fromStdString(result.error));
+    if (!result.ok) platform::ShowSaveFailure(result.failure, MazeFileName);
 }
 
 void TForm1::Button6Click() {

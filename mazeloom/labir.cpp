@@ -14,6 +14,7 @@
 #include "MazeFile.h"
 #include "PathSearch.h"
 #include "PrimGenerator.h"
+#include "SaveFailures.h"
 #include "SpinEdit.h"
 #include "WaveTracing.h"
 #include "WindowKit.h"
@@ -195,7 +196,7 @@ bool TForm1::LoadMaze(core::Maze& grid, const std::string& fileName) {
 bool TForm1::SaveMaze(const core::Maze& grid, const std::string& fileName) {
     const core::WriteResult result =
         core::WriteMazeFile(fileName, grid, grid.Width(), grid.Height());
-    if (!result.ok) platform::ShowError(QString::fromStdString(result.error));
+    if (!result.ok) platform::ShowSaveFailure(result.failure, fileName);
     return result.ok;
 }
 

@@ -8,6 +8,7 @@
 #include "MazeFile.h"
 #include "RowFile.h"
 #include "RowView.h"
+#include "SaveFailures.h"
 #include "WindowKit.h"
 
 namespace rowmaze {
@@ -92,7 +93,7 @@ void TForm1::Button1KeyDown(char& Key) {
 void TForm1::Button2Click() {
     if (!rowmaze::HasMaze(state_)) return;
     const core::WriteResult result = rowmaze::SaveMazeFile(state_, state_.MazeFileName);
-    if (!result.ok) platform::ShowError(QString::fromStdString(result.error));
+    if (!result.ok) platform::ShowSaveFailure(result.failure, state_.MazeFileName);
 }
 
 void TForm1::Button3Click() {

@@ -22,9 +22,11 @@
 #include "MemoryUse.h"
 #include "Messages.h"
 #include "SafeSave.h"
+#include "SafeSaveHooks.h"
 
 namespace fs = std::filesystem;
 using core::ReadStatus;
+using core::SaveFailureKind;
 using core::save_testing::SaveStep;
 using testing_support::ChildOutcome;
 using testing_support::PeakMemoryKiB;
@@ -81,6 +83,16 @@ class MazeFileFaults : public ::testing::Test {
     std::string dir_;
     std::string path_;
 };
+
+// "ok", or a failure's kind and errno: "kind 0, errno 13".
+std::string Outcome(SaveFailureKind kind, int error) {
+    return "kind " + std::to_string(static_cast<int>(kind)) + ", errno " + std::to_string(error);
+}
+std::string Outcome(const core::SaveResult& result) {
+    if (result.ok) return "ok";
+    return Outcome(result.failure.kind, result.failure.error) +
+           (result.failure.partlyWritten ? ", partly written" : "");
+}
 
 }  // namespace
 
@@ -237,39 +249,40 @@ TEST_F(MazeFileFaults, SavesUnderFaults) {
         const char* name;
         std::function<bool()> prepare;  // false: not possible here
         bool unprivileged;              // run without root's rights
-        bool ok;
-        std::string needle;  // in the error
+        std::string outcome;  // "ok", or the failure's kind and errno as Outcome gives them
         std::function<void()> check;
     };
     const auto target = [this] { return dir_ + "/target.txt"; };
     const auto old = [this] { return WriteBytes(path_, kTwoByTwo); };
     const Case cases[] = {
-        {"read-only file", [&] { return old() && ::chmod(path_.c_str(), 0444) == 0; }, false, false,
-         "\": the file is read-only. It was left as it was.",
+        {"read-only file", [&] { return old() && ::chmod(path_.c_str(), 0444) == 0; }, false,
+         Outcome(SaveFailureKind::ReadOnlyFile, EACCES),
          [this] {
              EXPECT_EQ(ReadBytes(path_), kTwoByTwo);
              EXPECT_EQ(ModeOf(path_), 0444u);
          }},
         {"file the user may not write", [&] { return old() && ::chmod(path_.c_str(), 0644) == 0; },
-         true, false, "the file is read-only", [this] { EXPECT_EQ(ReadBytes(path_), kTwoByTwo); }},
+         true, Outcome(SaveFailureKind::ReadOnlyFile, EACCES),
+         [this] { EXPECT_EQ(ReadBytes(path_), kTwoByTwo); }},
         {"writable file in a read-only folder",
          [&] {
              return old() && ::chmod(path_.c_str(), 0666) == 0 && ::chmod(dir_.c_str(), 0555) == 0;
          },
-         true, true, "",
+         true, "ok",
          [this] {
              EXPECT_EQ(ReadBytes(path_), kNewText);
              EXPECT_EQ(ModeOf(path_), 0666u);
          }},
         {"no file in a read-only folder", [this] { return ::chmod(dir_.c_str(), 0555) == 0; }, true,
-         false, "Cannot create", [this] { EXPECT_FALSE(fs::exists(path_)); }},
-        {"full disk (a file size limit)", old, false, false, "File too large",
+         Outcome(SaveFailureKind::FolderNotWritable, EACCES),
+         [this] { EXPECT_FALSE(fs::exists(path_)); }},
+        {"full disk (a file size limit)", old, false, Outcome(SaveFailureKind::DiskFull, EFBIG),
          [this] { EXPECT_EQ(ReadBytes(path_), kTwoByTwo); }},
         {"symbolic link",
          [&] {
              return WriteBytes(target(), kTwoByTwo) && ::symlink("target.txt", path_.c_str()) == 0;
          },
-         false, true, "",
+         false, "ok",
          [&] {
              EXPECT_TRUE(fs::is_symlink(path_));
              EXPECT_EQ(ReadBytes(target()), kNewText);
@@ -281,7 +294,7 @@ TEST_F(MazeFileFaults, SavesUnderFaults) {
                     ::symlink("real.txt", (dir_ + "/sub/second").c_str()) == 0 &&
                     ::symlink("sub/second", path_.c_str()) == 0;
          },
-         false, true, "",
+         false, "ok",
          [this] {
              EXPECT_TRUE(fs::is_symlink(path_));
              EXPECT_TRUE(fs::is_symlink(dir_ + "/sub/second"));
@@ -289,7 +302,7 @@ TEST_F(MazeFileFaults, SavesUnderFaults) {
              EXPECT_EQ(std::distance(fs::directory_iterator(dir_ + "/sub"), {}), 2);
          }},
         {"link to a file not made yet", [&] { return ::symlink("target.txt", path_.c_str()) == 0; },
-         false, true, "",
+         false, "ok",
          [&] {
              EXPECT_TRUE(fs::is_symlink(path_));
              EXPECT_EQ(ReadBytes(target()), kNewText);
@@ -301,16 +314,22 @@ TEST_F(MazeFileFaults, SavesUnderFaults) {
                     ::symlink("target.txt", path_.c_str()) == 0 &&
                     ::lchown(path_.c_str(), 65534, 65534) == 0;
          },
-         false, false, "someone else made", [&] { EXPECT_EQ(ReadBytes(target()), kTwoByTwo); }},
+         false, Outcome(SaveFailureKind::UntrustedLink, EACCES),
+         [&] { EXPECT_EQ(ReadBytes(target()), kTwoByTwo); }},
         {"set-user-ID and set-group-ID bits",
-         [&] { return old() && ::chmod(path_.c_str(), 06754) == 0; }, false, true, "",
+         [&] { return old() && ::chmod(path_.c_str(), 06754) == 0; }, false, "ok",
          [this] { EXPECT_EQ(ModeOf(path_), 0754u); }},
-        {"private file", [&] { return old() && ::chmod(path_.c_str(), 0600) == 0; }, false, true,
-         "", [this] { EXPECT_EQ(ModeOf(path_), 0600u); }},
+        {"private file", [&] { return old() && ::chmod(path_.c_str(), 0600) == 0; }, false, "ok",
+         [this] { EXPECT_EQ(ModeOf(path_), 0600u); }},
         {"named pipe in the way", [this] { return ::mkfifo(path_.c_str(), 0666) == 0; }, false,
-         false, "not a regular file", [this] { EXPECT_TRUE(fs::is_fifo(path_)); }},
-        {"folder in the way", [this] { return ::mkdir(path_.c_str(), 0777) == 0; }, false, false,
-         "not a regular file", [this] { EXPECT_TRUE(fs::is_directory(path_)); }},
+         Outcome(SaveFailureKind::NotRegularFile, 0), [this] { EXPECT_TRUE(fs::is_fifo(path_)); }},
+        {"folder in the way", [this] { return ::mkdir(path_.c_str(), 0777) == 0; }, false,
+         Outcome(SaveFailureKind::NotRegularFile, EISDIR),
+         [this] { EXPECT_TRUE(fs::is_directory(path_)); }},
+        {"name longer than the system takes", [] { return true; }, false,
+         Outcome(SaveFailureKind::NameTooLong, ENAMETOOLONG), [] {}},
+        {"missing folder", [] { return true; }, false, Outcome(SaveFailureKind::Other, ENOENT),
+         [] {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -327,15 +346,17 @@ TEST_F(MazeFileFaults, SavesUnderFaults) {
                     const rlimit small{16, 16};
                     ::setrlimit(RLIMIT_FSIZE, &small);
                 }
-                const core::SaveResult result = core::SaveFileContents(path_, kNewText);
-                report = result.error;
-                return result.ok ? 0 : 1;
+                std::string path = path_;
+                if (c.name == std::string("name longer than the system takes"))
+                    path = dir_ + "/" + std::string(256, 'm');
+                if (c.name == std::string("missing folder")) path = dir_ + "/gone/maze.txt";
+                report = Outcome(core::SaveFileContents(path, kNewText));
+                return 0;
             },
             20, c.unprivileged);
         ASSERT_TRUE(outcome.exited) << "signal " << outcome.signal;
         ASSERT_NE(outcome.code, 99) << "cannot drop root's rights";
-        EXPECT_EQ(outcome.code == 0, c.ok) << outcome.report;
-        EXPECT_NE(outcome.report.find(c.needle), std::string::npos) << outcome.report;
+        EXPECT_EQ(outcome.report, c.outcome);
         c.check();
         EXPECT_EQ(Temporaries(), 0);
     }
@@ -345,8 +366,7 @@ TEST_F(MazeFileFaults, ALongNameSavesBesideItself) {
     for (const std::size_t length : {std::size_t{200}, std::size_t{255}}) {
         const std::string path = dir_ + "/" + std::string(length - 4, 'm') + ".txt";
         EXPECT_TRUE(core::SaveFileContents(path, kTwoByTwo).ok) << length;  // a new file
-        const core::SaveResult replaced = core::SaveFileContents(path, kNewText);
-        EXPECT_TRUE(replaced.ok) << replaced.error;
+        EXPECT_EQ(Outcome(core::SaveFileContents(path, kNewText)), "ok");
         EXPECT_EQ(ReadBytes(path), kNewText);
         EXPECT_EQ(Temporaries(), 0);
     }
@@ -390,8 +410,7 @@ TEST_F(MazeFileFaults, ASaveKilledAtAnyStepLeavesTheOldOrTheNewFileAndTheNextSav
         ASSERT_TRUE(WriteBytes(path_, kTwoByTwo));
         const ChildOutcome killed = RunInChild([&](std::string&) {
             killAt = c.step;
-            core::save_testing::SetHooks({KillHere, c.namedOnly});
-            core::SaveFileContents(path_, kNewText);
+            core::save_testing::SaveFileContents(path_, kNewText, {KillHere, c.namedOnly});
             return 0;
         });
         EXPECT_EQ(killed.signal, SIGKILL);
@@ -424,8 +443,10 @@ TEST_F(MazeFileFaults, ASaveNeverRemovesTheTemporaryOfASaveStillRunning) {
             readyFd = ready[1];
             goFd = go[0];
             killAt = c.step;
-            core::save_testing::SetHooks({PauseHere, c.namedOnly});
-            ::_exit(core::SaveFileContents(path_, kNewText).ok ? 0 : 1);
+            ::_exit(
+                core::save_testing::SaveFileContents(path_, kNewText, {PauseHere, c.namedOnly}).ok
+                    ? 0
+                    : 1);
         }
         pollfd wait{ready[0], POLLIN, 0};
         ASSERT_EQ(::poll(&wait, 1, 10000), 1) << "the paused save never came to its step";
@@ -433,8 +454,7 @@ TEST_F(MazeFileFaults, ASaveNeverRemovesTheTemporaryOfASaveStillRunning) {
         ASSERT_EQ(::read(ready[0], &byte, 1), 1);
         EXPECT_EQ(Temporaries(), 1);
 
-        const core::SaveResult meanwhile = core::SaveFileContents(path_, kOneByOne);
-        EXPECT_TRUE(meanwhile.ok) << meanwhile.error;
+        EXPECT_EQ(Outcome(core::SaveFileContents(path_, kOneByOne)), "ok");
         EXPECT_EQ(ReadBytes(path_), kOneByOne);
         EXPECT_EQ(Temporaries(), 1);  // still there for the paused save
 

@@ -248,7 +248,8 @@ TEST_F(MazeFileOnDisk, AFailedSaveLeavesTheOldFileWhole) {
 
     EXPECT_FALSE(result.ok);
     EXPECT_FALSE(result.written);
-    EXPECT_NE(result.error.find(path_), std::string::npos) << result.error;
+    EXPECT_EQ(result.failure.kind, core::SaveFailureKind::DiskFull);
+    EXPECT_EQ(result.failure.error, EFBIG);
     EXPECT_EQ(Slurp(path_), kTwoByTwo);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_), {}), 1);  // no temp left
 }

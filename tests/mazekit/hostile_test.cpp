@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <QTemporaryDir>
+#include <filesystem>
 #include <random>
 
 #include "ChildProcess.h"
@@ -124,6 +125,46 @@ TEST(MazekitHostile, OutputNamesUpTo255BytesAreWrittenWithoutLeftovers) {
     }
     EXPECT_EQ(ReadBytes(longest), kTwoByTwo);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 2);
+}
+
+TEST(MazekitHostile, PicturesAndSheetsGoThroughTheCarefulSave) {
+    // Not a QTemporaryDir: it could not remove names that are not UTF-8.
+    char pattern[] = "/tmp/mazekit_pictures_XXXXXX";
+    ASSERT_NE(::mkdtemp(pattern), nullptr);
+    const std::string folder = std::string(pattern) + "/";
+    ASSERT_TRUE(WriteBytes(folder + "in.txt", kTwoByTwo));
+    struct Case {
+        const char* extension;
+        const char* start;  // the file's first bytes
+    };
+    for (const Case c : {Case{"png", "\x89PNG"}, Case{"svg", "<?xml"}, Case{"pdf", "%PDF"}}) {
+        SCOPED_TRACE(c.extension);
+        const auto command = [&](const std::string& out) {
+            return c.extension == std::string("pdf")
+                       ? Mazekit({"print", "prim", "10", "10", "--seed", "1", "-o", out})
+                       : Mazekit({"render", folder + "in.txt", "-o", out});
+        };
+        // A read-only file is refused and left as it was.
+        const std::string readOnly = folder + "read-only." + c.extension;
+        ASSERT_TRUE(WriteBytes(readOnly, "old"));
+        ASSERT_EQ(::chmod(readOnly.c_str(), 0444), 0);
+        const ProgramOutcome refused = command(readOnly);
+        EXPECT_EQ(refused.code, 2);
+        EXPECT_TRUE(IsOnePrintableLine(refused.err)) << refused.err;
+        EXPECT_NE(refused.err.find("read-only." + std::string(c.extension) +
+                                   "\": the file is read-only. It was left as it was."),
+                  std::string::npos)
+            << refused.err;
+        EXPECT_EQ(ReadBytes(readOnly), "old");
+        // Any bytes the system takes as a name.
+        const std::string odd = folder + "picture\xff\xfe\x9b." + c.extension;
+        const ProgramOutcome written = command(odd);
+        EXPECT_EQ(written.code, 0) << written.err;
+        EXPECT_EQ(ReadBytes(odd).rfind(c.start, 0), 0u);
+    }
+    // in.txt and two files for each format; no temporaries.
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(pattern), {}), 7);
+    std::filesystem::remove_all(pattern);
 }
 
 TEST(MazekitFileNames, AnyBytesComeBackFromTheirDecodedName) {

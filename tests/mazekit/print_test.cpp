@@ -285,7 +285,7 @@ TEST(MazekitPrint, BadArgumentsExitWithStatus2AndOneLineAndNoFile) {
          "--pick is for growing-tree"},
         {{"print", "growing-tree", "10", "10", "--pick", "old", "-o", out},
          "--pick is newest, random"},
-        {{"print", "prim", "10", "10", "-o", dir.filePath("no/such/dir/s.pdf")}, "Cannot write"},
+        {{"print", "prim", "10", "10", "-o", dir.filePath("no/such/dir/s.pdf")}, "Cannot save"},
     };
     for (const Case& c : cases) {
         const std::string what = c.arguments.join(' ').toStdString();

@@ -485,6 +485,9 @@ TEST_F(WorkbenchWindow, AFailedSaveSaysSoAndStopsTheCommand) {
     Click(form->Button5);
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0].kind, platform::MessageKind::Error);
+    EXPECT_EQ(shown[0].text,
+              "Файл лабиринта «no-such-folder/mazeloom.txt» не сохранён: нет такого "
+              "файла или папки. Ничего не изменено.");
     EXPECT_EQ(Picture(), marked);  // the redraw after the save does not run
 
     EXPECT_EQ(form->MazeGrid, held);

@@ -88,7 +88,7 @@ std::vector<std::string> Sides(const EllerState& state) {
 TEST_F(EllerFileTest, SaveOfABuilt8By8MazeWrites65Lines) {
     const EllerState state = Built(8, 8, 4);
     const core::WriteResult result = rowmaze::SaveMazeFile(state, path_);
-    ASSERT_TRUE(result.ok && result.written) << result.error;
+    ASSERT_TRUE(result.ok && result.written) << result.failure.error;
     const std::string text = Slurp();
     EXPECT_EQ(text, rowmaze::SaveText(state));
     const std::vector<std::string> lines = Lines(text);

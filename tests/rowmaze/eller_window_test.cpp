@@ -207,6 +207,9 @@ TEST_F(EllerWindowTest, AFailedSaveShowsAnErrorAndKeepsWhatWasThere) {
     Click(form->Button2);
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0].kind, platform::MessageKind::Error);
+    EXPECT_EQ(shown[0].text,
+              "Файл лабиринта «mazeloom.txt» не сохранён: под этим именем не обычный "
+              "файл. Ничего не изменено.");
     EXPECT_TRUE(std::filesystem::is_directory(core::kMazeFileName));
 }
 

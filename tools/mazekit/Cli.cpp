@@ -21,6 +21,7 @@
 #include "Picture.h"
 #include "PrintCommand.h"
 #include "PrintableText.h"
+#include "SaveMessages.h"
 #include "SurveyCommand.h"
 #include "WaveTracing.h"
 
@@ -38,9 +39,9 @@ void WriteMaze(const core::Maze& grid, int width, int height, const QString& fil
         out << core::FormatMazeText(grid, width, height);
         return;
     }
-    const core::WriteResult result =
-        core::WriteMazeFile(EncodeFileName(fileName), grid, width, height);
-    if (!result.ok) Fail(result.error);
+    const std::string path = EncodeFileName(fileName);
+    const core::WriteResult result = core::WriteMazeFile(path, grid, width, height);
+    if (!result.ok) Fail(SaveFailureLine(result.failure, path));
 }
 
 core::CellPos ParseCell(const QString& text, const char* option, int width, int height) {
@@ -219,9 +220,10 @@ int Render(const CommandLine& line, std::ostream&, std::ostream& err) {
             err << "mazekit: no path from 0,0 to " << maze.width - 1 << "," << maze.height - 1
                 << "; the picture has no dots\n";
     }
-    const std::string error =
-        WritePicture(fileName, format, maze.maze, path, cellSize, heat ? &*heat : nullptr);
-    if (!error.empty()) Fail(error);
+    const std::string picture = EncodeFileName(fileName);
+    const core::SaveResult saved =
+        WritePicture(picture, format, maze.maze, path, cellSize, heat ? &*heat : nullptr);
+    if (!saved.ok) Fail(SaveFailureLine(saved.failure, picture));
     return kSuccess;
 }
 

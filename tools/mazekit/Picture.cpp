@@ -1,8 +1,5 @@
 #include "Picture.h"
 
-#include <QImageWriter>
-#include <QSaveFile>
-
 #include "GridView.h"
 #include "HeatPalette.h"
 #include "QtCanvas.h"
@@ -48,60 +45,26 @@ void DrawPicture(canvas::Canvas& canvas, const core::Maze& grid,
     mazeloom::MarkPath(canvas, path, cellSize, kPictureOffset);
 }
 
-namespace {
-
-std::string Reason(const QString& fileName, const QString& why) {
-    return ("Cannot write \"" + fileName + "\": " + why + ".").toStdString();
-}
-
-std::string WritePng(QSaveFile& file, const core::Maze& grid,
-                     const std::vector<core::CellPos>& path, int cellSize,
-                     const analysis::DistanceMap* heat) {
+core::SaveResult WritePicture(const std::string& fileName, PictureFormat format,
+                              const core::Maze& grid, const std::vector<core::CellPos>& path,
+                              int cellSize, const analysis::DistanceMap* heat) {
     const QSize size = PictureSize(grid.Width(), grid.Height(), cellSize);
+    if (format == PictureFormat::Svg) {
+        SvgCanvas canvas(
+            size.width(), size.height(),
+            "Maze " + std::to_string(grid.Width()) + " x " + std::to_string(grid.Height()),
+            "Drawn by mazekit");
+        DrawPicture(canvas, grid, path, cellSize, heat);
+        return platform::SavePictureFile(fileName, canvas.Finish());
+    }
     platform::QtCanvas canvas(size.width(), size.height());
     DrawPicture(canvas, grid, path, cellSize, heat);
     // Without a heat map the picture is black and white only: at one bit a
     // pixel the same picture is written many times faster, and smaller, than
     // in 24-bit colour.
-    const QImage picture =
-        heat ? canvas.Image()
-             : canvas.Image().convertToFormat(QImage::Format_Mono, Qt::ThresholdDither);
-    QImageWriter writer(&file, "png");
-    if (!writer.write(picture)) return Reason(file.fileName(), writer.errorString());
-    return {};
-}
-
-std::string WriteSvg(QSaveFile& file, const core::Maze& grid,
-                     const std::vector<core::CellPos>& path, int cellSize,
-                     const analysis::DistanceMap* heat) {
-    const QSize size = PictureSize(grid.Width(), grid.Height(), cellSize);
-    SvgCanvas canvas(size.width(), size.height(),
-                     "Maze " + std::to_string(grid.Width()) + " x " + std::to_string(grid.Height()),
-                     "Drawn by mazekit");
-    DrawPicture(canvas, grid, path, cellSize, heat);
-    const std::string& svg = canvas.Finish();
-    const auto length = static_cast<qint64>(svg.size());
-    if (file.write(svg.data(), length) != length)
-        return Reason(file.fileName(), file.errorString());
-    return {};
-}
-
-}  // namespace
-
-std::string WritePicture(const QString& fileName, PictureFormat format, const core::Maze& grid,
-                         const std::vector<core::CellPos>& path, int cellSize,
-                         const analysis::DistanceMap* heat) {
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly)) return Reason(fileName, file.errorString());
-    const std::string error = format == PictureFormat::Png
-                                  ? WritePng(file, grid, path, cellSize, heat)
-                                  : WriteSvg(file, grid, path, cellSize, heat);
-    if (!error.empty()) {
-        file.cancelWriting();
-        return error;
-    }
-    if (!file.commit()) return Reason(fileName, file.errorString());
-    return {};
+    return platform::SavePngFile(
+        fileName, heat ? canvas.Image()
+                       : canvas.Image().convertToFormat(QImage::Format_Mono, Qt::ThresholdDither));
 }
 
 }  // namespace mazekit

@@ -1,4 +1,5 @@
-// Pictures of a maze as the workbench draws it, written as PNG or SVG.
+// Pictures of a maze as the workbench draws it, saved as PNG or SVG through the
+// careful save.
 #pragma once
 
 #include <QSize>
@@ -10,13 +11,15 @@
 #include "DistanceMap.h"
 #include "Maze.h"
 #include "PathSearch.h"
+#include "PictureFile.h"
+#include "SafeSave.h"
 
 namespace mazekit {
 
 // Pixels from the picture's corner to grid point (0, 0), as in the workbench.
 inline constexpr int kPictureOffset = 10;
 
-enum class PictureFormat { Png, Svg };
+using platform::PictureFormat;  // Png or Svg
 
 // The maze with a margin of kPictureOffset pixels on every side.
 QSize PictureSize(int width, int height, int cellSize);
@@ -30,10 +33,10 @@ void DrawPicture(canvas::Canvas& canvas, const core::Maze& grid,
                  const std::vector<core::CellPos>& path, int cellSize,
                  const analysis::DistanceMap* heat = nullptr);
 
-// Draws and writes the picture; the file is replaced only when all of it was
-// written. Returns an empty string, or why the file could not be written.
-std::string WritePicture(const QString& fileName, PictureFormat format, const core::Maze& grid,
-                         const std::vector<core::CellPos>& path, int cellSize,
-                         const analysis::DistanceMap* heat = nullptr);
+// Draws the picture in memory and saves it to `fileName` (the name's bytes as the
+// system takes them) through platform::SavePictureFile.
+core::SaveResult WritePicture(const std::string& fileName, PictureFormat format,
+                              const core::Maze& grid, const std::vector<core::CellPos>& path,
+                              int cellSize, const analysis::DistanceMap* heat = nullptr);
 
 }  // namespace mazekit

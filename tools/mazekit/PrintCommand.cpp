@@ -11,6 +11,8 @@
 #include "DistanceMap.h"
 #include "EdgeEnds.h"
 #include "Progress.h"
+#include "FileNames.h"
+#include "SaveMessages.h"
 #include "Sheet.h"
 
 namespace mazekit {
@@ -96,11 +98,12 @@ int Print(const CommandLine& line, std::ostream&, std::ostream& err) {
                         ? analysis::ShortestPath(maze.grid, maze.width, maze.height, entrance, exit)
                         : core::SearchPath(maze.grid, maze.width, maze.height, entrance, exit);
     }
-    const std::string error = WriteSheet(fileName, setup, mazes, [&](int done, int pages) {
+    const std::string path = EncodeFileName(fileName);
+    const core::SaveResult saved = WriteSheet(path, setup, mazes, [&](int done, int pages) {
         progress.Show("page " + std::to_string(done) + " of " + std::to_string(pages));
     });
     progress.Clear();
-    if (!error.empty()) Fail(error);
+    if (!saved.ok) Fail(SaveFailureLine(saved.failure, path));
     return kSuccess;
 }
 

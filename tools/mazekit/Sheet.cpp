@@ -6,12 +6,13 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 
 #include "GridView.h"
 #include "PainterCanvas.h"
+#include "PictureFile.h"
 #include "WorkbenchMarkers.h"
 
 namespace mazekit {
@@ -181,10 +182,6 @@ void FixCreationDate(QByteArray& pdf) {
     }
 }
 
-std::string Reason(const QString& fileName, const QString& why) {
-    return ("Cannot write \"" + fileName + "\": " + why + ".").toStdString();
-}
-
 }  // namespace
 
 MazePlacement PlaceMaze(const SheetSetup& setup, int slot, int width, int height) {
@@ -211,8 +208,8 @@ int SheetPageCount(int mazes, int perPage) {
     return 2 * ((mazes + perPage - 1) / perPage);
 }
 
-std::string WriteSheet(const QString& fileName, const SheetSetup& setup,
-                       const std::vector<SheetMaze>& mazes, const PageProgress& progress) {
+QByteArray SheetPdf(const SheetSetup& setup, const std::vector<SheetMaze>& mazes,
+                    const PageProgress& progress) {
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     {
@@ -224,7 +221,7 @@ std::string WriteSheet(const QString& fileName, const SheetSetup& setup,
         writer.setCreator(QStringLiteral("mazekit"));
         if (!mazes.empty()) writer.setTitle(QStringLiteral("Mazes: %1").arg(mazes.front().title));
         QPainter painter;
-        if (!painter.begin(&writer)) return Reason(fileName, "cannot draw the sheet");
+        if (!painter.begin(&writer)) return {};
         const int pages = SheetPageCount(static_cast<int>(mazes.size()), setup.perPage);
         for (int page = 0; page < pages; ++page) {
             if (page > 0) writer.newPage();
@@ -240,14 +237,15 @@ std::string WriteSheet(const QString& fileName, const SheetSetup& setup,
     QByteArray pdf = buffer.data();
     FixCreationDate(pdf);
 
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly)) return Reason(fileName, file.errorString());
-    if (file.write(pdf) != pdf.size()) {
-        file.cancelWriting();
-        return Reason(fileName, file.errorString());
-    }
-    if (!file.commit()) return Reason(fileName, file.errorString());
-    return {};
+    return pdf;
+}
+
+core::SaveResult WriteSheet(const std::string& fileName, const SheetSetup& setup,
+                            const std::vector<SheetMaze>& mazes, const PageProgress& progress) {
+    const QByteArray pdf = SheetPdf(setup, mazes, progress);
+    if (pdf.isEmpty()) return {false, {core::SaveFailureKind::Other, ENOMEM}};
+    return platform::SavePictureFile(fileName,
+                                     {pdf.constData(), static_cast<std::size_t>(pdf.size())});
 }
 
 }  // namespace mazekit

@@ -1,6 +1,7 @@
 // Printable sheets: mazes laid out on PDF pages, then the same pages again as the answer key.
 #pragma once
 
+#include <QByteArray>
 #include <QPointF>
 #include <QSize>
 #include <QString>
@@ -12,6 +13,7 @@
 
 #include "Maze.h"
 #include "PathSearch.h"
+#include "SafeSave.h"
 
 namespace mazekit {
 
@@ -64,10 +66,15 @@ int SheetPageCount(int mazes, int perPage);
 using PageProgress = std::function<void(int done, int pages)>;
 
 // Draws every maze with its title line and its entrance and exit marks, then
-// the answer pages with each path marked, and writes the PDF (replaced only
-// when all of it was written). The same mazes give the same bytes. Returns an
-// empty string, or why the file could not be written.
-std::string WriteSheet(const QString& fileName, const SheetSetup& setup,
-                       const std::vector<SheetMaze>& mazes, const PageProgress& progress = {});
+// the answer pages with each path marked: the PDF's bytes, empty when the
+// sheet could not be drawn. The same mazes give the same bytes.
+QByteArray SheetPdf(const SheetSetup& setup, const std::vector<SheetMaze>& mazes,
+                    const PageProgress& progress = {});
+
+// SheetPdf saved to `fileName` (the name's bytes as the system takes them)
+// through platform::SavePictureFile; a sheet that cannot be drawn is Other with
+// ENOMEM and touches no file.
+core::SaveResult WriteSheet(const std::string& fileName, const SheetSetup& setup,
+                            const std::vector<SheetMaze>& mazes, const PageProgress& progress = {});
 
 }  // namespace mazekit

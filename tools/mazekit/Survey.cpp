@@ -80,7 +80,7 @@ SurveyRow SurveyAlgorithm(const Algorithm& algorithm, int width, int height, int
     for (int seed = 1; seed <= seeds; ++seed) {
         core::MersenneSource random(static_cast<std::uint32_t>(seed));
         random.Randomize();
-        const BuiltMaze maze = algorithm.build(width, height, random);
+        const BuiltMaze maze = algorithm.build(width, height, random, BuildOptions{});
         const analysis::Figures f = analysis::Measure(maze.grid, maze.width, maze.height);
         const double cells = f.cells;
         const int corner = analysis::DistancesFrom(maze.grid, maze.width, maze.height, {0, 0})
