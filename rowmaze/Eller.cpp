@@ -30,7 +30,9 @@ constexpr platform::SpinRange kSizeRange{rowmaze::kMinSide, rowmaze::kMaxSide, 1
 }  // namespace
 
 TForm1::TForm1(std::optional<std::uint32_t> seed, QWidget* parent)
-    : QWidget(parent), random_(seed), screen_(rowmaze::kDrawingWidth, rowmaze::kDrawingHeight) {
+    : QWidget(parent),
+      random_(seed),
+      screen_(rowmaze::kDrawingWidth, rowmaze::kDrawingHeight, platform::DisplayPixelRatio()) {
     platform::SetUpWindow(this, "Метод Эллера измененный", "rowmaze", {"Lucida Console", 12, true});
     move(198, 100);
     resize(901, 754);  // the client area of a 917 x 793 window with a frame and a caption
