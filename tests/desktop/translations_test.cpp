@@ -1,0 +1,55 @@
+// The language the windows speak follows the system's locale: Russian for a
+// Russian locale and for C or POSIX, English for every other. Run once per
+// locale (--env=LC_ALL=...); the expected language follows from LC_ALL.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QLocale>
+#include <cstdlib>
+
+#include "Translations.h"
+
+using platform::Language;
+
+namespace {
+
+// What the locale this run was started in must give.
+Language Expected() {
+    const char* all = std::getenv("LC_ALL");
+    const QString name = all ? QString::fromUtf8(all) : QString();
+    return name.isEmpty() || name == "C" || name == "POSIX" || name.startsWith("ru")
+               ? Language::Russian
+               : Language::English;
+}
+
+class Translations : public ::testing::Test {
+  protected:
+    void TearDown() override { platform::RemoveTranslations(); }
+};
+
+}  // namespace
+
+TEST(LanguageFor, RussianForRussianAndTheCLocaleEnglishForEveryOther) {
+    const std::pair<QLocale, Language> cases[] = {
+        {QLocale("ru_RU"), Language::Russian}, {QLocale::c(), Language::Russian},
+        {QLocale("en_US"), Language::English}, {QLocale("en_GB"), Language::English},
+        {QLocale("de_DE"), Language::English}, {QLocale("uk_UA"), Language::English},
+    };
+    for (const auto& [locale, language] : cases)
+        EXPECT_EQ(platform::LanguageFor(locale), language) << locale.name().toStdString();
+}
+
+TEST_F(Translations, TheSystemLocaleChoosesTheProgramsAndQtsTexts) {
+    EXPECT_EQ(platform::InstallTranslations(), Expected());
+    const QString title = QCoreApplication::translate("mazeloom", "Лабиринты");
+    const QString print = QCoreApplication::translate("QPrintDialog", "Print");
+    if (Expected() == Language::English) {
+        EXPECT_EQ(title, "Maze Workbench");
+        EXPECT_EQ(print, "Print");
+    } else {
+        EXPECT_EQ(title, "Лабиринты");
+        EXPECT_EQ(print, "Печать");  // Qt's own Russian
+    }
+    platform::RemoveTranslations();
+    EXPECT_EQ(QCoreApplication::translate("mazeloom", "Лабиринты"), "Лабиринты");
+}
