@@ -8,6 +8,7 @@
 #include <numeric>
 #include <utility>
 
+#include "CellSets.h"
 #include "KruskalGenerator.h"
 #include "LiteralAlgorithms.h"
 #include "PathSearch.h"

@@ -25,6 +25,38 @@ constexpr platform::FontSpec kBigFont{"MS Sans Serif", 19, true};
 constexpr platform::FontSpec kTextFont{"MS Sans Serif", 16, true};
 constexpr platform::FontSpec kSpinFont{"MS Sans Serif", 16};
 constexpr platform::SpinRange kSizeRange{delvemaze::kMinSide, delvemaze::kMaxSide, 2};
+constexpr auto kCentred = platform::Alignment::CentredAtTop;
+
+using platform::ButtonRow;
+using platform::LabelRow;
+using platform::PictureRow;
+using platform::SpinRow;
+
+// The window's controls, in the order they are stacked.
+constexpr platform::Control<TForm1> kControls[] = {
+    PictureRow(&TForm1::Laby, {0, 0, 825, 820}),
+    LabelRow(&TForm1::Label2, {838, 10, 96, 24}, "Лабиринт", kBigFont, Colour::Navy, kCentred),
+    LabelRow(&TForm1::Label3, {857, 38, 59, 24}, "Tolvane", kBigFont, Colour::Navy, kCentred),
+    LabelRow(&TForm1::Label4, {32, 821, 370, 20}, "Лабиринт обходом в глубину", kTextFont,
+             Colour::Teal),
+    LabelRow(&TForm1::Label6, {863, 195, 43, 20}, "width", kTextFont, Colour::WindowText, kCentred),
+    LabelRow(&TForm1::Label5, {860, 276, 51, 20}, "height", kTextFont, Colour::WindowText,
+             kCentred),
+    ButtonRow(&TForm1::BtGo, {834, 87, 97, 34}, "Depth-First", kButtonFont, Colour::WindowText,
+              &TForm1::BtGoClick),
+    ButtonRow(&TForm1::BtChemin, {836, 142, 95, 33}, "SOLVE", kButtonFont, Colour::WindowText,
+              &TForm1::BtCheminClick),
+    SpinRow(&TForm1::SpinEdit1, {853, 225, 65, 30}, "50", kSpinFont, Colour::WindowText,
+            kSizeRange),
+    SpinRow(&TForm1::SpinEdit2, {854, 305, 65, 30}, "50", kSpinFont, Colour::WindowText,
+            kSizeRange),
+    ButtonRow(&TForm1::Button4, {834, 369, 97, 33}, "LOAD", kButtonFont, Colour::Black,
+              &TForm1::Button4Click),
+    ButtonRow(&TForm1::Button5, {834, 420, 97, 33}, "SAVE", kButtonFont, Colour::Black,
+              &TForm1::Button5Click),
+    ButtonRow(&TForm1::Button6, {834, 471, 97, 33}, "EXIT", kButtonFont, Colour::Black,
+              &TForm1::Button6Click),
+};
 
 }  // namespace
 
@@ -34,56 +66,18 @@ TForm1::TForm1(std::optional<std::uint32_t> fixedSeed, QWidget* parent)
                           Qt::WindowCloseButtonHint),
       State(std::make_unique<delvemaze::DelveState>()),
       random_(fixedSeed) {
-    CreateControls();
+    platform::SetUpWindow(this, "Depth-First метод построения лабиринтов", "delvemaze",
+                          {"MS Sans Serif", 11});
+    setFixedSize(953, 850);
+    platform::BuildControls<TForm1>(*this, kControls);
+    platform::SetTabOrder({BtGo, BtChemin, SpinEdit1, SpinEdit2, Button4, Button5, Button6});
     FormCreate();
 }
 
 TForm1::~TForm1() = default;
 
-void TForm1::CreateControls() {
-    platform::SetUpWindow(this, "Depth-First метод построения лабиринтов", "delvemaze",
-                          {"MS Sans Serif", 11});
-    setFixedSize(953, 850);
-
-    Laby = new platform::ImageView(825, 820, this);
-    Laby->setGeometry(0, 0, 825, 820);
-
-    using platform::MakeButton;
-    using platform::MakeLabel;
-    Label2 = MakeLabel(this, {{838, 10, 96, 24}, "Лабиринт", kBigFont, Colour::Navy});
-    Label3 = MakeLabel(this, {{857, 38, 59, 24}, "Tolvane", kBigFont, Colour::Navy});
-    Label4 = MakeLabel(this,
-                       {{32, 821, 370, 20}, "Лабиринт обходом в глубину", kTextFont, Colour::Teal});
-    Label6 = MakeLabel(this, {{863, 195, 43, 20}, "width", kTextFont});
-    Label5 = MakeLabel(this, {{860, 276, 51, 20}, "height", kTextFont});
-    for (QLabel* label : {Label2, Label3, Label6, Label5})
-        label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-
-    BtGo = MakeButton(this, {{834, 87, 97, 34}, "Depth-First", kButtonFont});
-    BtChemin = MakeButton(this, {{836, 142, 95, 33}, "SOLVE", kButtonFont});
-    SpinEdit1 = platform::MakeSpinEdit(this, {{853, 225, 65, 30}, "50", kSpinFont}, kSizeRange);
-    SpinEdit2 = platform::MakeSpinEdit(this, {{854, 305, 65, 30}, "50", kSpinFont}, kSizeRange);
-    Button4 = MakeButton(this, {{834, 369, 97, 33}, "LOAD", kButtonFont, Colour::Black});
-    Button5 = MakeButton(this, {{834, 420, 97, 33}, "SAVE", kButtonFont, Colour::Black});
-    Button6 = MakeButton(this, {{834, 471, 97, 33}, "EXIT", kButtonFont, Colour::Black});
-
-    platform::SetTabOrder({BtGo, BtChemin, SpinEdit1, SpinEdit2, Button4, Button5, Button6});
-
-    connect(BtGo, &QPushButton::clicked, this, &TForm1::BtGoClick);
-    connect(BtChemin, &QPushButton::clicked, this, &TForm1::BtCheminClick);
-    connect(Button4, &QPushButton::clicked, this, &TForm1::Button4Click);
-    connect(Button5, &QPushButton::clicked, this, &TForm1::Button5Click);
-    connect(Button6, &QPushButton::clicked, this, &TForm1::Button6Click);
-}
-
 void TForm1::FormCreate() {
     random_.Randomize();
-    SolveNext = true;
-    MazeReady = false;
-    MazeFileName = core::kMazeFileName;
-    CellSize = 10;
-    MazeOffset = 5;
-    DrawMode = 0;
     // An empty picture shows the face colour.
     platform::QtCanvas& canvas = Laby->Canvas();
     canvas.SetBrushColor(Colour::BtnFace);
@@ -102,19 +96,8 @@ void TForm1::showEvent(QShowEvent* event) {
     }
 }
 
-int TForm1::ReadSize(platform::SpinEdit* spin) {
-    // Normally the field has already been brought into range when the click
-    // took the focus from it; a click that did not must not build beyond it.
-    const int value = spin->Value();
-    if (value < spin->MinValue() || value > spin->MaxValue() ||
-        spin->text().trimmed() != QString::number(value))
-        spin->SetValue(value);
-    return spin->Value();
-}
-
 void TForm1::BtGoClick() {
-    const int width = ReadSize(SpinEdit1);
-    const int height = ReadSize(SpinEdit2);
+    const auto [width, height] = platform::ReadSizes(SpinEdit1, SpinEdit2);
     State->MazeWidth = width;
     State->MazeHeight = height;
     if (width % 2 != 0 || height % 2 != 0)
@@ -139,18 +122,18 @@ void TForm1::BtCheminClick() {
 }
 
 void TForm1::Button4Click() {
-    SolveNext = true;
-    BtChemin->setText("SOLVE");
-    platform::QtCanvas& canvas = Laby->Canvas();
-    canvas.SetBrushColor(Colour::BtnFace);
-    canvas.Rectangle(0, 0, 2000, 2000);
-
-    // The whole file is read and checked before anything held is replaced.
+    // The whole file is read and checked before anything is changed: a file
+    // that is not taken leaves the picture, the toggle and the maze as they were.
     const core::ReadResult result = core::ReadMazeFile(MazeFileName);
     if (!result.Ok()) {
         platform::ShowReadFailure(result, MazeFileName, platform::MissingFile::Error);
         return;
     }
+    SolveNext = true;
+    BtChemin->setText("SOLVE");
+    platform::QtCanvas& canvas = Laby->Canvas();
+    canvas.SetBrushColor(Colour::BtnFace);
+    canvas.Rectangle(0, 0, 2000, 2000);
     State->MazeWidth = result.width;
     State->MazeHeight = result.height;
     SpinEdit1->SetValue(result.width);

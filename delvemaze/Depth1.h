@@ -12,6 +12,7 @@
 
 #include "DelveState.h"
 #include "ImageView.h"
+#include "MazeFile.h"
 #include "RandomSource.h"
 #include "SpinEdit.h"
 
@@ -25,13 +26,15 @@ class TForm1 : public QWidget {
                     QWidget* parent = nullptr);
     ~TForm1() override;
 
-    // Seeds the random source and gives the state its start values.
+    // Seeds the random source and gives the picture the face colour.
     void FormCreate();
     // Builds, converts and draws a new maze from the two sizes.
     void BtGoClick();
     // Draws the path from the top-left cell, or erases it on the next press.
     void BtCheminClick();
-    // LOAD: reads the shared maze file into the wall grid and draws it.
+    // LOAD: reads the shared maze file into the wall grid and draws it on a
+    // cleared picture, the toggle back at SOLVE; a file that is not taken
+    // changes nothing but the message it gets.
     void Button4Click();
     // SAVE: stores the held maze in the shared maze file.
     void Button5Click();
@@ -66,7 +69,7 @@ class TForm1 : public QWidget {
     bool SolveNext = true;   // the next toggle press draws the path
     bool MazeReady = false;  // a maze is held
     int DrawMode = 0;        // 0 marks the path in black, 1 in the face colour
-    std::string MazeFileName;
+    std::string MazeFileName = core::kMazeFileName;
     int SolveWidth = 0;  // the size the solve target is taken from
     int SolveHeight = 0;
 
@@ -74,10 +77,6 @@ class TForm1 : public QWidget {
     void showEvent(QShowEvent* event) override;
 
   private:
-    void CreateControls();
-    // Reads a size field, bringing a typed value into range first.
-    static int ReadSize(platform::SpinEdit* spin);
-
     core::MersenneSource random_;
     bool centred_ = false;
 };

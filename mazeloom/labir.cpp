@@ -1,11 +1,9 @@
 #include "labir.h"
 
 #include <QCloseEvent>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
-#include <algorithm>
 #include <thread>
 
 #include "Application.h"
@@ -30,69 +28,63 @@ constexpr int kShownGrowingUpTo = 50;
 constexpr platform::FontSpec kButtonFont{"MS Sans Serif", 16, true};
 constexpr platform::FontSpec kBigFont{"MS Sans Serif", 19, true};
 constexpr platform::FontSpec kTextFont{"MS Sans Serif", 16, true};
+constexpr platform::FontSpec kSpinFont{"MS Sans Serif", 16};
 constexpr platform::SpinRange kSizeRange{10, 100, 1};
+
+using platform::ButtonRow;
+using platform::Colour;
+using platform::LabelRow;
+using platform::PictureRow;
+using platform::SpinRow;
+
+// The window's controls, in the order they are declared and stacked.
+constexpr platform::Control<TForm1> kControls[] = {
+    PictureRow(&TForm1::BackScreen, {0, 0, kPictureSide, kPictureSide},
+               platform::Visibility::Hidden),
+    PictureRow(&TForm1::Screen, {0, 0, kPictureSide, kPictureSide}),
+    LabelRow(&TForm1::Label1, {834, 10, 96, 24}, "Лабиринт", kBigFont, Colour::Navy),
+    LabelRow(&TForm1::Label2, {835, 38, 93, 24}, "Tolvane 1.0", kBigFont, Colour::Navy),
+    LabelRow(&TForm1::Label3, {16, 824, 370, 20}, "Мастерская лабиринтов Mazeloom", kTextFont,
+             Colour::Teal),
+    ButtonRow(&TForm1::Button1, {832, 88, 97, 33}, "=Prim=", kButtonFont, Colour::Black,
+              &TForm1::Button1Click, &TForm1::Button1KeyPress),
+    ButtonRow(&TForm1::Button2, {832, 136, 97, 33}, "=Kruskal=", kButtonFont, Colour::Black,
+              &TForm1::Button2Click),
+    ButtonRow(&TForm1::Button3, {832, 184, 97, 33}, "Solve", kButtonFont, Colour::Black,
+              &TForm1::Button3Click, &TForm1::Button3KeyPress),
+    LabelRow(&TForm1::Label4, {855, 339, 43, 20}, "width", kTextFont),
+    LabelRow(&TForm1::Label5, {852, 412, 51, 20}, "height", kTextFont),
+    ButtonRow(&TForm1::Button4, {832, 497, 97, 33}, "LOAD", kButtonFont, Colour::Black,
+              &TForm1::Button4Click),
+    ButtonRow(&TForm1::Button5, {832, 548, 97, 33}, "SAVE", kButtonFont, Colour::Black,
+              &TForm1::Button5Click),
+    ButtonRow(&TForm1::Button6, {832, 607, 97, 33}, "EXIT", kButtonFont, Colour::Black,
+              &TForm1::Button6Click),
+    SpinRow(&TForm1::SpinEdit1, {848, 368, 65, 30}, "50", kSpinFont, Colour::WindowText, kSizeRange,
+            &TForm1::SpinEdit1Exit),
+    SpinRow(&TForm1::SpinEdit2, {848, 441, 65, 30}, "50", kSpinFont, Colour::WindowText, kSizeRange,
+            &TForm1::SpinEdit2Exit),
+    ButtonRow(&TForm1::Button7, {832, 232, 97, 33}, "Solve2", kButtonFont, Colour::Black,
+              &TForm1::Button7Click, &TForm1::Button7KeyPress),
+    ButtonRow(&TForm1::Button8, {832, 280, 97, 33}, "Show", kButtonFont, Colour::Black,
+              &TForm1::Button8Click, &TForm1::Button8KeyPress),
+};
 
 }  // namespace
 
 TForm1::TForm1(std::optional<std::uint32_t> fixedSeed, QWidget* parent)
     : QWidget(parent), random_(fixedSeed) {
-    CreateControls();
-    FormCreate();
-}
-
-void TForm1::CreateControls() {
     platform::SetUpWindow(this, "Построение лабиринтов", "mazeloom", {"MS Sans Serif", 11});
     // The client area inside an outer frame of 960 x 885 at (158, 25).
     move(158, 25);
     resize(944, 846);
-
-    BackScreen = new platform::ImageView(kPictureSide, kPictureSide, this);
-    BackScreen->move(0, 0);
-    BackScreen->hide();
-    Screen = new platform::ImageView(kPictureSide, kPictureSide, this);
-    Screen->move(0, 0);
-
-    using platform::Colour;
-    using platform::MakeButton;
-    using platform::MakeLabel;
-    Label1 = MakeLabel(this, {{834, 10, 96, 24}, "Лабиринт", kBigFont, Colour::Navy});
-    Label2 = MakeLabel(this, {{835, 38, 93, 24}, "Tolvane 1.0", kBigFont, Colour::Navy});
-    Label3 = MakeLabel(
-        this, {{16, 824, 370, 20}, "Мастерская лабиринтов Mazeloom", kTextFont, Colour::Teal});
-    Button1 = MakeButton(this, {{832, 88, 97, 33}, "=Prim=", kButtonFont, Colour::Black});
-    Button2 = MakeButton(this, {{832, 136, 97, 33}, "=Kruskal=", kButtonFont, Colour::Black});
-    Button3 = MakeButton(this, {{832, 184, 97, 33}, "Solve", kButtonFont, Colour::Black});
-    Label4 = MakeLabel(this, {{855, 339, 43, 20}, "width", kTextFont});
-    Label5 = MakeLabel(this, {{852, 412, 51, 20}, "height", kTextFont});
-    Button4 = MakeButton(this, {{832, 497, 97, 33}, "LOAD", kButtonFont, Colour::Black});
-    Button5 = MakeButton(this, {{832, 548, 97, 33}, "SAVE", kButtonFont, Colour::Black});
-    Button6 = MakeButton(this, {{832, 607, 97, 33}, "EXIT", kButtonFont, Colour::Black});
-    SpinEdit1 =
-        platform::MakeSpinEdit(this, {{848, 368, 65, 30}, "50", {"MS Sans Serif", 16}}, kSizeRange);
-    SpinEdit2 =
-        platform::MakeSpinEdit(this, {{848, 441, 65, 30}, "50", {"MS Sans Serif", 16}}, kSizeRange);
-    Button7 = MakeButton(this, {{832, 232, 97, 33}, "Solve2", kButtonFont, Colour::Black});
-    Button8 = MakeButton(this, {{832, 280, 97, 33}, "Show", kButtonFont, Colour::Black});
-
+    platform::BuildControls<TForm1>(*this, kControls);
     platform::SetTabOrder({Button1, Button2, Button3, Button7, Button8, Button4, Button5, Button6,
                            SpinEdit1, SpinEdit2});
-
-    connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
-    connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
-    connect(Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
-    connect(Button4, &QPushButton::clicked, this, &TForm1::Button4Click);
-    connect(Button5, &QPushButton::clicked, this, &TForm1::Button5Click);
-    connect(Button6, &QPushButton::clicked, this, &TForm1::Button6Click);
-    connect(Button7, &QPushButton::clicked, this, &TForm1::Button7Click);
-    connect(Button8, &QPushButton::clicked, this, &TForm1::Button8Click);
-    connect(SpinEdit1, &platform::SpinEdit::Exited, this, &TForm1::SpinEdit1Exit);
-    connect(SpinEdit2, &platform::SpinEdit::Exited, this, &TForm1::SpinEdit2Exit);
-    for (QPushButton* button : {Button1, Button3, Button7, Button8})
-        button->installEventFilter(this);
+    FormCreate();
 }
 
 void TForm1::FormCreate() {
-    using platform::Colour;
     platform::QtCanvas& screen = Screen->Canvas();
     platform::QtCanvas& back = BackScreen->Canvas();
     screen.SetPenColor(Colour::Black);
@@ -103,14 +95,6 @@ void TForm1::FormCreate() {
     back.FillRect(whole);
     screen.FillRect(whole);
     screen.CopyRect(whole, back, whole);
-
-    CellSize = 8;
-    MazeFileName = core::kMazeFileName;
-    Connected = 0;
-    MazeOffset = 10;
-    MazeWidth = 20;
-    MazeHeight = 20;
-    MazeReady = false;
 }
 
 void TForm1::DrawMaze(const core::Maze& grid) {
@@ -122,12 +106,6 @@ bool TForm1::CommandsBlocked() const {
     // requested (the rest of the round it is in); none of them may touch the
     // maze, least of all one a build left half-done.
     return building_ || platform::EndRequested();
-}
-
-int TForm1::ReadSize(const platform::SpinEdit* edit) const {
-    // The field brings its text into range when it loses the focus; a value
-    // read without that (a key shortcut, a test) is brought into range here.
-    return std::clamp(edit->Value(), edit->MinValue(), edit->MaxValue());
 }
 
 void TForm1::BeginGrowth(int W, int H) {
@@ -184,8 +162,9 @@ void TForm1::KruskalGenerateMaze(int W, int H, core::Maze& Result) {
 }
 
 void TForm1::RunBuild(void (TForm1::*generate)(int, int, core::Maze&)) {
-    MazeWidth = ReadSize(SpinEdit1);
-    MazeHeight = ReadSize(SpinEdit2);
+    const platform::MazeSize size = platform::ReadSizes(SpinEdit1, SpinEdit2);
+    MazeWidth = size.width;
+    MazeHeight = size.height;
     CellSize = core::CellSizeFor(MazeWidth, MazeHeight);
     core::Maze scratch;
     // The build lets messages through after every step; while it runs, no
@@ -289,49 +268,28 @@ void TForm1::Button6Click() {
 
 void TForm1::SpinEdit1Exit() {
     if (CommandsBlocked()) return;
-    MazeWidth = ReadSize(SpinEdit1);
+    MazeWidth = platform::ReadSize(SpinEdit1);
 }
 
 void TForm1::SpinEdit2Exit() {
     if (CommandsBlocked()) return;
-    MazeHeight = ReadSize(SpinEdit2);
-}
-
-namespace {
-constexpr char kEscape = 27;
+    MazeHeight = platform::ReadSize(SpinEdit2);
 }
 
 void TForm1::Button1KeyPress(char& Key) {
-    if (Key == kEscape) platform::EndProgram();
+    platform::EndOnEscape(Key);
 }
 
 void TForm1::Button3KeyPress(char& Key) {
-    if (Key == kEscape) platform::EndProgram();
+    platform::EndOnEscape(Key);
 }
 
 void TForm1::Button7KeyPress(char& Key) {
-    if (Key == kEscape) platform::EndProgram();
+    platform::EndOnEscape(Key);
 }
 
 void TForm1::Button8KeyPress(char& Key) {
-    if (Key == kEscape) platform::EndProgram();
-}
-
-bool TForm1::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() != QEvent::KeyPress) return QWidget::eventFilter(watched, event);
-    const auto* keyEvent = static_cast<QKeyEvent*>(event);
-    char key = 0;
-    if (keyEvent->key() == Qt::Key_Escape)
-        key = kEscape;
-    else if (keyEvent->text().size() == 1 && keyEvent->text()[0].unicode() < 128)
-        key = static_cast<char>(keyEvent->text()[0].unicode());
-    if (key != 0) {
-        if (watched == Button1) Button1KeyPress(key);
-        if (watched == Button3) Button3KeyPress(key);
-        if (watched == Button7) Button7KeyPress(key);
-        if (watched == Button8) Button8KeyPress(key);
-    }
-    return QWidget::eventFilter(watched, event);
+    platform::EndOnEscape(Key);
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {

@@ -9,6 +9,7 @@
 
 #include "GrowthPacing.h"
 #include "Maze.h"
+#include "MazeFile.h"
 #include "RandomSource.h"
 #include "StepHook.h"
 
@@ -59,7 +60,8 @@ class TForm1 : public QWidget {
     // Writes grid to the named file (the old file stays whole on failure);
     // false, with the error box shown, when it failed.
     bool SaveMaze(const core::Maze& grid, const std::string& fileName);
-    // Start values of the pictures and the state.
+    // Start colours of the pictures: Screen shows the face colour and keeps a
+    // black pen and brush for the path markers.
     void FormCreate();
     // Marks the first path (east, north, west, south) from (xs, ys) to (xg, yg) with black dots.
     void RecursiveSolve(const core::Maze& grid, int xs, int ys, int xg, int yg);
@@ -93,7 +95,8 @@ class TForm1 : public QWidget {
     std::uint8_t MazeOffset = 10;  // pixels from the picture's corner to grid point (0, 0)
     bool MazeReady = false;        // a maze is held
     std::uint8_t Connected = 0;    // found-flag of IsConnected3
-    std::string MazeFileName;      // the shared maze file, in the current directory
+    std::string MazeFileName =
+        core::kMazeFileName;  // the shared maze file, in the current directory
 
     // A build is running: every command but EXIT, Esc and closing the window is ignored.
     bool Building() const { return building_; }
@@ -108,11 +111,9 @@ class TForm1 : public QWidget {
     void SetGrowth(Growth growth) { growth_ = growth; }
 
   protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
   private:
-    void CreateControls();
     void DrawMaze(const core::Maze& grid);
     // Readies the drawing and timing of a W x H build about to start.
     void BeginGrowth(int W, int H);
@@ -122,7 +123,6 @@ class TForm1 : public QWidget {
     void RunBuild(void (TForm1::*generate)(int, int, core::Maze&));
     // A build is running or the program is ending: commands are ignored.
     bool CommandsBlocked() const;
-    int ReadSize(const platform::SpinEdit* edit) const;
 
     core::MersenneSource random_;
     bool building_ = false;

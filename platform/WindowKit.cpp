@@ -1,6 +1,7 @@
 #include "WindowKit.h"
 
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QStringList>
@@ -8,7 +9,9 @@
 #include <QStyleOptionSpinBox>
 #include <QWidget>
 
+#include "Application.h"
 #include "Dialogs.h"
+#include "ImageView.h"
 #include "PrintableText.h"
 #include "ProgramIcon.h"
 #include "SpinEdit.h"
@@ -127,6 +130,79 @@ void SetTabOrder(std::initializer_list<QWidget*> order) {
         if (previous) QWidget::setTabOrder(const_cast<QWidget*>(previous), widget);
         previous = widget;
     }
+}
+
+namespace {
+
+// Hands the keys typed on the widget it watches to a handler, then lets the
+// widget have them as usual.
+class KeyRelay : public QObject {
+  public:
+    KeyRelay(QWidget* watched, std::function<void(char&)> handler)
+        : QObject(watched), handler_(std::move(handler)) {
+        watched->installEventFilter(this);
+    }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress) {
+            const auto* keyEvent = static_cast<QKeyEvent*>(event);
+            char key = 0;
+            if (keyEvent->key() == Qt::Key_Escape)
+                key = kEscapeKey;
+            else if (keyEvent->text().size() == 1 && keyEvent->text()[0].unicode() < 128)
+                key = static_cast<char>(keyEvent->text()[0].unicode());
+            if (key != 0) handler_(key);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+  private:
+    std::function<void(char&)> handler_;
+};
+
+}  // namespace
+
+ImageView* MakePicture(QWidget* parent, const QRect& box, Visibility visibility) {
+    auto* picture = new ImageView(box.width(), box.height(), parent);
+    picture->move(box.topLeft());
+    if (visibility == Visibility::Hidden) picture->hide();
+    return picture;
+}
+
+void AlignLabel(QLabel* label, Alignment alignment) {
+    if (alignment == Alignment::CentredAtTop) label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+}
+
+void OnClick(QPushButton* button, QObject* context, std::function<void()> handler) {
+    QObject::connect(button, &QPushButton::clicked, context, std::move(handler));
+}
+
+void OnLeave(SpinEdit* spin, QObject* context, std::function<void()> handler) {
+    QObject::connect(spin, &SpinEdit::Exited, context, std::move(handler));
+}
+
+void OnKeyTyped(QWidget* control, std::function<void(char& key)> handler) {
+    new KeyRelay(control, std::move(handler));
+}
+
+void EndOnEscape(char key) {
+    if (key == kEscapeKey) EndProgram();
+}
+
+int ReadSize(SpinEdit* spin) {
+    // Leaving the field brings its text into range; a command that did not
+    // take the focus from it must not build beyond it either.
+    const int value = spin->Value();
+    if (value < spin->MinValue() || value > spin->MaxValue() ||
+        spin->text().trimmed() != QString::number(value))
+        spin->SetValue(value);
+    return spin->Value();
+}
+
+MazeSize ReadSizes(SpinEdit* width, SpinEdit* height) {
+    const int w = ReadSize(width);
+    return {w, ReadSize(height)};
 }
 
 QString ReadFailureMessage(const core::ReadResult& result, const std::string& fileName,

@@ -1,25 +1,31 @@
-// The controls every window is built from: a label, a button or a spin edit made
-// from one row of the window's control table, with one rule for fitting a
-// caption into its box, and one way of telling the user that a maze file could
-// not be read.
+// The controls every window is built from: a picture, a label, a button or a
+// spin edit made from one row of the window's control table, with one rule for
+// fitting a caption into its box, one way of reading the size fields and of
+// ending on Esc, and one way of telling the user that a maze file could not be
+// read.
 #pragma once
 
 #include <QFont>
 #include <QPalette>
 #include <QRect>
 #include <QString>
+#include <functional>
 #include <initializer_list>
+#include <span>
 #include <string>
+#include <type_traits>
 
 #include "MazeFile.h"
 #include "QtCanvas.h"
 
 class QLabel;
+class QObject;
 class QPushButton;
 class QWidget;
 
 namespace platform {
 
+class ImageView;
 class SpinEdit;
 
 // A face as the window was laid out for it ("MS Sans Serif", "Arial",
@@ -67,6 +73,145 @@ SpinEdit* MakeSpinEdit(QWidget* parent, const ControlRow& row, SpinRange range);
 
 // Tab moves through the widgets in this order.
 void SetTabOrder(std::initializer_list<QWidget*> order);
+
+// ---- A window's controls from one table ----
+//
+// Each window lists its controls in one table, one row a control: its kind
+// (the function that makes the row), the member the window keeps it in, its
+// box, caption, font and colour, and the handlers it runs. BuildControls
+// makes them in the table's order (later rows lie above earlier ones), fills
+// the members and connects the handlers.
+
+// A picture shown, or kept hidden as a buffer to draw into.
+enum class Visibility { Shown, Hidden };
+// Where a label puts its caption in its box.
+enum class Alignment { Left, CentredAtTop };
+
+template <class Form>
+struct Control {
+    enum class Kind { Picture, Label, Button, Spin };
+    Kind kind;
+    // The member of the kind's type; the others stay empty.
+    ImageView* Form::*picture = nullptr;
+    QLabel* Form::*label = nullptr;
+    QPushButton* Form::*button = nullptr;
+    SpinEdit* Form::*spin = nullptr;
+    ControlRow row{};                      // for a picture only the box
+    void (Form::*onAction)() = nullptr;    // a button's click, a spin edit's leaving
+    void (Form::*onKey)(char&) = nullptr;  // a key typed on a button (27 for Esc)
+    SpinRange range{};
+    Visibility visibility = Visibility::Shown;
+    Alignment alignment = Alignment::Left;
+};
+
+// The rows of a table. Form comes from the member; the handlers follow it.
+template <class Form>
+constexpr Control<Form> PictureRow(ImageView* Form::*member, QRect box,
+                                   Visibility visibility = Visibility::Shown) {
+    Control<Form> control{Control<Form>::Kind::Picture};
+    control.picture = member;
+    control.row.box = box;
+    control.visibility = visibility;
+    return control;
+}
+
+template <class Form>
+constexpr Control<Form> LabelRow(QLabel* Form::*member, QRect box, const char* caption,
+                                 FontSpec font, Colour colour = Colour::WindowText,
+                                 Alignment alignment = Alignment::Left) {
+    Control<Form> control{Control<Form>::Kind::Label};
+    control.label = member;
+    control.row = {box, caption, font, colour};
+    control.alignment = alignment;
+    return control;
+}
+
+template <class Form>
+constexpr Control<Form> ButtonRow(QPushButton* Form::*member, QRect box, const char* caption,
+                                  FontSpec font, Colour colour,
+                                  std::type_identity_t<void (Form::*)()> onClick,
+                                  std::type_identity_t<void (Form::*)(char&)> onKey = nullptr) {
+    Control<Form> control{Control<Form>::Kind::Button};
+    control.button = member;
+    control.row = {box, caption, font, colour};
+    control.onAction = onClick;
+    control.onKey = onKey;
+    return control;
+}
+
+// `value` is the spin edit's start value, as text.
+template <class Form>
+constexpr Control<Form> SpinRow(SpinEdit* Form::*member, QRect box, const char* value,
+                                FontSpec font, Colour colour, SpinRange range,
+                                std::type_identity_t<void (Form::*)()> onLeave = nullptr) {
+    Control<Form> control{Control<Form>::Kind::Spin};
+    control.spin = member;
+    control.row = {box, value, font, colour};
+    control.range = range;
+    control.onAction = onLeave;
+    return control;
+}
+
+// A picture of the box's size at the box's place.
+ImageView* MakePicture(QWidget* parent, const QRect& box, Visibility visibility);
+void AlignLabel(QLabel* label, Alignment alignment);
+// Runs `handler` on every click of the button, while `context` lives.
+void OnClick(QPushButton* button, QObject* context, std::function<void()> handler);
+// Runs `handler` each time the focus leaves the spin edit, while `context` lives.
+void OnLeave(SpinEdit* spin, QObject* context, std::function<void()> handler);
+// Hands every key typed on the control to `handler` as the classic key events
+// give it: 27 for Esc, the character of a plain ASCII key; other keys not.
+void OnKeyTyped(QWidget* control, std::function<void(char& key)> handler);
+
+template <class Form>
+void BuildControls(Form& form, std::span<const Control<Form>> table) {
+    for (const Control<Form>& control : table) {
+        switch (control.kind) {
+            case Control<Form>::Kind::Picture:
+                form.*control.picture = MakePicture(&form, control.row.box, control.visibility);
+                break;
+            case Control<Form>::Kind::Label:
+                form.*control.label = MakeLabel(&form, control.row);
+                AlignLabel(form.*control.label, control.alignment);
+                break;
+            case Control<Form>::Kind::Button: {
+                QPushButton* button = form.*control.button = MakeButton(&form, control.row);
+                if (auto onClick = control.onAction)
+                    OnClick(button, &form, [&form, onClick] { (form.*onClick)(); });
+                if (auto onKey = control.onKey)
+                    OnKeyTyped(button, [&form, onKey](char& key) { (form.*onKey)(key); });
+                break;
+            }
+            case Control<Form>::Kind::Spin: {
+                SpinEdit* spin = form.*control.spin =
+                                     MakeSpinEdit(&form, control.row, control.range);
+                if (auto onLeave = control.onAction)
+                    OnLeave(spin, &form, [&form, onLeave] { (form.*onLeave)(); });
+                break;
+            }
+        }
+    }
+}
+
+// ---- Keys and sizes ----
+
+// Esc as the classic key events give it.
+inline constexpr char kEscapeKey = 27;
+// Ends the program at once when the key is Esc: the rule of every button
+// that ends the program on Esc.
+void EndOnEscape(char key);
+
+// The window's maze size in cells, as the two spin edits give it.
+struct MazeSize {
+    int width;
+    int height;
+};
+// Reads one size field. A value typed but not yet confirmed (the field still
+// has the focus) is brought into range and shown so first, as leaving the
+// field would.
+int ReadSize(SpinEdit* spin);
+// Reads the width and the height field.
+MazeSize ReadSizes(SpinEdit* width, SpinEdit* height);
 
 // What a window shows when the maze file is missing: its own notice or the
 // error box a file that cannot be opened gets.

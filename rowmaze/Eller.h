@@ -3,14 +3,13 @@
 #pragma once
 
 #include <QLabel>
-#include <QPainter>
 #include <QPushButton>
 #include <QWidget>
 #include <cstdint>
 #include <optional>
 
 #include "EllerState.h"
-#include "QtCanvas.h"
+#include "ImageView.h"
 #include "RandomSource.h"
 #include "SpinEdit.h"
 
@@ -23,15 +22,14 @@ class TForm1 : public QWidget {
     // one it is seeded from the clock.
     explicit TForm1(std::optional<std::uint32_t> seed = std::nullopt, QWidget* parent = nullptr);
 
-    // Sets the start values of the program's state and the drawing area.
+    // Seeds the random source and readies the drawing area: the face colour,
+    // a black pen. The drawing area shows its picture, path markers included,
+    // so a window that was covered comes back as it was.
     void FormCreate();
-    // Shows the drawing area's picture, path markers included, so a window
-    // that was covered comes back as it was.
-    void FormPaint(QPainter& painter);
     // =Eller=: builds a maze of the spin edits' size and shows it.
     void Button1Click();
     // Ends the program when Escape is pressed on =Eller=.
-    void Button1KeyDown(int key);
+    void Button1KeyDown(char& Key);
     // SAVE: stores the maze in the shared maze file.
     void Button2Click();
     // LOAD: reads the maze from the shared maze file and shows it.
@@ -42,9 +40,11 @@ class TForm1 : public QWidget {
     void Button5Click();
 
     const rowmaze::EllerState& State() const { return state_; }
-    // The drawing area's picture, as the paint event shows it.
-    const platform::QtCanvas& Screen() const { return screen_; }
+    // The drawing area's picture.
+    const platform::QtCanvas& Screen() const { return DrawingArea->Canvas(); }
 
+    // The drawing area, the left part of the window; the credit lines stand on it.
+    platform::ImageView* DrawingArea;
     QLabel* Label1;
     QLabel* Label2;
     QLabel* Label3;
@@ -61,17 +61,12 @@ class TForm1 : public QWidget {
     platform::SpinEdit* SpinEdit1;
     platform::SpinEdit* SpinEdit2;
 
-  protected:
-    void paintEvent(QPaintEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
   private:
     // The maze's own size back into the spin edits.
     void ShowMazeSize();
 
     rowmaze::EllerState state_;
     core::MersenneSource random_;
-    platform::QtCanvas screen_;
 };
 
 }  // namespace rowmaze

@@ -261,7 +261,9 @@ TEST_F(Depth1Test, SaveStoresTheHeldMazeAndLoadGivesItBack) {
     EXPECT_TRUE(shown.empty());
 }
 
-TEST_F(Depth1Test, AFailedLoadClearsThePictureAndKeepsTheHeldMaze) {
+// A file that is not taken changes nothing but the message: the picture with
+// its path, the toggle, the held maze and the sizes stay as they were.
+TEST_F(Depth1Test, AFailedLoadLeavesTheWindowAsItWas) {
     struct Case {
         const char* name;
         std::string file;  // empty: no file at all
@@ -274,13 +276,22 @@ TEST_F(Depth1Test, AFailedLoadClearsThePictureAndKeepsTheHeldMaze) {
          "Ширина или высота больше > 100 !"},
         {"bad number", "9  9\r\n1  1\r\n1  x\r\n", platform::MessageKind::Error, ""},
     };
+    // Before any maze the empty picture stays empty.
+    const QImage empty = Picture();
+    Click(form->Button4);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(Picture(), empty);
+    EXPECT_FALSE(form->MazeReady);
+
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         std::remove(core::kMazeFileName);
         if (!c.file.empty()) WriteFile(c.file);
         Build(10, 12);
+        const QImage maze = Picture();
         Click(form->BtChemin);
         ASSERT_EQ(form->BtChemin->text(), "SHOW");
+        const QImage solved = Picture();
         const core::Maze held = form->State->MazeGrid;
         shown.clear();
 
@@ -293,10 +304,9 @@ TEST_F(Depth1Test, AFailedLoadClearsThePictureAndKeepsTheHeldMaze) {
         } else {
             EXPECT_TRUE(shown[0].text.contains("mazeloom.txt")) << shown[0].text.toStdString();
         }
-        EXPECT_EQ(form->BtChemin->text(), "SOLVE");
-        EXPECT_TRUE(form->SolveNext);
-        EXPECT_EQ(Pixel(100, 100), Face());
-        EXPECT_EQ(Pixel(form->MazeOffset + 10 * 16, 50), Face());  // the maze is gone
+        EXPECT_EQ(Picture(), solved);
+        EXPECT_EQ(form->BtChemin->text(), "SHOW");
+        EXPECT_FALSE(form->SolveNext);
         EXPECT_TRUE(form->MazeReady);
         EXPECT_EQ(form->State->MazeGrid, held);
         EXPECT_EQ(form->State->MazeWidth, 10);
@@ -304,9 +314,10 @@ TEST_F(Depth1Test, AFailedLoadClearsThePictureAndKeepsTheHeldMaze) {
         EXPECT_EQ(form->SpinEdit1->text(), "10");
         EXPECT_EQ(form->CellSize, 16);
 
-        // SOLVE marks the held maze's path on the empty picture.
+        // The next press erases the path it drew, on the maze it was drawn on.
         Click(form->BtChemin);
-        EXPECT_EQ(Marker(9, 11), kBlack);
+        EXPECT_EQ(form->BtChemin->text(), "SOLVE");
+        EXPECT_EQ(Picture(), maze);
     }
     // A missing file is told plainly.
     std::remove(core::kMazeFileName);

@@ -96,5 +96,5 @@ TEST_F(EllerAtScale, A50By50MazeHasEveryWallEquallyThick) {
     Build(form->Button1, 50, 50);
     // The drawing area down to the credit lines below the maze.
     const QRect area(0, 0, 770, 720);
-    ExpectCrispWalls(form->grab(area).toImage(), area.size());
+    ExpectCrispWalls(form->DrawingArea->grab(area).toImage(), area.size());
 }

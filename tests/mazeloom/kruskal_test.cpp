@@ -7,6 +7,7 @@
 #include "KruskalGenerator.h"
 #include "MazeChecks.h"
 #include "MazeDrawing.h"
+#include "WallOrder.h"
 
 using core::SequenceSource;
 using mazeloom::WallEntry;

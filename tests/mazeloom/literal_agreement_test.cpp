@@ -11,6 +11,7 @@
 #include "LiteralAlgorithms.h"
 #include "MazeChecks.h"
 #include "PrimGenerator.h"
+#include "WallOrder.h"
 #include "WaveTracing.h"
 
 using core::SequenceSource;

@@ -6,6 +6,7 @@
 #include <random>
 #include <set>
 
+#include "FrontierCells.h"
 #include "MazeChecks.h"
 #include "MazeDrawing.h"
 #include "PrimGenerator.h"

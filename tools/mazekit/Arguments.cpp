@@ -1,9 +1,52 @@
 #include "Arguments.h"
 
-#include "Algorithms.h"
+#include "BoundedFile.h"
+#include "Draws.h"
 #include "FileNames.h"
+#include "Limits.h"
 
 namespace mazekit {
+
+namespace {
+
+constexpr std::uint64_t kMaxDrawsFileBytes = std::uint64_t{256} << 20;
+
+const QString kSeed = QStringLiteral("seed");
+const QString kDraws = QStringLiteral("draws");
+const QString kOutput = QStringLiteral("output");
+const QString kHelp = QStringLiteral("help");
+
+// The names -o takes: FILE, or OUT with each ending ("OUT.png", "OUT.svg").
+QStringList OutputForms(const OutputSpec& spec) {
+    if (spec.endings.isEmpty()) return {QStringLiteral("FILE")};
+    QStringList forms;
+    for (const QString& ending : spec.endings)
+        forms << QStringLiteral("OUT") + ending;
+    return forms;
+}
+
+// "a, b or c".
+QString Listed(const QStringList& items, const QString& last) {
+    QString text;
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        if (i > 0) text += i + 1 == items.size() ? last : QStringLiteral(", ");
+        text += items[i];
+    }
+    return text;
+}
+
+// The one -o option, described for what the command writes.
+QCommandLineOption OutputOption(const OutputSpec& spec) {
+    const QStringList forms = OutputForms(spec);
+    return QCommandLineOption(
+        {"o", "output"},
+        QStringLiteral("Write the %1 to %2 (replaced only when all of it is written)%3.")
+            .arg(spec.what, Listed(forms, QStringLiteral(" or ")),
+                 spec.required ? QString() : QStringLiteral(" instead of standard output")),
+        forms.join(u'|'));
+}
+
+}  // namespace
 
 std::string Text(const QString& text) {
     return EncodeFileName(text);
@@ -49,6 +92,183 @@ std::string AlgorithmNames() {
         names += algorithms[i].name;
     }
     return names;
+}
+
+// ---- describing a command ----
+
+namespace {
+
+// "10..2000 for prim and kruskal, 8..100 for depth, 8..50 for eller": the
+// ranges in the table's order, algorithms with the same range named together.
+std::string AlgorithmRanges() {
+    std::string text;
+    const std::vector<Algorithm>& algorithms = Algorithms();
+    for (std::size_t i = 0; i < algorithms.size();) {
+        std::size_t end = i + 1;
+        while (end < algorithms.size() && algorithms[end].minSide == algorithms[i].minSide &&
+               algorithms[end].maxSide == algorithms[i].maxSide)
+            ++end;
+        text += (i > 0 ? ", " : "") + std::to_string(algorithms[i].minSide) + ".." +
+                std::to_string(algorithms[i].maxSide) + " for ";
+        for (std::size_t k = i; k < end; ++k)
+            text += std::string(k == i ? "" : k + 1 == end ? " and " : ", ") + algorithms[k].name;
+        i = end;
+    }
+    return text;
+}
+
+}  // namespace
+
+QList<Positional> AlgorithmArguments() {
+    return {{"ALGO", QString::fromStdString(AlgorithmNames()) + "."},
+            {"W", QString::fromStdString("Width in cells: " + AlgorithmRanges() + ".")},
+            {"H", "Height in cells, in the same range."}};
+}
+
+Positional MazeFileArgument(const QString& name) {
+    return {name, QStringLiteral("A maze file, up to %1 cells a side.").arg(kMaxSide)};
+}
+
+QCommandLineOption HelpOption() {
+    return QCommandLineOption({"h", "help"}, "Show this help.");
+}
+
+QCommandLineOption SeedOption() {
+    return QCommandLineOption(
+        kSeed,
+        "Seed the default random source with N, 0..4294967295 (default: from the clock): the "
+        "same maze on every machine.",
+        "N");
+}
+
+QCommandLineOption DrawsOption() {
+    return QCommandLineOption(
+        kDraws,
+        "Replay the draws in FILE, unsigned 32-bit decimals between blanks or line ends; each "
+        "draw takes the next one. Not with --seed.",
+        "FILE");
+}
+
+std::string Synopsis(const Command& command) {
+    QString text = command.name;
+    for (const Positional& argument : command.arguments)
+        text += u' ' + argument.name;
+    for (const QCommandLineOption& option : command.options) {
+        QString form = QStringLiteral("--") + option.names().constLast();
+        if (!option.valueName().isEmpty()) form += u' ' + option.valueName();
+        text += QStringLiteral(" [") + form + u']';
+    }
+    if (command.output) {
+        const QString form = QStringLiteral("-o ") + OutputForms(*command.output).join(u'|');
+        text += u' ' + (command.output->required ? form : u'[' + form + u']');
+    }
+    return Text(text);
+}
+
+// ---- reading a command line ----
+
+CommandLine::CommandLine(const Command& command) : command_(command) {
+    parser_.setApplicationDescription(command.description);
+    parser_.addOption(HelpOption());
+    parser_.addPositionalArgument(command.name, QStringLiteral("The command."), command.name);
+    for (const Positional& argument : command.arguments)
+        parser_.addPositionalArgument(argument.name, argument.help);
+    parser_.addOptions(command.options);
+    if (command.output) parser_.addOption(OutputOption(*command.output));
+}
+
+std::string CommandLine::See() const {
+    return " (see mazekit " + Text(command_.name) + " --help)";
+}
+
+bool CommandLine::Parse(const QStringList& arguments, std::ostream& out) {
+    if (!parser_.parse(arguments)) Fail(Text(parser_.errorText()) + See());
+    if (parser_.isSet(kHelp)) {
+        out << HelpText(parser_);
+        return false;
+    }
+    arguments_ = parser_.positionalArguments().mid(1);
+    const qsizetype wanted = command_.arguments.size();
+    if (arguments_.size() < wanted) {
+        QStringList names;
+        for (const Positional& argument : command_.arguments)
+            names << argument.name;
+        Fail(Text(command_.name) + " needs " + Text(names.join(u' ')) + See());
+    }
+    if (arguments_.size() > wanted)
+        Fail("unexpected argument \"" + Text(arguments_.at(wanted)) + "\"" + See());
+    return true;
+}
+
+SizedAlgorithm CommandLine::AlgorithmAndSize(int first) const {
+    SizedAlgorithm sized;
+    sized.algorithm = FindAlgorithm(Text(Argument(first)));
+    if (!sized.algorithm)
+        Fail("unknown algorithm \"" + Text(Argument(first)) + "\"; use " + AlgorithmNames());
+    sized.width = ParseInt(Argument(first + 1), "W");
+    sized.height = ParseInt(Argument(first + 2), "H");
+    const Algorithm& algorithm = *sized.algorithm;
+    if (sized.width < algorithm.minSide || sized.width > algorithm.maxSide ||
+        sized.height < algorithm.minSide || sized.height > algorithm.maxSide)
+        Fail(std::string(algorithm.name) + " builds mazes of " + std::to_string(algorithm.minSide) +
+             ".." + std::to_string(algorithm.maxSide) + " cells a side; " +
+             std::to_string(sized.width) + " x " + std::to_string(sized.height) +
+             " is outside that range");
+    return sized;
+}
+
+core::ReadResult CommandLine::ReadMaze(int index) const {
+    const QString& fileName = Argument(index);
+    core::ReadResult result = core::ReadMazeFile(EncodeFileName(fileName), kMaxSide);
+    if (!result.Ok()) Fail(core::ReadFailureLine(result, Text(fileName), kMaxSide));
+    return result;
+}
+
+QString CommandLine::OutputName() const {
+    const OutputSpec& spec = command_.output.value();
+    if (!parser_.isSet(kOutput)) {
+        if (spec.required)
+            Fail(Text(command_.name) + " needs -o " +
+                 Text(OutputForms(spec).join(QStringLiteral(" or -o "))));
+        return {};
+    }
+    const QString fileName = parser_.value(kOutput);
+    if (fileName.isEmpty()) Fail("-o needs a file name");
+    if (spec.endings.isEmpty()) return fileName;
+    for (const QString& ending : spec.endings)
+        if (fileName.endsWith(ending, Qt::CaseInsensitive)) return fileName;
+    Fail("the " + Text(spec.what) + "'s name must end in " +
+         Text(Listed(spec.endings, QStringLiteral(" or "))) + ", not \"" + Text(fileName) + "\"");
+}
+
+std::optional<std::uint32_t> CommandLine::Seed() const {
+    if (!parser_.isSet(kSeed)) return std::nullopt;
+    return ParseSeed(parser_.value(kSeed));
+}
+
+std::unique_ptr<core::RandomSource> CommandLine::RandomSource() const {
+    if (parser_.isSet(kSeed) && parser_.isSet(kDraws)) Fail("give --seed or --draws, not both");
+    if (const std::optional<std::uint32_t> seed = Seed())
+        return std::make_unique<core::MersenneSource>(*seed);
+    if (parser_.isSet(kDraws)) {
+        const QString fileName = parser_.value(kDraws);
+        const core::WholeFile file =
+            core::ReadWholeFile(EncodeFileName(fileName), kMaxDrawsFileBytes);
+        if (file.status != core::FileStatus::Ok)
+            Fail("cannot read the draws file \"" + Text(fileName) + "\": " +
+                 core::FileStatusReason(file.status, file.error, file.size, kMaxDrawsFileBytes));
+        DrawsParse parsed = ParseDraws(file.text);
+        if (!parsed.ok)
+            Fail("the draws file \"" + Text(fileName) + "\", line " + std::to_string(parsed.line) +
+                 ": \"" + parsed.token + "\" is not a number 0..4294967295");
+        return std::make_unique<core::SequenceSource>(std::move(parsed.values));
+    }
+    return std::make_unique<core::MersenneSource>();
+}
+
+void WarnOnOddSize(const SizedAlgorithm& sized, std::ostream& err) {
+    if (sized.algorithm->warnsOnOddSize && (sized.width % 2 != 0 || sized.height % 2 != 0))
+        err << "mazekit: " << kOddSizeWarning << '\n';
 }
 
 }  // namespace mazekit
