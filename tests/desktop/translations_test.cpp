@@ -4,10 +4,19 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QLabel>
 #include <QLocale>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QStringList>
 #include <cstdlib>
+#include <memory>
 
+#include "Depth1.h"
+#include "Eller.h"
 #include "Translations.h"
+#include "WindowHarness.h"
+#include "labir.h"
 
 using platform::Language;
 
@@ -52,4 +61,47 @@ TEST_F(Translations, TheSystemLocaleChoosesTheProgramsAndQtsTexts) {
     }
     platform::RemoveTranslations();
     EXPECT_EQ(QCoreApplication::translate("mazeloom", "Лабиринты"), "Лабиринты");
+}
+
+namespace {
+
+// Every text a window shows: its title, then its labels' and buttons' captions.
+template <class Form>
+QStringList WindowTexts() {
+    Form form(1);
+    QStringList texts{form.windowTitle()};
+    for (const QLabel* label : form.template findChildren<QLabel*>())
+        texts << label->text();
+    for (const QPushButton* button : form.template findChildren<QPushButton*>())
+        texts << button->text();
+    return texts;
+}
+
+template <class Form>
+void ExpectWindowInTheLocalesLanguage() {
+    SCOPED_TRACE(Form::staticMetaObject.className());
+    platform::RemoveTranslations();
+    const QStringList russian = WindowTexts<Form>();
+    platform::InstallTranslations();
+    const QStringList shown = WindowTexts<Form>();
+    ASSERT_EQ(shown.size(), russian.size());
+    if (Expected() == Language::Russian) {
+        EXPECT_EQ(shown, russian);
+        return;
+    }
+    const QRegularExpression cyrillic("\\p{Cyrillic}");
+    EXPECT_NE(shown.front(), russian.front());  // the title
+    for (const QString& text : shown) {
+        EXPECT_FALSE(text.isEmpty());
+        EXPECT_FALSE(text.contains(cyrillic)) << text.toStdString();
+    }
+}
+
+}  // namespace
+
+TEST_F(Translations, EveryTextOfTheThreeWindowsIsInTheLocalesLanguage) {
+    testing_support::WindowHarness harness;
+    ExpectWindowInTheLocalesLanguage<mazeloom::TForm1>();
+    ExpectWindowInTheLocalesLanguage<delvemaze::TForm1>();
+    ExpectWindowInTheLocalesLanguage<rowmaze::TForm1>();
 }

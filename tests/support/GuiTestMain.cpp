@@ -1,6 +1,8 @@
 // Test main for tests that drive real windows: a QApplication on the offscreen
-// platform. Arguments --env=NAME=VALUE set the environment before the
-// application starts (a display scale, a locale), so one test binary can run
+// platform, with one screen of 1920 x 1200 pixels (the windows fit on it) or
+// the one MAZE_TEST_SCREEN names (a file in support/screens, "1366x768").
+// Arguments --env=NAME=VALUE set the environment before the application
+// starts (a display scale, a locale, a screen), so one test binary can run
 // under several settings.
 #include <gtest/gtest.h>
 
@@ -22,7 +24,13 @@ int main(int argc, char** argv) {
             argv[kept++] = argv[i];
     }
     argc = kept;
-    if (!std::getenv("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    const char* platformName = std::getenv("QT_QPA_PLATFORM");
+    if (!platformName || std::strcmp(platformName, "offscreen") == 0) {
+        const char* screen = std::getenv("MAZE_TEST_SCREEN");
+        const std::string config = std::string(MAZE_TEST_SCREENS) + "/" +
+                                   (screen && *screen ? screen : "1920x1200") + ".json";
+        ::setenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + config).c_str(), 1);
+    }
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
