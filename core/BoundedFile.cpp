@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstring>
 #include <new>
 
 namespace core {
@@ -15,13 +14,14 @@ namespace {
 
 constexpr std::size_t kBufferBytes = 64 * 1024;
 
-const char* KindOf(mode_t mode) {
-    if (S_ISDIR(mode)) return "a folder";
-    if (S_ISFIFO(mode)) return "a named pipe";
-    if (S_ISCHR(mode)) return "a character device";
-    if (S_ISBLK(mode)) return "a block device";
-    if (S_ISSOCK(mode)) return "a socket";
-    return "not a plain file";
+FileKind KindOf(mode_t mode) {
+    if (S_ISREG(mode)) return FileKind::Regular;
+    if (S_ISDIR(mode)) return FileKind::Folder;
+    if (S_ISFIFO(mode)) return FileKind::NamedPipe;
+    if (S_ISCHR(mode)) return FileKind::CharacterDevice;
+    if (S_ISBLK(mode)) return FileKind::BlockDevice;
+    if (S_ISSOCK(mode)) return FileKind::Socket;
+    return FileKind::Other;
 }
 
 }  // namespace
@@ -37,22 +37,21 @@ FileStatus BoundedFile::Open(const std::string& path, std::uint64_t maxBytes) {
     fd_ = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     struct stat st {};
     if (fd_ < 0) {
-        const int error = errno;
-        error_ = std::strerror(error);
-        if (error == ENOENT) return status_ = FileStatus::NotFound;
+        errorNumber_ = errno;
+        if (errorNumber_ == ENOENT) return status_ = FileStatus::NotFound;
         // A socket cannot be opened at all (ENXIO); say what it is.
         if (::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
-            error_ = KindOf(st.st_mode);
+            kind_ = KindOf(st.st_mode);
             return status_ = FileStatus::NotRegular;
         }
         return status_ = FileStatus::CannotOpen;
     }
     if (::fstat(fd_, &st) != 0) {
-        error_ = std::strerror(errno);
+        errorNumber_ = errno;
         return status_ = FileStatus::CannotOpen;
     }
     if (!S_ISREG(st.st_mode)) {
-        error_ = KindOf(st.st_mode);
+        kind_ = KindOf(st.st_mode);
         return status_ = FileStatus::NotRegular;
     }
     if (static_cast<std::uint64_t>(st.st_size) > maxBytes) {
@@ -64,7 +63,7 @@ FileStatus BoundedFile::Open(const std::string& path, std::uint64_t maxBytes) {
     if (flags >= 0) ::fcntl(fd_, F_SETFL, flags & ~O_NONBLOCK);
     buffer_.reset(new (std::nothrow) char[kBufferBytes]);
     if (!buffer_) {
-        error_ = "not enough memory";
+        errorNumber_ = ENOMEM;
         return status_ = FileStatus::CannotOpen;
     }
     return status_ = FileStatus::Ok;
@@ -83,7 +82,7 @@ std::string_view BoundedFile::Next() {
             size_ = 0;  // unknown
             status_ = FileStatus::TooLarge;
         } else if (n < 0) {
-            error_ = std::strerror(errno);
+            errorNumber_ = errno;
             status_ = FileStatus::CannotOpen;
         }
         return {};
@@ -95,7 +94,7 @@ std::string_view BoundedFile::Next() {
         n = ::read(fd_, buffer_.get(), want);
     } while (n < 0 && errno == EINTR);
     if (n < 0) {
-        error_ = std::strerror(errno);
+        errorNumber_ = errno;
         status_ = FileStatus::CannotOpen;
         return {};
     }
@@ -113,33 +112,15 @@ WholeFile ReadWholeFile(const std::string& path, std::uint64_t maxBytes) {
     } catch (const std::bad_alloc&) {
         result = WholeFile();
         result.status = FileStatus::CannotOpen;
-        result.error = "not enough memory";
+        result.errorNumber = ENOMEM;
         return result;
     }
     result.status = file.Status();
-    result.error = file.Error();
+    result.errorNumber = file.ErrorNumber();
+    result.kind = file.Kind();
     result.size = file.Size();
     if (result.status != FileStatus::Ok) result.text.clear();
     return result;
-}
-
-std::string FileStatusReason(FileStatus status, const std::string& error, std::uint64_t size,
-                             std::uint64_t maxBytes) {
-    switch (status) {
-        case FileStatus::Ok:
-            return {};
-        case FileStatus::NotFound:
-        case FileStatus::CannotOpen:
-            return error;
-        case FileStatus::NotRegular:
-            return "not a regular file (" + error + ")";
-        case FileStatus::TooLarge:
-            if (size == 0)
-                return "file too large (more than " + std::to_string(maxBytes) + " bytes)";
-            return "file too large (" + std::to_string(size) + " bytes; at most " +
-                   std::to_string(maxBytes) + ")";
-    }
-    return {};
 }
 
 }  // namespace core

@@ -12,10 +12,13 @@ namespace core {
 enum class FileStatus {
     Ok,
     NotFound,    // no file of that name (a dangling symbolic link included)
-    CannotOpen,  // opening or reading failed; `error` says why
-    NotRegular,  // a folder, pipe, device or socket; `error` says which
-    TooLarge,    // more than the limit; `size` is what it holds, 0 when not known
+    CannotOpen,  // opening or reading failed; the error number says why
+    NotRegular,  // a folder, pipe, device or socket; the kind says which
+    TooLarge,    // more than the limit; the size is what it holds, 0 when not known
 };
+
+// What stands at a path that is not a regular file.
+enum class FileKind { Regular, Folder, NamedPipe, CharacterDevice, BlockDevice, Socket, Other };
 
 // A file read piece by piece, holding one buffer of 64 KiB.
 class BoundedFile {
@@ -36,13 +39,17 @@ class BoundedFile {
     std::string_view Next();
 
     FileStatus Status() const { return status_; }
-    const std::string& Error() const { return error_; }
+    // NotFound and CannotOpen: the system's error number (errno).
+    int ErrorNumber() const { return errorNumber_; }
+    // NotRegular: what the file is.
+    FileKind Kind() const { return kind_; }
     std::uint64_t Size() const { return size_; }
 
   private:
     int fd_ = -1;
     FileStatus status_ = FileStatus::CannotOpen;
-    std::string error_;
+    int errorNumber_ = 0;
+    FileKind kind_ = FileKind::Regular;
     std::uint64_t size_ = 0;
     std::uint64_t limit_ = 0;
     std::uint64_t read_ = 0;
@@ -52,17 +59,13 @@ class BoundedFile {
 struct WholeFile {
     FileStatus status = FileStatus::Ok;
     std::string text;
-    std::string error;       // CannotOpen, NotRegular: why
-    std::uint64_t size = 0;  // TooLarge: the bytes the file holds, 0 when not known
+    int errorNumber = 0;                // NotFound, CannotOpen: errno
+    FileKind kind = FileKind::Regular;  // NotRegular: what it is
+    std::uint64_t size = 0;             // TooLarge: the bytes the file holds, 0 when not known
 };
 
 // The whole of a file of at most `maxBytes` bytes. A failure to allocate is
-// CannotOpen with the reason "not enough memory".
+// CannotOpen with ENOMEM.
 WholeFile ReadWholeFile(const std::string& path, std::uint64_t maxBytes);
-
-// "No such file or directory", "not a regular file (a named pipe)", "file too
-// large (N bytes; at most M)": the reason a read failed, in a few words.
-std::string FileStatusReason(FileStatus status, const std::string& error, std::uint64_t size,
-                             std::uint64_t maxBytes);
 
 }  // namespace core

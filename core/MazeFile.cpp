@@ -44,10 +44,13 @@ class FileSource : public ByteSource {
 // more of the text than the piece it is in.
 class NumberReader {
   public:
+    enum class Outcome { Number, End, Bad };
+
     explicit NumberReader(ByteSource& source) : source_(source) {}
 
-    // False on a bad token; `line` and `token` then describe it.
-    bool Read(int& value) {
+    // End when the text ends before a number; Bad on a token that is not one,
+    // which `Token()` then holds. `Line()` says where either happened.
+    Outcome Read(int& value) {
         int c = Peek();
         while (c >= 0 && c <= 32) {
             if (c == '\n') ++line_;
@@ -56,13 +59,19 @@ class NumberReader {
         }
         value = 0;
         tokenLength_ = 0;
-        if (c < 0) return true;
+        if (c < 0) return Outcome::End;
         while (c > 32 && tokenLength_ < kMaxToken) {
             token_[tokenLength_++] = static_cast<char>(c);
             ++pos_;
             c = Peek();
         }
-        return Convert(Token(), value);
+        return Convert(Token(), value) ? Outcome::Number : Outcome::Bad;
+    }
+
+    // Two numbers, stopping at the first that is not one.
+    Outcome ReadTwo(int& first, int& second) {
+        const Outcome outcome = Read(first);
+        return outcome == Outcome::Number ? Read(second) : outcome;
     }
 
     void SkipLine() {
@@ -131,26 +140,42 @@ class NumberReader {
     std::size_t tokenLength_ = 0;
 };
 
-ReadResult Failed(ReadStatus status, std::string detail = {}) {
+ReadResult Failed(ReadStatus status) {
     ReadResult result;
     result.status = status;
-    result.detail = std::move(detail);
     return result;
 }
 
-ReadResult BadNumber(const NumberReader& reader) {
-    ReadResult result = Failed(ReadStatus::BadNumber, std::string(reader.Token()));
+// Where the reader stopped short of a number: a bad token, or the end of a
+// text that holds `cellsRead` whole cells of a maze of `width` x `height`
+// (0 x 0 while line 1 is still being read).
+ReadResult Stopped(const NumberReader& reader, NumberReader::Outcome outcome, int width, int height,
+                   long long cellsRead) {
+    ReadResult result;
     result.line = reader.Line();
+    if (outcome == NumberReader::Outcome::Bad) {
+        result.status = ReadStatus::BadNumber;
+        result.token = std::string(reader.Token());
+        return result;
+    }
+    result.status = ReadStatus::CutOff;
+    result.width = width;
+    result.height = height;
+    result.cellsRead = cellsRead;
     return result;
 }
 
 // Parse line 1, validate the sizes, then build the grid from the cell lines.
 ReadResult ParseMaze(ByteSource& source, int maxSide) {
+    using Outcome = NumberReader::Outcome;
     NumberReader reader(source);
     ReadResult result;
-    if (!reader.Read(result.width) || !reader.Read(result.height)) return BadNumber(reader);
+    int width = 0, height = 0;
+    if (const Outcome outcome = reader.ReadTwo(width, height); outcome != Outcome::Number)
+        return Stopped(reader, outcome, 0, 0, 0);
     reader.SkipLine();
-    const int width = result.width, height = result.height;
+    result.width = width;
+    result.height = height;
     if (width > maxSide || height > maxSide) {
         result.status = ReadStatus::TooLarge;
         return result;
@@ -161,13 +186,16 @@ ReadResult ParseMaze(ByteSource& source, int maxSide) {
     }
     try {
         Maze maze(width + 1, height + 1, {1, 1});
+        long long cellsRead = 0;
         for (int y = 0; y < height; ++y)
             for (int x = 0; x < width; ++x) {
                 int north = 0, west = 0;
-                if (!reader.Read(north) || !reader.Read(west)) return BadNumber(reader);
+                if (const Outcome outcome = reader.ReadTwo(north, west); outcome != Outcome::Number)
+                    return Stopped(reader, outcome, width, height, cellsRead);
                 reader.SkipLine();
                 maze(x, y).North = static_cast<std::uint8_t>(north & 0xFF);
                 maze(x, y).West = static_cast<std::uint8_t>(west & 0xFF);
+                ++cellsRead;
             }
         result.maze = std::move(maze);
     } catch (const std::bad_alloc&) {
@@ -206,59 +234,21 @@ ReadResult ReadMazeFile(const std::string& path, int maxSide) {
         case FileStatus::Ok:
             return result;
         case FileStatus::NotFound:
-            return Failed(ReadStatus::NotFound, file.Error());
         case FileStatus::CannotOpen:
-            return Failed(ReadStatus::CannotOpen, file.Error());
+            result = Failed(file.Status() == FileStatus::NotFound ? ReadStatus::NotFound
+                                                                  : ReadStatus::CannotOpen);
+            result.errorNumber = file.ErrorNumber();
+            return result;
         case FileStatus::NotRegular:
-            return Failed(ReadStatus::NotRegular, file.Error());
+            result = Failed(ReadStatus::NotRegular);
+            result.fileKind = file.Kind();
+            return result;
         case FileStatus::TooLarge:
             result = Failed(ReadStatus::FileTooLarge);
             result.fileSize = file.Size();
             return result;
     }
     return result;
-}
-
-std::string ReadFailureText(const ReadResult& result, const std::string& fileName, int maxSide) {
-    const std::string cannot = "Cannot open the maze file " + Quoted(fileName) + ": ";
-    switch (result.status) {
-        case ReadStatus::Ok:
-            return {};
-        case ReadStatus::TooLarge:
-            return "Ширина или высота больше > " + std::to_string(maxSide) + " !";
-        case ReadStatus::TooSmall:
-            return "Ширина или высота меньше 1 !";
-        case ReadStatus::NotFound:
-        case ReadStatus::CannotOpen:
-            return cannot + PrintableText(result.detail) + ".";
-        case ReadStatus::NotRegular:
-            return cannot + FileStatusReason(FileStatus::NotRegular, result.detail, 0, 0) + ".";
-        case ReadStatus::FileTooLarge:
-            return cannot +
-                   FileStatusReason(FileStatus::TooLarge, {}, result.fileSize,
-                                    MaxMazeFileBytes(maxSide)) +
-                   ". Nothing was loaded.";
-        case ReadStatus::OutOfMemory:
-            return "Not enough memory to load the maze file " + Quoted(fileName) +
-                   ". Nothing was loaded.";
-        case ReadStatus::BadNumber:
-            return "The maze file " + Quoted(fileName) + ", line " + std::to_string(result.line) +
-                   ": \"" + PrintableText(result.detail) +
-                   "\" is not a whole number. Nothing was loaded.";
-    }
-    return {};
-}
-
-std::string MissingFileNotice(const std::string& fileName) {
-    return "Файла " + PrintableText(fileName) + " нет, не сделан SAVE.";
-}
-
-std::string ReadFailureLine(const ReadResult& result, const std::string& fileName, int maxSide) {
-    std::string text = ReadFailureText(result, fileName, maxSide);
-    if (result.IsRefusal())
-        text = "the maze file " + Quoted(fileName) + " is " + std::to_string(result.width) + " x " +
-               std::to_string(result.height) + " cells: " + text;
-    return text;
 }
 
 std::string FormatMazeText(const Maze& grid, int width, int height) {

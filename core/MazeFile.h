@@ -8,14 +8,13 @@
 #include <string>
 #include <string_view>
 
+#include "BoundedFile.h"
 #include "Maze.h"
 
 namespace core {
 
 // The one file all three programs exchange mazes through, in the current directory.
 inline constexpr const char* kMazeFileName = "mazeloom.txt";
-// The caption of the programs' own message boxes.
-inline constexpr const char* kMazeCaption = "Лабиринт";
 inline constexpr int kMaxMazeFileSide = 100;
 
 enum class ReadStatus {
@@ -27,17 +26,24 @@ enum class ReadStatus {
     OutOfMemory,   // no room for the maze
     TooLarge,      // a side above the reader's limit
     TooSmall,      // a side below 1
-    BadNumber      // a token that is not a 32-bit integer
+    BadNumber,     // a token that is not a 32-bit integer
+    CutOff         // the text ends (or reaches character 26) before the last number
 };
 
+// What a read gave: the maze, or what stopped it, as values; the programs word it.
 struct ReadResult {
     ReadStatus status = ReadStatus::Ok;
-    Maze maze;      // W + 1 by H + 1, border cells closed; only when Ok
-    int width = 0;  // the sizes from line 1 (also for TooLarge and TooSmall)
+    Maze maze;  // W + 1 by H + 1, border cells closed; only when Ok
+    // The sizes from line 1; also for TooLarge, TooSmall and a CutOff after
+    // line 1 (0 and 0 for one within it).
+    int width = 0;
     int height = 0;
-    int line = 0;        // BadNumber: the line the token stands on, from 1
-    std::string detail;  // BadNumber: the token; CannotOpen and NotFound: the system's reason;
-                         // NotRegular: what the file is
+    // From 1. BadNumber: the line the token stands on; CutOff: the line the text ends on.
+    int line = 0;
+    std::string token;        // BadNumber: the token as it stands in the file
+    long long cellsRead = 0;  // CutOff: the whole cells before the end, of width x height
+    int errorNumber = 0;      // NotFound, CannotOpen: the system's error number (errno)
+    FileKind fileKind = FileKind::Regular;  // NotRegular: what stands there instead
     std::uint64_t fileSize = 0;  // FileTooLarge: the bytes the file holds, 0 when not known
 
     bool Ok() const { return status == ReadStatus::Ok; }
@@ -45,13 +51,17 @@ struct ReadResult {
     bool IsRefusal() const {
         return status == ReadStatus::TooLarge || status == ReadStatus::TooSmall;
     }
+    // A CutOff within line 1, before the width and height were read.
+    bool EndsBeforeSize() const { return status == ReadStatus::CutOff && width == 0; }
 };
 
 // Reads a maze from the file's text. Each number: skip every character of code
-// 0..32; at the end of the text (or at character 26) the number is 0; else take
-// up to 32 characters above the blank as a decimal integer with an optional sign.
-// Skipping to the next line reads through the next line feed. Flags keep their
-// low 8 bits. Nothing is returned unless the whole text is good.
+// 0..32; then take up to 32 characters above the blank as a decimal integer
+// with an optional sign. A number that meets the end of the text (or character
+// 26) instead is a CutOff: the file was cut short, and its missing numbers are
+// not taken as 0. Skipping to the next line reads through the next line feed,
+// or to the end. Flags keep their low 8 bits. Nothing is returned unless the
+// whole text is good.
 ReadResult ParseMazeText(std::string_view text, int maxSide = kMaxMazeFileSide);
 
 // The most bytes a maze file of at most maxSide x maxSide cells may take: room
@@ -64,21 +74,6 @@ std::uint64_t MaxMazeFileBytes(int maxSide);
 // larger than MaxMazeFileBytes(maxSide), and read piece by piece up to that
 // many bytes. No allocation failure escapes: it is OutOfMemory.
 ReadResult ReadMazeFile(const std::string& path, int maxSide = kMaxMazeFileSide);
-
-// The text to show for a result that is not Ok: the size notice for a refusal,
-// or the file name, line and reason for a file error. The file name and any
-// token from the file are escaped to be safe to print.
-std::string ReadFailureText(const ReadResult& result, const std::string& fileName,
-                            int maxSide = kMaxMazeFileSide);
-
-// The programs' notice for a LOAD that finds no maze file: nothing was saved yet.
-std::string MissingFileNotice(const std::string& fileName);
-
-// ReadFailureText, with the file's name and the sizes read put before the size
-// notice of a refusal, for output where the notice alone does not say which
-// file it is about.
-std::string ReadFailureLine(const ReadResult& result, const std::string& fileName,
-                            int maxSide = kMaxMazeFileSide);
 
 // The file's text for the W x H cells of the grid; empty when W or H is below 1.
 std::string FormatMazeText(const Maze& grid, int width, int height);

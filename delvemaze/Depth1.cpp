@@ -6,7 +6,6 @@
 
 #include "Application.h"
 #include "DelveMarkers.h"
-#include "DelveNotices.h"
 #include "DepthFirstBuild.h"
 #include "Dialogs.h"
 #include "GridView.h"
@@ -102,8 +101,7 @@ void TForm1::BtGoClick() {
     const auto [width, height] = platform::ReadSizes(SpinEdit1, SpinEdit2);
     State->MazeWidth = width;
     State->MazeHeight = height;
-    if (width % 2 != 0 || height % 2 != 0)
-        platform::ShowMessage(delvemaze::kOddSizeWarning, core::kMazeCaption);
+    if (width % 2 != 0 || height % 2 != 0) platform::ShowOddSizeWarning();
     BtChemin->setText("SOLVE");
     SolveNext = true;
     CellSize = core::CellSizeFor(width, height);

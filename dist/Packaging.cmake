@@ -17,10 +17,15 @@ string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
   "command line and prints sheets of mazes with their answer key as PDF.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
+set(CPACK_MAZE_STRIP "${CMAKE_STRIP}")
+set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/PackageStrip.cmake)
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${MAZE_PACKAGE_MAINTAINER}")
-set(CPACK_DEBIAN_PACKAGE_SECTION games)
+# Not games: nothing here is played, the windows show how four methods build a
+# maze and find its way, and mazekit prints maze worksheets with their answers;
+# so the programs stay in /usr/bin, on everyone's PATH, root's included.
+set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # The libraries the programs link, found by dpkg-shlibdeps with their versions.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)

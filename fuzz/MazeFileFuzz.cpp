@@ -1,6 +1,7 @@
 // libFuzzer target for the maze file reader. Whatever the bytes: the reader
 // answers and its message is safe to print; what it accepts has its size,
-// closed border cells, and formats and reads back to the same grid and bytes;
+// closed border cells, and formats and reads back to the same grid and bytes,
+// and cut short before its last number is refused;
 // the depth-first search and the wave solver on it stay inside the maze, walk
 // only through open sides and agree on whether the corners are joined.
 #include <cstddef>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "MazeFile.h"
+#include "Messages.h"
 #include "PathSearch.h"
 #include "PrintableText.h"
 #include "WaveTracing.h"
@@ -80,10 +82,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Check(IsPrintable(shown));
 
     const core::ReadResult result = core::ParseMazeText(text, kMaxSide);
-    Check(IsPrintable(core::ReadFailureLine(result, std::string(text.substr(0, 64)), kMaxSide)));
+    Check(IsPrintable(mazekit::ReadFailureLine(result, std::string(text.substr(0, 64)), kMaxSide)));
     if (result.status == core::ReadStatus::BadNumber) {
-        Check(result.line >= 1 && !result.detail.empty() && result.detail.size() <= 32);
+        Check(result.line >= 1 && !result.token.empty() && result.token.size() <= 32);
         Check(result.maze.Empty());
+    }
+    // A cut-off text holds fewer whole cells than its size asks for.
+    if (result.status == core::ReadStatus::CutOff) {
+        Check(result.line >= 1 && result.maze.Empty());
+        Check(result.cellsRead >= 0);
+        if (result.EndsBeforeSize())
+            Check(result.cellsRead == 0 && result.height == 0);
+        else
+            Check(result.width >= 1 && result.height >= 1 &&
+                  result.cellsRead < static_cast<long long>(result.width) * result.height);
     }
     // A smaller limit refuses exactly the sizes above it.
     const core::ReadResult narrow = core::ParseMazeText(text, kNarrowSide);
@@ -105,6 +117,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const core::ReadResult again = core::ParseMazeText(formatted, kMaxSide);
     Check(again.Ok() && again.maze == grid);
     Check(core::FormatMazeText(again.maze, width, height) == formatted);
+
+    // Cut short anywhere before its last number, the text is refused; cut
+    // after whole lines, it says how many cells it holds and where it ends.
+    const std::size_t lastNumber = formatted.find_last_of(' ', formatted.size() - 3) + 1;
+    const core::ReadResult cut = core::ParseMazeText(
+        std::string_view(formatted).substr(0, size % (lastNumber + 1)), kMaxSide);
+    Check(cut.status == core::ReadStatus::CutOff && cut.maze.Empty());
+    const long long cells = static_cast<long long>(width) * height;
+    const long long wholeLines = static_cast<long long>(size) % cells;
+    std::size_t end = 0;
+    for (long long line = 0; line <= wholeLines; ++line)
+        end = formatted.find('\n', end) + 1;
+    const core::ReadResult lines =
+        core::ParseMazeText(std::string_view(formatted).substr(0, end), kMaxSide);
+    Check(lines.status == core::ReadStatus::CutOff && lines.cellsRead == wholeLines &&
+          lines.line == wholeLines + 2 && lines.width == width && lines.height == height);
 
     CheckSearches(grid, {0, 0}, {width - 1, height - 1});
     CheckSearches(grid, {0, height - 1}, {width - 1, 0});

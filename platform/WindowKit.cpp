@@ -11,9 +11,7 @@
 #include <QWidget>
 
 #include "Application.h"
-#include "Dialogs.h"
 #include "ImageView.h"
-#include "PrintableText.h"
 #include "ProgramIcon.h"
 #include "ScreenFit.h"
 #include "SpinEdit.h"
@@ -31,24 +29,6 @@ QStringList StandIns(const QString& family) {
 
 constexpr int kButtonMargins = 12;  // a button's frame and padding, both sides
 constexpr int kSmallestPixels = 10;
-
-QString Quoted(const std::string& fileName) {
-    return "«" + QString::fromStdString(core::PrintableText(fileName)) + "»";
-}
-
-QString Printable(const std::string& text) {
-    return QString::fromStdString(core::PrintableText(text));
-}
-
-// What a file that is not a regular one is, as the reader names it.
-QString KindOfFile(const std::string& kind) {
-    if (kind == "a folder") return "папка";
-    if (kind == "a named pipe") return "именованный канал";
-    if (kind == "a character device") return "символьное устройство";
-    if (kind == "a block device") return "блочное устройство";
-    if (kind == "a socket") return "сокет";
-    return Printable(kind);
-}
 
 }  // namespace
 
@@ -210,57 +190,6 @@ int ReadSize(SpinEdit* spin) {
 MazeSize ReadSizes(SpinEdit* width, SpinEdit* height) {
     const int w = ReadSize(width);
     return {w, ReadSize(height)};
-}
-
-QString ReadFailureMessage(const core::ReadResult& result, const std::string& fileName,
-                           int maxSide) {
-    const QString file = Quoted(fileName);
-    const QString nothing = QStringLiteral(" Ничего не загружено.");
-    switch (result.status) {
-        case core::ReadStatus::Ok:
-            return {};
-        case core::ReadStatus::TooLarge:
-        case core::ReadStatus::TooSmall:
-            return QString::fromStdString(core::ReadFailureText(result, fileName, maxSide));
-        case core::ReadStatus::NotFound:
-            return QString("Не удалось открыть файл лабиринта %1: такого файла нет.").arg(file);
-        case core::ReadStatus::CannotOpen:
-            return QString("Не удалось открыть файл лабиринта %1 (%2).")
-                .arg(file, Printable(result.detail));
-        case core::ReadStatus::NotRegular:
-            return QString("Не удалось открыть файл лабиринта %1: это не обычный файл (%2).")
-                .arg(file, KindOfFile(result.detail));
-        case core::ReadStatus::FileTooLarge: {
-            const QString limit = QString::number(core::MaxMazeFileBytes(maxSide));
-            const QString size =
-                result.fileSize == 0
-                    ? QString("больше %1 байт").arg(limit)
-                    : QString("%1 байт при допустимых %2").arg(result.fileSize).arg(limit);
-            return QString("Файл лабиринта %1 слишком велик (%2).").arg(file, size) + nothing;
-        }
-        case core::ReadStatus::OutOfMemory:
-            return QString("Не хватает памяти, чтобы загрузить файл лабиринта %1.").arg(file) +
-                   nothing;
-        case core::ReadStatus::BadNumber:
-            return QString("Файл лабиринта %1, строка %2: «%3» — не целое число.")
-                       .arg(file)
-                       .arg(result.line)
-                       .arg(Printable(result.detail)) +
-                   nothing;
-    }
-    return {};
-}
-
-void ShowReadFailure(const core::ReadResult& result, const std::string& fileName,
-                     MissingFile missing, int maxSide) {
-    if (result.Ok()) return;
-    if (result.status == core::ReadStatus::NotFound && missing == MissingFile::Notice) {
-        ShowMessage(QString::fromStdString(core::MissingFileNotice(fileName)), core::kMazeCaption);
-    } else if (result.IsRefusal()) {
-        ShowMessage(ReadFailureMessage(result, fileName, maxSide), core::kMazeCaption);
-    } else {
-        ShowError(ReadFailureMessage(result, fileName, maxSide));
-    }
 }
 
 }  // namespace platform

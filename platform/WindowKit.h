@@ -1,8 +1,8 @@
 // The controls every window is built from: a picture, a label, a button or a
 // spin edit made from one row of the window's control table, with one rule for
 // fitting a caption into its box, one way of reading the size fields and of
-// ending on Esc, and one way of telling the user that a maze file could not be
-// read.
+// ending on Esc; with Notices.h, one way of telling the user that a maze
+// file could not be read.
 #pragma once
 
 #include <QFont>
@@ -15,7 +15,7 @@
 #include <string>
 #include <type_traits>
 
-#include "MazeFile.h"
+#include "Notices.h"  // how the windows report a maze file that could not be read
 #include "QtCanvas.h"
 
 class QLabel;
@@ -220,19 +220,5 @@ struct MazeSize {
 int ReadSize(SpinEdit* spin);
 // Reads the width and the height field.
 MazeSize ReadSizes(SpinEdit* width, SpinEdit* height);
-
-// What a window shows when the maze file is missing: its own notice or the
-// error box a file that cannot be opened gets.
-enum class MissingFile { Notice, Error };
-
-// Tells the user why the maze file was not read: a size refusal and (when
-// asked) a missing file as the program's own notice, captioned "Лабиринт",
-// every other failure in the error box, in Russian.
-void ShowReadFailure(const core::ReadResult& result, const std::string& fileName,
-                     MissingFile missing, int maxSide = core::kMaxMazeFileSide);
-
-// The Russian text for a failed read (a refusal keeps the program's notice).
-QString ReadFailureMessage(const core::ReadResult& result, const std::string& fileName,
-                           int maxSide = core::kMaxMazeFileSide);
 
 }  // namespace platform

@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
-# Builds and runs every benchmark, printing one table each (medians of 5 repetitions).
+# Builds the release preset (build-release/) and runs every benchmark, printing
+# one table each (medians of 5 repetitions).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/install-deps.sh"
 log="$root/build-bench.log"
-if ! "$root/scripts/build.sh" "$root/build-bench" -DCMAKE_BUILD_TYPE=Release >"$log" 2>&1; then
+if ! "$root/scripts/build.sh" release >"$log" 2>&1; then
   cat "$log" >&2
   exit 1
 fi
-for binary in "$root"/build-bench/bench/bench_*; do
+for binary in "$root"/build-release/bench/bench_*; do
   [ -f "$binary" ] && [ -x "$binary" ] || continue
   echo "== $(basename "$binary")"
   "$binary" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \

@@ -1,13 +1,19 @@
 #!/usr/bin/env bash
 # Checks the layering the build relies on: canvas/, core/ and every program's
-# logic library include no Qt header, and core links nothing from platform/.
+# logic library include no Qt header and hold no Russian text, and core links
+# nothing from platform/.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
 files=(canvas/*.h core/*.h core/*.cpp)
 for program in mazeloom delvemaze rowmaze; do
-  # The window library's sources and main.cpp are the only Qt files of a program.
-  window=$(sed -n 's/^add_library(\w*_window STATIC \(.*\))$/\1/p' "$program/CMakeLists.txt")
+  # The window's sources (the WINDOW line of maze_add_program) and main.cpp are
+  # the only Qt files of a program.
+  window=$(sed -n 's/^\s*WINDOW \(.*\))$/\1/p' "$program/CMakeLists.txt")
+  if [ -z "$window" ]; then
+    echo "check-layers: no WINDOW line in $program/CMakeLists.txt" >&2
+    exit 1
+  fi
   for file in "$program"/*.h "$program"/*.cpp; do
     case " $window main.cpp " in *" $(basename "$file") "*) continue ;; esac
     files+=("$file")
@@ -16,6 +22,12 @@ done
 status=0
 if grep -nE '^\s*#\s*include\s*[<"]Q' "${files[@]}"; then
   echo "check-layers: the files above include Qt below the windows" >&2
+  status=1
+fi
+# Texts a user reads are worded at the edges (the window kit, mazekit); below
+# them, what went wrong travels as values. Russian text there is a sign of a slip.
+if LC_ALL=C.UTF-8 grep -nP '[\x{0400}-\x{04FF}]' "${files[@]}"; then
+  echo "check-layers: the files above hold Russian text below the windows" >&2
   status=1
 fi
 if grep -nE '\b(platform|Qt6::)' core/CMakeLists.txt canvas/CMakeLists.txt; then

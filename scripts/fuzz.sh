@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds the maze file reader's libFuzzer target with clang and runs it.
+# Builds the maze file reader's libFuzzer target (the fuzz preset: clang, in
+# build-fuzz) and runs it.
 #   scripts/fuzz.sh SECONDS    fuzz for that many seconds
 #   scripts/fuzz.sh --runs N   run exactly N inputs (what CI does)
 # Seeds come from fuzz/corpus (never written to). A timed run keeps what it
@@ -22,9 +23,7 @@ case "${1:-}" in
 esac
 
 "$root/scripts/install-deps.sh"
-cmake -S "$root" -B "$dir" -DMAZE_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++ \
-  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMAZE_WERROR="${MAZE_WERROR:-OFF}" >/dev/null
-cmake --build "$dir" -j"$(nproc)" --target maze_file_fuzz
+"$root/scripts/build.sh" fuzz
 mkdir -p "$corpus" "$dir/artifacts"
 "$dir/fuzz/maze_file_fuzz" "${limit[@]}" -max_len=4096 \
   -dict="$root/fuzz/maze_file.dict" -artifact_prefix="$dir/artifacts/" -print_final_stats=1 \

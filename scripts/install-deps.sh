@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the suite builds, runs and tests with, when any is missing.
+# Installs the Debian packages the suite builds, runs and tests with, when any is
+# missing; packages named as arguments (a script's own tools) are added to them.
 set -euo pipefail
 
 packages=(
@@ -10,6 +11,7 @@ packages=(
   clang-format xvfb xauth fonts-dejavu-core
   desktop-file-utils appstream poppler-utils groff-base dpkg-dev
   clang libclang-rt-dev
+  "$@"
 )
 
 missing=()

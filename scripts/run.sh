@@ -9,7 +9,7 @@ case "$program" in
 esac
 
 "$root/scripts/install-deps.sh"
-"$root/scripts/build.sh" --target "$program" "$root/build"
+"$root/scripts/build.sh" --target "$program" development
 
 binary="$root/build/$program/$program"
 if [ ! -x "$binary" ]; then

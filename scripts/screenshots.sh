@@ -4,7 +4,7 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/install-deps.sh"
-"$root/scripts/build.sh" "$root/build" >/dev/null
+"$root/scripts/build.sh" development >/dev/null
 export QT_QPA_PLATFORM=offscreen
 docs="$root/docs"
 mkdir -p "$docs"

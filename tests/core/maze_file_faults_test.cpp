@@ -14,19 +14,23 @@
 #include <csignal>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <random>
 
 #include "ChildProcess.h"
 #include "MazeFile.h"
+#include "MemoryUse.h"
+#include "Messages.h"
 #include "SafeSave.h"
 
 namespace fs = std::filesystem;
 using core::ReadStatus;
 using core::save_testing::SaveStep;
 using testing_support::ChildOutcome;
+using testing_support::PeakMemoryKiB;
 using testing_support::ReadBytes;
+using testing_support::ResetPeakMemory;
+using testing_support::ResidentMemoryKiB;
 using testing_support::RunInChild;
 using testing_support::WriteBytes;
 
@@ -78,25 +82,6 @@ class MazeFileFaults : public ::testing::Test {
     std::string path_;
 };
 
-// Peak resident memory in KiB since the last ResetPeakMemory.
-long PeakMemoryKiB() {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind("VmHWM:", 0) == 0) return std::stol(line.substr(6));
-    return -1;
-}
-long ResidentMemoryKiB() {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind("VmRSS:", 0) == 0) return std::stol(line.substr(6));
-    return -1;
-}
-void ResetPeakMemory() {
-    std::ofstream("/proc/self/clear_refs") << "5";
-}
-
 }  // namespace
 
 // ---- reading ----
@@ -111,7 +96,7 @@ TEST_F(MazeFileFaults, HostileFilesGetAClearMessageAndNoMaze) {
         const char* name;
         std::function<bool(const std::string& path)> make;  // false: cannot be made here
         ReadStatus status;
-        std::string needle;  // in the message
+        std::string needle;  // in mazekit's message
     };
     const auto text = [](std::string bytes) {
         return [bytes](const std::string& path) { return WriteBytes(path, bytes); };
@@ -161,12 +146,13 @@ TEST_F(MazeFileFaults, HostileFilesGetAClearMessageAndNoMaze) {
         {"invalid UTF-8 in a token", text("\xff\xfe\xc3 1\r\n"), ReadStatus::BadNumber,
          "\"\\xff\\xfe\\xc3\""},
         {"a size that would take 8 GiB", text("2147483647  2147483647\r\n"), ReadStatus::TooLarge,
-         "Ширина или высота больше > 100 !"},
+         "width or height greater than 100!"},
         {"a size beyond 32 bits", text("99999999999  1\r\n"), ReadStatus::BadNumber,
          "\"99999999999\""},
         {"a negative size", text("-5  7\r\n"), ReadStatus::TooSmall,
-         "Ширина или высота меньше 1 !"},
-        {"an empty file", text(""), ReadStatus::TooSmall, "Ширина или высота меньше 1 !"},
+         "width or height less than 1!"},
+        {"an empty file", text(""), ReadStatus::CutOff,
+         "line 1: the file ends before the width and height"},
         {"NUL bytes between the numbers", text(std::string("\0 1\0 1\0\n1 1\n", 12)),
          ReadStatus::Ok, ""},
     };
@@ -180,7 +166,7 @@ TEST_F(MazeFileFaults, HostileFilesGetAClearMessageAndNoMaze) {
         }
         const core::ReadResult result = core::ReadMazeFile(path_);
         EXPECT_EQ(result.status, c.status);
-        const std::string message = core::ReadFailureText(result, path_);
+        const std::string message = mazekit::ReadFailureLine(result, path_, 100);
         EXPECT_NE(message.find(c.needle), std::string::npos) << message;
         EXPECT_FALSE(HasControlBytes(message)) << message;
         EXPECT_EQ(result.maze.Empty(), !result.Ok());
@@ -191,7 +177,7 @@ TEST_F(MazeFileFaults, HostileFilesGetAClearMessageAndNoMaze) {
 TEST_F(MazeFileFaults, FileNamesInMessagesAreEscaped) {
     const std::string name = dir_ + "/maze\n\x1b]0;title\a\x9b.txt";
     ASSERT_TRUE(WriteBytes(name, "x"));
-    const std::string message = core::ReadFailureText(core::ReadMazeFile(name), name);
+    const std::string message = mazekit::ReadFailureLine(core::ReadMazeFile(name), name, 100);
     EXPECT_NE(message.find("maze\\n\\x1b]0;title\\x07\\x9b.txt\", line 1"), std::string::npos)
         << message;
     EXPECT_FALSE(HasControlBytes(message));
@@ -219,8 +205,9 @@ TEST_F(MazeFileFaults, HugeSparseFilesTakeNoMemoryBeyondTheMaze) {
     const Case cases[] = {
         // Refused from its size alone.
         {"1 GiB", kOneByOne, off_t{1} << 30, 100, ReadStatus::FileTooLarge},
-        // Within the limit for 2000 a side: read through, piece by piece.
-        {"200 MB of blanks", "2000  2000\r\n", off_t{200} << 20, 2000, ReadStatus::Ok},
+        // Within the limit for 2000 a side: read through, piece by piece, to
+        // find that it holds no cell.
+        {"200 MB of blanks", "2000  2000\r\n", off_t{200} << 20, 2000, ReadStatus::CutOff},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

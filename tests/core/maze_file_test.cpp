@@ -4,6 +4,7 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
 
 #include <filesystem>
@@ -11,9 +12,11 @@
 #include <iterator>
 #include <random>
 
+#include "HostileFiles.h"
 #include "MazeChecks.h"
 #include "MazeDrawing.h"
 #include "MazeFile.h"
+#include "Messages.h"
 
 using core::ParseMazeText;
 using core::ReadStatus;
@@ -77,10 +80,10 @@ TEST(MazeFileReader, AwkwardTextsFollowTheNumberRules) {
     const Case cases[] = {
         {"extra numbers on a line are skipped", "2 1\n1 1 7 7 7\n0 1\n", "1/1 0/1 "},
         {"one number on a line takes the next line's first", "2 1\n1\n0 1 9\n1 1\n", "1/0 1/1 "},
-        {"CR without LF does not end a line", "2 1\r1 1\r0 1\n1 0\n", "1/0 0/0 "},
+        {"CR without LF does not end a line", "2 1\r1 1\r0 1\n1 0\n1 1\n", "1/0 1/1 "},
         {"LF alone ends a line", "2 1\n1 1\n0 1\n", "1/1 0/1 "},
-        {"the end of the file reads as 0", "2 1\n1 1\n1", "1/1 1/0 "},
-        {"character 26 ends the file", "2 1\n1 1\n1\x1a 1\n", "1/1 1/0 "},
+        {"the last number may end the file", "2 1\n1 1\n1 0", "1/1 1/0 "},
+        {"character 26 ends the file after the last number", "2 1\n1 1\n1 0\x1a 1\n", "1/1 1/0 "},
         {"signs are allowed", "+2 1\n+1 -0\n1 +1\n", "1/0 1/1 "},
         {"flags keep their low 8 bits", "2 1\n257 2\n-1 256\n", "1/2 255/0 "},
         {"tabs and control characters are blanks", "2\t1\x01\n\t1\x05 1\n0  0\n", "1/1 0/0 "},
@@ -89,9 +92,36 @@ TEST(MazeFileReader, AwkwardTextsFollowTheNumberRules) {
     };
     for (const Case& c : cases) {
         const core::ReadResult result = ParseMazeText(c.text);
-        ASSERT_TRUE(result.Ok()) << c.name << ": " << core::ReadFailureText(result, "f");
+        ASSERT_TRUE(result.Ok()) << c.name << ": " << mazekit::ReadFailureLine(result, "f", 100);
         EXPECT_EQ(Flags(result.maze), c.flags) << c.name;
     }
+    for (const testing_support::TakenFile& file : testing_support::TakenFiles()) {
+        const core::ReadResult result = ParseMazeText(file.text);
+        ASSERT_TRUE(result.Ok()) << file.name;
+        EXPECT_EQ(result.maze, ParseMazeText(kTwoByTwo).maze) << file.name;
+    }
+}
+
+TEST(MazeFileReader, AFileCutShortIsRefusedWithWhereItEnds) {
+    for (const testing_support::CutOffFile& file : testing_support::CutOffFiles()) {
+        SCOPED_TRACE(file.name);
+        for (const int limit : {100, 50}) {
+            const core::ReadResult result = ParseMazeText(file.text, limit);
+            EXPECT_EQ(result.status, ReadStatus::CutOff);
+            EXPECT_EQ(result.line, file.line);
+            EXPECT_EQ(result.cellsRead, file.cellsRead);
+            EXPECT_EQ(result.width, file.width);
+            EXPECT_EQ(result.height, file.height);
+            EXPECT_EQ(result.EndsBeforeSize(), file.width == 0);
+            EXPECT_TRUE(result.maze.Empty());
+            EXPECT_FALSE(result.IsRefusal());
+        }
+    }
+    // The last number of the last cell is what makes a file whole.
+    const std::string whole = "2  1\r\n1  1\r\n0  1\r\n";
+    EXPECT_TRUE(ParseMazeText(whole).Ok());
+    EXPECT_EQ(ParseMazeText(whole.substr(0, whole.size() - 3)).status, ReadStatus::CutOff);
+    EXPECT_TRUE(ParseMazeText(whole.substr(0, whole.size() - 2)).Ok());
 }
 
 TEST(MazeFileReader, BadNumbersReportTheirLine) {
@@ -114,12 +144,12 @@ TEST(MazeFileReader, BadNumbersReportTheirLine) {
         const core::ReadResult result = ParseMazeText(c.text);
         EXPECT_EQ(result.status, ReadStatus::BadNumber) << c.text;
         EXPECT_EQ(result.line, c.line) << c.text;
-        EXPECT_EQ(result.detail, c.token) << c.text;
+        EXPECT_EQ(result.token, c.token) << c.text;
         EXPECT_TRUE(result.maze.Empty());
         EXPECT_FALSE(result.IsRefusal());
     }
     const std::string message =
-        core::ReadFailureText(ParseMazeText("2 2\n1 1\n1 z\n"), "mazeloom.txt");
+        mazekit::ReadFailureLine(ParseMazeText("2 2\n1 1\n1 z\n"), "mazeloom.txt", 100);
     EXPECT_NE(message.find("mazeloom.txt"), std::string::npos) << message;
     EXPECT_NE(message.find("line 3"), std::string::npos) << message;
     EXPECT_NE(message.find("\"z\""), std::string::npos) << message;
@@ -133,21 +163,23 @@ TEST(MazeFileReader, SizesOutsideTheLimitsAreRefused) {
         const char* message;
     };
     const Case cases[] = {
-        {"101 10\n", 100, ReadStatus::TooLarge, "Ширина или высота больше > 100 !"},
-        {"10 101\n", 100, ReadStatus::TooLarge, "Ширина или высота больше > 100 !"},
-        {"51 10\n", 50, ReadStatus::TooLarge, "Ширина или высота больше > 50 !"},
-        {"0 10\n", 100, ReadStatus::TooSmall, "Ширина или высота меньше 1 !"},
-        {"10 -3\n", 100, ReadStatus::TooSmall, "Ширина или высота меньше 1 !"},
-        {"", 100, ReadStatus::TooSmall, "Ширина или высота меньше 1 !"},
+        {"101 10\n", 100, ReadStatus::TooLarge,
+         "is 101 x 10 cells: width or height greater than 100!"},
+        {"10 101\n", 100, ReadStatus::TooLarge,
+         "is 10 x 101 cells: width or height greater than 100!"},
+        {"51 10\n", 50, ReadStatus::TooLarge, "is 51 x 10 cells: width or height greater than 50!"},
+        {"0 10\n", 100, ReadStatus::TooSmall, "is 0 x 10 cells: width or height less than 1!"},
+        {"10 -3\n", 100, ReadStatus::TooSmall, "is 10 x -3 cells: width or height less than 1!"},
     };
     for (const Case& c : cases) {
         const core::ReadResult result = ParseMazeText(c.text, c.limit);
         EXPECT_EQ(result.status, c.status) << c.text;
         EXPECT_TRUE(result.IsRefusal());
-        EXPECT_EQ(core::ReadFailureText(result, "mazeloom.txt", c.limit), c.message);
+        const std::string message = mazekit::ReadFailureLine(result, "mazeloom.txt", c.limit);
+        EXPECT_NE(message.find(c.message), std::string::npos) << message;
     }
-    std::string largest = "100  100\r\n";
-    EXPECT_EQ(ParseMazeText(largest).status, ReadStatus::Ok);  // missing cells read as 0
+    const std::string largest = core::FormatMazeText(core::Maze(101, 101, {1, 1}), 100, 100);
+    EXPECT_EQ(ParseMazeText(largest).status, ReadStatus::Ok);
 }
 
 TEST(MazeFileReader, WriteReadWriteIsByteIdentical) {
@@ -234,11 +266,12 @@ TEST_F(MazeFileOnDisk, MissingAndUnreadableFiles) {
     EXPECT_FALSE(core::FileExists(path_));
     const core::ReadResult missing = core::ReadMazeFile(path_);
     EXPECT_EQ(missing.status, ReadStatus::NotFound);
-    EXPECT_NE(core::ReadFailureText(missing, core::kMazeFileName).find("mazeloom.txt"),
-              std::string::npos);
+    EXPECT_EQ(missing.errorNumber, ENOENT);
     std::filesystem::create_directory(path_);  // a folder of that name cannot be read
     EXPECT_FALSE(core::FileExists(path_));
-    EXPECT_EQ(core::ReadMazeFile(path_).status, ReadStatus::NotRegular);
+    const core::ReadResult folder = core::ReadMazeFile(path_);
+    EXPECT_EQ(folder.status, ReadStatus::NotRegular);
+    EXPECT_EQ(folder.fileKind, core::FileKind::Folder);
 }
 
 TEST_F(MazeFileOnDisk, TokensAcrossTheReadPiecesReadAsFromOnePiece) {
@@ -258,7 +291,8 @@ TEST_F(MazeFileOnDisk, TokensAcrossTheReadPiecesReadAsFromOnePiece) {
             SCOPED_TRACE(token + " at " + std::to_string(before));
             EXPECT_EQ(fromFile.status, whole.status);
             EXPECT_EQ(fromFile.line, whole.line);
-            EXPECT_EQ(fromFile.detail, whole.detail);
+            EXPECT_EQ(fromFile.token, whole.token);
+            EXPECT_EQ(fromFile.cellsRead, whole.cellsRead);
             EXPECT_EQ(fromFile.maze, whole.maze);
         }
     }

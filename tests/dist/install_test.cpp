@@ -44,10 +44,15 @@ const QStringList kPackageFiles = {
     "usr/share/applications/mazeloom.desktop",
     "usr/share/applications/rowmaze.desktop",
     "usr/share/bash-completion/completions/mazekit",
+    "usr/share/doc/maze-suite/changelog.gz",
+    "usr/share/doc/maze-suite/copyright",
     "usr/share/icons/hicolor/scalable/apps/delvemaze.svg",
     "usr/share/icons/hicolor/scalable/apps/mazeloom.svg",
     "usr/share/icons/hicolor/scalable/apps/rowmaze.svg",
+    "usr/share/man/man1/delvemaze.1.gz",
     "usr/share/man/man1/mazekit.1.gz",
+    "usr/share/man/man1/mazeloom.1.gz",
+    "usr/share/man/man1/rowmaze.1.gz",
     "usr/share/metainfo/io.github.mazesuite.mazesuite.metainfo.xml",
 };
 
@@ -83,9 +88,24 @@ class InstallTree : public testing::Test {
     void SetUp() override { ASSERT_TRUE(installed_) << "cmake --install failed"; }
 
     static QString Path(const QString& file) { return destination_->filePath(file); }
-    static QString Read(const QString& file) {
+    static QByteArray ReadBytes(const QString& file) {
         QFile in(Path(file));
-        return in.open(QIODevice::ReadOnly) ? QString::fromUtf8(in.readAll()) : QString();
+        return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
+    }
+    static QString Read(const QString& file) { return QString::fromUtf8(ReadBytes(file)); }
+    static QString Unzip(const QString& file) {
+        const Result unzipped = RunCommand("gzip", {"-dc", Path(file)});
+        return unzipped.status == 0 ? unzipped.out : QString();
+    }
+    // groff's warnings (all of them, -ww) about an installed manual page.
+    static QString GroffWarnings(const QString& page) {
+        QTemporaryDir dir;
+        QFile plain(dir.filePath("page"));
+        if (!plain.open(QIODevice::WriteOnly)) return "cannot write " + plain.fileName();
+        plain.write(Unzip(page).toUtf8());
+        plain.close();
+        const Result groff = RunCommand("groff", {"-man", "-ww", "-z", plain.fileName()});
+        return groff.status == 0 ? groff.out : "groff failed: " + groff.out;
     }
 
   private:
@@ -155,21 +175,14 @@ TEST_F(InstallTree, MetainfoValidatesAndListsWhatIsInstalled) {
     EXPECT_EQ(binaries, 4);
     EXPECT_TRUE(metainfo.contains(QString("<release version=\"%1\"").arg(MAZE_VERSION)))
         << "the newest release is not the project's version " << MAZE_VERSION;
+    EXPECT_TRUE(metainfo.contains("<project_license>GPL-3.0-or-later</project_license>"));
 }
 
 TEST_F(InstallTree, ManualPageFormatsCleanlyAndCoversEveryCommand) {
-    const Result page = RunCommand("gzip", {"-dc", Path("usr/share/man/man1/mazekit.1.gz")});
-    ASSERT_EQ(page.status, 0) << page.out.toStdString();
-    EXPECT_TRUE(page.out.contains(QString("\"maze-suite %1\"").arg(MAZE_VERSION)));
-
-    QTemporaryDir dir;
-    QFile plain(dir.filePath("mazekit.1"));
-    ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
-    plain.write(page.out.toUtf8());
-    plain.close();
-    const Result groff = RunCommand("groff", {"-man", "-ww", "-z", plain.fileName()});
-    EXPECT_EQ(groff.status, 0);
-    EXPECT_EQ(groff.out, "") << "groff warns";
+    const QString page = Unzip("usr/share/man/man1/mazekit.1.gz");
+    ASSERT_FALSE(page.isEmpty());
+    EXPECT_TRUE(page.contains(QString("\"maze-suite %1\"").arg(MAZE_VERSION)));
+    EXPECT_EQ(GroffWarnings("usr/share/man/man1/mazekit.1.gz"), "") << "groff warns";
 
     // Each command of mazekit --help has its own section.
     const QString help = RunCommand(Path("usr/bin/mazekit"), {"--help"}).out;
@@ -178,11 +191,84 @@ TEST_F(InstallTree, ManualPageFormatsCleanlyAndCoversEveryCommand) {
     int count = 0;
     for (auto match = command.globalMatch(commands); match.hasNext(); ++count) {
         const QString name = match.next().captured(1);
-        EXPECT_TRUE(page.out.contains(
+        EXPECT_TRUE(page.contains(
             QRegularExpression("^\\.SS \"" + name + " ", QRegularExpression::MultilineOption)))
             << "no section for " << name.toStdString();
     }
     EXPECT_EQ(count, 6);
+}
+
+TEST_F(InstallTree, WindowManualPagesFormatCleanlyAndTellControlsSharedFileAndEsc) {
+    struct Page {
+        const char* program;
+        QStringList controls;  // the captions of its buttons, each an entry of its own
+        bool endsOnEsc;
+    };
+    const Page pages[] = {
+        {"mazeloom",
+         {"=Prim=", "=Kruskal=", "Solve", "Solve2", "Show", "LOAD", "SAVE", "EXIT"},
+         true},
+        {"delvemaze", {"Depth\\-First", "SOLVE", "SHOW", "LOAD", "SAVE", "EXIT"}, false},
+        {"rowmaze", {"=Eller=", "SOLVE", "LOAD", "SAVE", "EXIT"}, true},
+    };
+    for (const Page& p : pages) {
+        const QString program = p.program;
+        const QString file = "usr/share/man/man1/" + program + ".1.gz";
+        const QString page = Unzip(file);
+        ASSERT_FALSE(page.isEmpty()) << p.program;
+        EXPECT_TRUE(page.startsWith(QString(".TH %1 1 ").arg(program.toUpper()))) << p.program;
+        EXPECT_TRUE(page.contains(QString("\"maze-suite %1\"").arg(MAZE_VERSION))) << p.program;
+        EXPECT_TRUE(page.contains(".SH NAME\n" + program + " \\- ")) << p.program;
+        EXPECT_EQ(GroffWarnings(file), "") << p.program << ": groff warns";
+
+        for (const QString& control : p.controls)
+            EXPECT_TRUE(page.contains("\n.B " + control + "\n"))
+                << p.program << ": no entry for " << control.toStdString();
+        EXPECT_EQ(page.contains("\n.B Esc\n"), p.endsOnEsc) << p.program;
+        EXPECT_TRUE(page.contains(".SH FILES\n.TP\n.I mazeloom.txt\n")) << p.program;
+        for (const QString other : {"mazeloom", "delvemaze", "rowmaze", "mazekit"}) {
+            if (other == program) continue;
+            EXPECT_TRUE(page.contains(".BR " + other + " (1)"))
+                << p.program << " does not point to " << other.toStdString();
+        }
+    }
+}
+
+TEST_F(InstallTree, DocumentationHoldsTheLicenceAndTheChangelogOfThisVersion) {
+    const QString copyright = Read("usr/share/doc/maze-suite/copyright");
+    EXPECT_TRUE(copyright.startsWith(
+        "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/\n"));
+    EXPECT_TRUE(copyright.contains("\nFiles: *\nCopyright: ")) << "no paragraph for all files";
+    EXPECT_TRUE(copyright.contains("\nLicense: GPL-3+\n"));
+    EXPECT_TRUE(copyright.contains("\"/usr/share/common-licenses/GPL-3\""));
+
+    // The newest entry of the changelog, as dpkg reads it, is this version's.
+    QTemporaryDir dir;
+    QFile changelog(dir.filePath("changelog"));
+    ASSERT_TRUE(changelog.open(QIODevice::WriteOnly));
+    changelog.write(Unzip("usr/share/doc/maze-suite/changelog.gz").toUtf8());
+    changelog.close();
+    for (const auto& [field, value] : {std::pair<QString, QString>{"Source", "maze-suite"},
+                                       {"Version", MAZE_VERSION},
+                                       {"Distribution", "unstable"}}) {
+        const Result parsed =
+            RunCommand("dpkg-parsechangelog", {"-l", changelog.fileName(), "-S", field});
+        EXPECT_EQ(parsed.status, 0) << parsed.out.toStdString();
+        EXPECT_EQ(parsed.out.trimmed(), value);
+    }
+}
+
+TEST_F(InstallTree, CompressedFilesCarryNoNameOrTime) {
+    // A gzip header: magic, method, flags, four bytes of time, extra flags.
+    for (const QString& file : kPackageFiles) {
+        if (!file.endsWith(".gz")) continue;
+        const QByteArray bytes = ReadBytes(file);
+        ASSERT_GE(bytes.size(), 10) << file.toStdString();
+        EXPECT_EQ(bytes.left(3), QByteArray("\x1f\x8b\x08", 3)) << file.toStdString();
+        EXPECT_EQ(bytes[3] & 0x08, 0) << file.toStdString() << " holds a file name";
+        EXPECT_EQ(bytes.mid(4, 4), QByteArray(4, '\0')) << file.toStdString() << " holds a time";
+        EXPECT_EQ(bytes[8], 2) << file.toStdString() << " is not compressed with -9";
+    }
 }
 
 TEST_F(InstallTree, BashCompletesCommandsAlgorithmsAndOptionValues) {

@@ -1,7 +1,11 @@
 // mazekit convert: the suite's reader and writer, awkward files, bad tokens, the safe save.
 #include <gtest/gtest.h>
 
+#include <QFile>
+
+#include "HostileFiles.h"
 #include "MazeFile.h"
+#include "Messages.h"
 #include "ToolRun.h"
 
 using mazekit_test::IsOneLine;
@@ -28,17 +32,26 @@ TEST(MazekitConvert, AwkwardFilesComeOutAsTheReaderTakesThem) {
          "2  1\r\n1  1\r\n0  1\r\n"},
         {"one number on a line takes the next line's first", "2 1\n1\n0 1 9\n1 1\n",
          "2  1\r\n1  0\r\n1  1\r\n"},
-        {"CR without LF does not end a line", "2 1\r1 1\r0 1\n1 0\n", "2  1\r\n1  0\r\n0  0\r\n"},
+        {"CR without LF does not end a line", "2 1\r1 1\r0 1\n1 0\n1 1\n",
+         "2  1\r\n1  0\r\n1  1\r\n"},
         {"LF alone ends a line", "2 1\n1 1\n0 1\n", "2  1\r\n1  1\r\n0  1\r\n"},
-        {"the end of the file reads as 0", "2 1\n1 1\n1", "2  1\r\n1  1\r\n1  0\r\n"},
-        {"character 26 ends the file", "2 1\n1 1\n1\x1a 1\n", "2  1\r\n1  1\r\n1  0\r\n"},
+        {"the last number may end the file", "2 1\n1 1\n1 0", "2  1\r\n1  1\r\n1  0\r\n"},
+        {"character 26 ends the file after the last number", "2 1\n1 1\n1 0\x1a 1\n",
+         "2  1\r\n1  1\r\n1  0\r\n"},
         {"signs are allowed", "+2 1\n+1 -0\n1 +1\n", "2  1\r\n1  0\r\n1  1\r\n"},
         {"flags keep their low 8 bits", "2 1\n257 2\n-1 256\n", "2  1\r\n1  2\r\n255  0\r\n"},
         {"tabs and control characters are blanks", "2\t1\x01\n\t1\x05 1\n0  0\n",
          "2  1\r\n1  1\r\n0  0\r\n"},
         {"a 33-character token splits after 32", "1 2\n" + std::string(31, '0') + "12\n3 4\n",
          "1  2\r\n1  2\r\n3  4\r\n"},
-        {"2000 cells a side, more than the windows take", "2000 2\n",
+        {"2000 cells a side, more than the windows take",
+         "2000 2\n" +
+             [] {
+                 std::string cells;
+                 for (int i = 0; i < 4000; ++i)
+                     cells += "0 0\n";
+                 return cells;
+             }(),
          "2000  2\r\n" +
              [] {
                  std::string cells;
@@ -67,16 +80,17 @@ TEST(MazekitConvert, BadFilesGiveTheWindowsMessageWithTheLine) {
         {"2 2\r\n1 1\r\n1 0\r\n0 1x\r\n0 1\r\n", "line 4"},
         {"2 1\n1\r1\n0\r$\n", "line 3"},
         {"2 1\n1 2147483648\n0 0\n", "line 2"},
-        {"2001 10\r\n", "\" is 2001 x 10 cells: Ширина или высота больше > 2000 !"},
-        {"10 2001\r\n", "\" is 10 x 2001 cells: Ширина или высота больше > 2000 !"},
-        {"0 10\r\n", "\" is 0 x 10 cells: Ширина или высота меньше 1 !"},
+        {"2001 10\r\n", "\" is 2001 x 10 cells: width or height greater than 2000!"},
+        {"10 2001\r\n", "\" is 10 x 2001 cells: width or height greater than 2000!"},
+        {"0 10\r\n", "\" is 0 x 10 cells: width or height less than 1!"},
+        {"2 1\n1 1\n1", "line 3: the file ends after 1 of 2 cells. Nothing was loaded."},
     };
     QTemporaryDir dir;
     const QString out = WriteFile(dir, "out.txt", kTwoByTwo);
     for (const Case& c : cases) {
         const QString in = WriteFile(dir, "in.txt", c.text);
         const std::string message =
-            core::ReadFailureLine(core::ParseMazeText(c.text, 2000), in.toStdString(), 2000);
+            mazekit::ReadFailureLine(core::ParseMazeText(c.text, 2000), in.toStdString(), 2000);
         for (const QStringList& arguments :
              {QStringList{"convert", in}, {"convert", in, "-o", out}}) {
             const ToolResult result = RunTool(arguments);
@@ -91,6 +105,29 @@ TEST(MazekitConvert, BadFilesGiveTheWindowsMessageWithTheLine) {
     const ToolResult missing = RunTool({"convert", dir.filePath("none.txt")});
     EXPECT_EQ(missing.status, 2);
     EXPECT_NE(missing.err.find("none.txt"), std::string::npos) << missing.err;
+}
+
+TEST(MazekitConvert, AFileCutShortIsRefusedByEveryCommandThatReads) {
+    QTemporaryDir dir;
+    for (const testing_support::CutOffFile& file : testing_support::CutOffFiles()) {
+        const QString in = WriteFile(dir, "in.txt", file.text);
+        for (const char* command : {"convert", "solve", "stats", "render"}) {
+            QStringList arguments{command, in};
+            if (std::string(command) == "render") arguments << "-o" << dir.filePath("maze.svg");
+            const ToolResult result = RunTool(arguments);
+            EXPECT_EQ(result.status, 2) << file.name << ", " << command;
+            EXPECT_EQ(result.out, "") << file.name << ", " << command;
+            EXPECT_NE(result.err.find(", line " + std::to_string(file.line) + ": the file ends "),
+                      std::string::npos)
+                << result.err;
+        }
+        EXPECT_FALSE(QFile::exists(dir.filePath("maze.svg"))) << file.name;
+    }
+    for (const testing_support::TakenFile& file : testing_support::TakenFiles()) {
+        const ToolResult result = RunTool({"convert", WriteFile(dir, "in.txt", file.text)});
+        EXPECT_EQ(result.status, 0) << file.name << ": " << result.err;
+        EXPECT_EQ(result.out, kTwoByTwo) << file.name;
+    }
 }
 
 TEST(MazekitConvert, WritesOutputThroughTheSafeSave) {

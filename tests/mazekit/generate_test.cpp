@@ -112,7 +112,7 @@ TEST(MazekitGenerate, DrawsGiveTheProgramsOwnBytes) {
         // Only the depth-first window asks for even sizes; it carves one cell less.
         const bool odd =
             std::string(size.algorithm) == "depth" && (size.width % 2 != 0 || size.height % 2 != 0);
-        EXPECT_EQ(result.err, odd ? "mazekit: Числа ширины и высоты должны быть чётными!\n" : "")
+        EXPECT_EQ(result.err, odd ? "mazekit: the width and height must be even numbers\n" : "")
             << what;
 
         const core::ReadResult loaded = core::ParseMazeText(result.out, 2000);

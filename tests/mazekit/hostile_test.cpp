@@ -9,6 +9,7 @@
 
 #include "ChildProcess.h"
 #include "FileNames.h"
+#include "HostileFiles.h"
 #include "SafeSave.h"
 
 using testing_support::ProgramOutcome;
@@ -91,6 +92,23 @@ TEST(MazekitHostile, SpecialAndHugeFilesAreRefusedAtOnce) {
             EXPECT_EQ(refused.code, 2) << arguments[0];
             EXPECT_TRUE(IsOnePrintableLine(refused.err)) << refused.err;
             EXPECT_NE(refused.err.find(path + "\": " + c.needle), std::string::npos) << refused.err;
+        }
+    }
+}
+
+TEST(MazekitHostile, TheWindowsHostileFilesAreRefusedByEveryCommandThatReads) {
+    QTemporaryDir dir;
+    const std::string path = dir.path().toStdString() + "/mazeloom.txt";
+    for (const testing_support::HostileFile& file : testing_support::HostileFiles()) {
+        SCOPED_TRACE(file.name);
+        ASSERT_TRUE(testing_support::MakeHostileFile(file, path));
+        for (const char* command : {"convert", "solve", "stats"}) {
+            const ProgramOutcome refused = Mazekit({command, path});
+            ASSERT_TRUE(refused.exited) << command << ": it did not end by itself";
+            EXPECT_EQ(refused.code, 2) << command;
+            EXPECT_EQ(refused.out, "") << command;
+            EXPECT_TRUE(IsOnePrintableLine(refused.err)) << refused.err;
+            EXPECT_NE(refused.err.find(file.needle), std::string::npos) << refused.err;
         }
     }
 }

@@ -510,6 +510,7 @@ TEST_F(WorkbenchWindow, WaveTracingSolveMarksAShortestPathAroundUnshiftedCentres
 
 TEST_F(WorkbenchWindow, LoadOfAHostileFileSaysWhyAndKeepsTheHeldMaze) {
     Build(form->Button1, 12, 14);
+    Click(form->Button3);  // the path's dots must stay too
     const core::Maze held = form->MazeGrid;
     const QImage before = Picture();
     ExpectHostileLoadsRefused(form->Button4, [&] {

@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QWidget>
+#include <cerrno>
 #include <vector>
 
 #include "Application.h"
@@ -18,10 +19,10 @@ struct Shown {
     QString caption, text;
 };
 
-core::ReadResult Failed(core::ReadStatus status, std::string detail = {}) {
+core::ReadResult Failed(core::ReadStatus status, int errorNumber = 0) {
     core::ReadResult result;
     result.status = status;
-    result.detail = std::move(detail);
+    result.errorNumber = errorNumber;
     return result;
 }
 
@@ -31,10 +32,20 @@ TEST(WindowKit, EveryFailedReadIsToldInRussianAsNoticeOrError) {
     using core::ReadStatus;
     using platform::MessageKind;
     using platform::MissingFile;
-    core::ReadResult badNumber = Failed(ReadStatus::BadNumber, "z\x1b");
+    core::ReadResult badNumber = Failed(ReadStatus::BadNumber);
     badNumber.line = 6;
+    badNumber.token = "z\x1b%2";
     core::ReadResult huge = Failed(ReadStatus::FileTooLarge);
     huge.fileSize = 2000000;
+    core::ReadResult folder = Failed(ReadStatus::NotRegular);
+    folder.fileKind = core::FileKind::Folder;
+    core::ReadResult cutOff = Failed(ReadStatus::CutOff);
+    cutOff.line = 6;
+    cutOff.width = 10;
+    cutOff.height = 12;
+    cutOff.cellsRead = 4;
+    core::ReadResult cutOffInLineOne = Failed(ReadStatus::CutOff);
+    cutOffInLineOne.line = 1;
     struct Case {
         core::ReadResult result;
         MissingFile missing;
@@ -42,14 +53,16 @@ TEST(WindowKit, EveryFailedReadIsToldInRussianAsNoticeOrError) {
         const char* text;
     };
     const Case cases[] = {
-        {Failed(ReadStatus::NotFound, "No such file or directory"), MissingFile::Notice,
-         MessageKind::Message, "Файла maze\\n.txt нет, не сделан SAVE."},
-        {Failed(ReadStatus::NotFound, "No such file or directory"), MissingFile::Error,
-         MessageKind::Error, "Не удалось открыть файл лабиринта «maze\\n.txt»: такого файла нет."},
-        {Failed(ReadStatus::CannotOpen, "Permission denied"), MissingFile::Notice,
-         MessageKind::Error,
-         "Не удалось открыть файл лабиринта «maze\\n.txt» (Permission denied)."},
-        {Failed(ReadStatus::NotRegular, "a folder"), MissingFile::Notice, MessageKind::Error,
+        {Failed(ReadStatus::NotFound, ENOENT), MissingFile::Notice, MessageKind::Message,
+         "Файла maze\\n.txt нет, не сделан SAVE."},
+        {Failed(ReadStatus::NotFound, ENOENT), MissingFile::Error, MessageKind::Error,
+         "Не удалось открыть файл лабиринта «maze\\n.txt»: такого файла нет."},
+        {Failed(ReadStatus::CannotOpen, EACCES), MissingFile::Notice, MessageKind::Error,
+         "Не удалось открыть файл лабиринта «maze\\n.txt» (нет прав на чтение)."},
+        {Failed(ReadStatus::CannotOpen, ELOOP), MissingFile::Notice, MessageKind::Error,
+         "Не удалось открыть файл лабиринта «maze\\n.txt» (слишком много символических ссылок "
+         "подряд)."},
+        {folder, MissingFile::Notice, MessageKind::Error,
          "Не удалось открыть файл лабиринта «maze\\n.txt»: это не обычный файл (папка)."},
         {huge, MissingFile::Notice, MessageKind::Error,
          "Файл лабиринта «maze\\n.txt» слишком велик (2000000 байт при допустимых 1288576). "
@@ -57,7 +70,14 @@ TEST(WindowKit, EveryFailedReadIsToldInRussianAsNoticeOrError) {
         {Failed(ReadStatus::OutOfMemory), MissingFile::Notice, MessageKind::Error,
          "Не хватает памяти, чтобы загрузить файл лабиринта «maze\\n.txt». Ничего не загружено."},
         {badNumber, MissingFile::Notice, MessageKind::Error,
-         "Файл лабиринта «maze\\n.txt», строка 6: «z\\x1b» — не целое число. Ничего не загружено."},
+         "Файл лабиринта «maze\\n.txt», строка 6: «z\\x1b%2» — не целое число. Ничего не "
+         "загружено."},
+        {cutOff, MissingFile::Notice, MessageKind::Error,
+         "Файл лабиринта «maze\\n.txt», строка 6: файл обрывается, клеток в нём: 4 из 120. "
+         "Ничего не загружено."},
+        {cutOffInLineOne, MissingFile::Notice, MessageKind::Error,
+         "Файл лабиринта «maze\\n.txt», строка 1: файл обрывается раньше ширины и высоты. "
+         "Ничего не загружено."},
         {Failed(ReadStatus::TooLarge), MissingFile::Error, MessageKind::Message,
          "Ширина или высота больше > 50 !"},
         {Failed(ReadStatus::TooSmall), MissingFile::Error, MessageKind::Message,
@@ -81,6 +101,16 @@ TEST(WindowKit, EveryFailedReadIsToldInRussianAsNoticeOrError) {
     platform::ShowReadFailure(core::ReadResult{}, "maze.txt", MissingFile::Notice);
     EXPECT_TRUE(shown.empty());
     platform::SetMessageHandler(previous);
+}
+
+TEST(WindowKit, TheProgramsOwnNoticesAreTheirExactTexts) {
+    EXPECT_EQ(platform::MazeCaption(), "Лабиринт");
+    EXPECT_EQ(platform::MissingFileNotice("mazeloom.txt"),
+              "Файла mazeloom.txt нет, не сделан SAVE.");
+    EXPECT_EQ(platform::SizeTooLargeNotice(100), "Ширина или высота больше > 100 !");
+    EXPECT_EQ(platform::SizeTooLargeNotice(50), "Ширина или высота больше > 50 !");
+    EXPECT_EQ(platform::SizeTooSmallNotice(), "Ширина или высота меньше 1 !");
+    EXPECT_EQ(platform::OddSizeWarning(), "Числа ширины и высоты должны быть чётными!");
 }
 
 TEST(WindowKit, ACaptionIsNarrowedThenMadeSmallerUntilItFitsAndLeftAloneWhenItDoes) {

@@ -9,6 +9,7 @@
 #include "EllerGenerator.h"
 #include "EllerSolve.h"
 #include "EllerTestSupport.h"
+#include "HostileFiles.h"
 #include "MazeDrawing.h"
 #include "RecordingCanvas.h"
 #include "RowFile.h"
@@ -158,17 +159,17 @@ TEST_F(EllerFileTest, OnlyAFlagOfOneIsAWall) {
               (std::vector<std::string>{"    --|", "|     |", "-------"}));
 }
 
+// The notices these refusals show are the window's: eller_window_test checks them.
 TEST_F(EllerFileTest, SizesAboveFiftyOrBelowOneAreRefusedAndNothingChanges) {
     struct Case {
         const char* firstLine;
         core::ReadStatus status;
-        const char* message;
     };
     const Case cases[] = {
-        {"51  10", core::ReadStatus::TooLarge, "Ширина или высота больше > 50 !"},
-        {"10  51", core::ReadStatus::TooLarge, "Ширина или высота больше > 50 !"},
-        {"0  10", core::ReadStatus::TooSmall, "Ширина или высота меньше 1 !"},
-        {"10  -3", core::ReadStatus::TooSmall, "Ширина или высота меньше 1 !"},
+        {"51  10", core::ReadStatus::TooLarge},
+        {"10  51", core::ReadStatus::TooLarge},
+        {"0  10", core::ReadStatus::TooSmall},
+        {"10  -3", core::ReadStatus::TooSmall},
     };
     const EllerState before = Built(8, 8, 9);
     for (const Case& c : cases) {
@@ -176,7 +177,7 @@ TEST_F(EllerFileTest, SizesAboveFiftyOrBelowOneAreRefusedAndNothingChanges) {
         EllerState state = before;
         const core::ReadResult file = Load(state);
         EXPECT_EQ(file.status, c.status) << c.firstLine;
-        EXPECT_EQ(core::ReadFailureText(file, core::kMazeFileName, rowmaze::kMaxSide), c.message);
+        EXPECT_TRUE(file.IsRefusal()) << c.firstLine;
         EXPECT_EQ(state.MazeRows, before.MazeRows) << c.firstLine;
         EXPECT_EQ(state.MazeWidth, 8);
     }
@@ -185,6 +186,30 @@ TEST_F(EllerFileTest, SizesAboveFiftyOrBelowOneAreRefusedAndNothingChanges) {
     EllerState state;
     EXPECT_TRUE(Load(state).Ok());
     EXPECT_EQ(state.MazeRows.Row(101), std::string(151, '-'));
+}
+
+TEST_F(EllerFileTest, AFileCutShortIsRefusedAndNothingChanges) {
+    const EllerState before = Built(8, 8, 9);
+    for (const testing_support::CutOffFile& cut : testing_support::CutOffFiles()) {
+        SCOPED_TRACE(cut.name);
+        Spit(cut.text);
+        EllerState state = before;
+        const core::ReadResult file = Load(state);
+        EXPECT_EQ(file.status, core::ReadStatus::CutOff);
+        EXPECT_EQ(file.line, cut.line);
+        EXPECT_EQ(file.cellsRead, cut.cellsRead);
+        EXPECT_EQ(state.MazeRows, before.MazeRows);
+        EXPECT_EQ(state.PlainRows, before.PlainRows);
+        EXPECT_EQ(state.MazeWidth, 8);
+    }
+    for (const testing_support::TakenFile& taken : testing_support::TakenFiles()) {
+        Spit(taken.text);
+        EllerState state;
+        ASSERT_TRUE(Load(state).Ok()) << taken.name;
+        EXPECT_EQ(eller_test::Rows(state.MazeRows, 1, 5),
+                  (std::vector<std::string>{" -- --|", "|     |", "      |", "|  |  |", "-------"}))
+            << taken.name;
+    }
 }
 
 TEST_F(EllerFileTest, SaveWithoutAMazeWritesNothing) {

@@ -5,7 +5,6 @@
 #include <string_view>
 #include <vector>
 
-#include "DelveNotices.h"
 #include "Maze.h"
 #include "RandomSource.h"
 
@@ -27,9 +26,6 @@ struct Algorithm {
     // One build in a freshly started program, drawing from `random`.
     BuiltMaze (*build)(int width, int height, core::RandomSource& random);
 };
-
-// The depth-first program's warning about odd sizes.
-using delvemaze::kOddSizeWarning;
 
 const std::vector<Algorithm>& Algorithms();
 // The algorithm of that name, or nullptr.

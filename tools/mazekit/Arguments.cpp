@@ -4,6 +4,7 @@
 #include "Draws.h"
 #include "FileNames.h"
 #include "Limits.h"
+#include "Messages.h"
 
 namespace mazekit {
 
@@ -220,7 +221,7 @@ SizedAlgorithm CommandLine::AlgorithmAndSize(int first) const {
 core::ReadResult CommandLine::ReadMaze(int index) const {
     const QString& fileName = Argument(index);
     core::ReadResult result = core::ReadMazeFile(EncodeFileName(fileName), kMaxSide);
-    if (!result.Ok()) Fail(core::ReadFailureLine(result, Text(fileName), kMaxSide));
+    if (!result.Ok()) Fail(ReadFailureLine(result, Text(fileName), kMaxSide));
     return result;
 }
 
@@ -256,7 +257,8 @@ std::unique_ptr<core::RandomSource> CommandLine::RandomSource() const {
             core::ReadWholeFile(EncodeFileName(fileName), kMaxDrawsFileBytes);
         if (file.status != core::FileStatus::Ok)
             Fail("cannot read the draws file \"" + Text(fileName) + "\": " +
-                 core::FileStatusReason(file.status, file.error, file.size, kMaxDrawsFileBytes));
+                 FileFailureReason(file.status, file.errorNumber, file.kind, file.size,
+                                   kMaxDrawsFileBytes));
         DrawsParse parsed = ParseDraws(file.text);
         if (!parsed.ok)
             Fail("the draws file \"" + Text(fileName) + "\", line " + std::to_string(parsed.line) +

@@ -13,6 +13,7 @@
 #include "GridView.h"
 #include "Limits.h"
 #include "MazeStats.h"
+#include "Messages.h"
 #include "PathSearch.h"
 #include "Picture.h"
 #include "PrintCommand.h"
