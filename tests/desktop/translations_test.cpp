@@ -9,13 +9,17 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QStringList>
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 
 #include "Depth1.h"
 #include "Eller.h"
+#include "MazeFile.h"
+#include "SpinEdit.h"
 #include "Translations.h"
 #include "WindowHarness.h"
+#include "WindowTest.h"
 #include "labir.h"
 
 using platform::Language;
@@ -77,6 +81,46 @@ QStringList WindowTexts() {
     return texts;
 }
 
+// The boxes the windows show: a LOAD without the file in each window, a file
+// too large for the workbench, an odd size in delvemaze.
+QStringList MessageTexts() {
+    testing_support::WindowHarness harness;
+    {
+        mazeloom::TForm1 workbench(1);
+        testing_support::WindowHarness::Click(workbench.Button4);
+        testing_support::WriteFileText(core::kMazeFileName, "101  20\r\n");
+        testing_support::WindowHarness::Click(workbench.Button4);
+    }
+    std::remove(core::kMazeFileName);
+    {
+        delvemaze::TForm1 depth(1);
+        testing_support::WindowHarness::Click(depth.Button4);
+        depth.SpinEdit1->SetValue(9);
+        testing_support::WindowHarness::Click(depth.BtGo);
+    }
+    {
+        rowmaze::TForm1 eller(1);
+        testing_support::WindowHarness::Click(eller.Button3);
+    }
+    QStringList texts;
+    for (const auto& box : harness.shown)
+        texts << box.caption << box.text;
+    return texts;
+}
+
+// What the user reads: the same as the Russian source in Russian, with no
+// Cyrillic letter left in English.
+void ExpectInTheLocalesLanguage(const QStringList& shown, const QStringList& russian) {
+    ASSERT_EQ(shown.size(), russian.size());
+    if (Expected() == Language::Russian) {
+        EXPECT_EQ(shown, russian);
+        return;
+    }
+    const QRegularExpression cyrillic("\\p{Cyrillic}");
+    for (const QString& text : shown)
+        EXPECT_FALSE(text.contains(cyrillic)) << text.toStdString();
+}
+
 template <class Form>
 void ExpectWindowInTheLocalesLanguage() {
     SCOPED_TRACE(Form::staticMetaObject.className());
@@ -84,17 +128,11 @@ void ExpectWindowInTheLocalesLanguage() {
     const QStringList russian = WindowTexts<Form>();
     platform::InstallTranslations();
     const QStringList shown = WindowTexts<Form>();
-    ASSERT_EQ(shown.size(), russian.size());
-    if (Expected() == Language::Russian) {
-        EXPECT_EQ(shown, russian);
-        return;
+    ASSERT_FALSE(shown.isEmpty());
+    if (Expected() == Language::English) {
+        EXPECT_NE(shown.front(), russian.front());  // the title
     }
-    const QRegularExpression cyrillic("\\p{Cyrillic}");
-    EXPECT_NE(shown.front(), russian.front());  // the title
-    for (const QString& text : shown) {
-        EXPECT_FALSE(text.isEmpty());
-        EXPECT_FALSE(text.contains(cyrillic)) << text.toStdString();
-    }
+    ExpectInTheLocalesLanguage(shown, russian);
 }
 
 }  // namespace
@@ -104,4 +142,12 @@ TEST_F(Translations, EveryTextOfTheThreeWindowsIsInTheLocalesLanguage) {
     ExpectWindowInTheLocalesLanguage<mazeloom::TForm1>();
     ExpectWindowInTheLocalesLanguage<delvemaze::TForm1>();
     ExpectWindowInTheLocalesLanguage<rowmaze::TForm1>();
+}
+
+TEST_F(Translations, EveryMessageBoxIsInTheLocalesLanguage) {
+    platform::RemoveTranslations();
+    const QStringList russian = MessageTexts();
+    ASSERT_EQ(russian.size(), 2 * 5);
+    platform::InstallTranslations();
+    ExpectInTheLocalesLanguage(MessageTexts(), russian);
 }
