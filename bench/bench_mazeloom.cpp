@@ -5,13 +5,10 @@
 // draws from a pool of 50 values, so that equal keys are common.
 #include <benchmark/benchmark.h>
 
-#include <numeric>
-#include <utility>
-
-#include "CellSets.h"
 #include "KruskalGenerator.h"
 #include "LiteralAlgorithms.h"
 #include "PathSearch.h"
+#include "PlainKruskal.h"
 #include "PrimGenerator.h"
 #include "WaveTracing.h"
 
@@ -60,25 +57,7 @@ BENCHMARK_CAPTURE(BM_Build, literal_kruskal, literal::KruskalGenerateMaze)
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 
-// Kruskal as it is usually written: the walls shuffled (Fisher-Yates, one
-// draw per wall) and opened through a union-find until one part is left.
-bool PlainKruskal(core::Maze& grid, int W, int H, core::RandomSource& random,
-                  const mazeloom::StepHook&) {
-    grid.Resize(W + 1, H + 1, {1, 1});
-    std::vector<mazeloom::WallEntry> walls = literal::MakeWallList(W, H);
-    for (std::size_t i = walls.size(); i > 1; --i)
-        std::swap(walls[i - 1],
-                  walls[static_cast<std::size_t>(random.Random(static_cast<int>(i)))]);
-    mazeloom::CellSets sets(static_cast<std::size_t>(W) * static_cast<std::size_t>(H));
-    int parts = W * H;
-    for (std::size_t i = 0; parts > 1; ++i) {
-        const mazeloom::WallEntry& wall = walls[i];
-        if (!sets.Join(wall.X * H + wall.Y, (wall.X + wall.DX) * H + wall.Y + wall.DY)) continue;
-        core::RemoveWall(grid, wall.X, wall.Y, wall.DX, wall.DY);
-        --parts;
-    }
-    return true;
-}
+// The plain union-find Kruskal (PlainKruskal.h).
 BENCHMARK_CAPTURE(BM_Build, plain_union_find_kruskal, PlainKruskal)
     ->ArgsProduct({{100, 1000}, {0}})
     ->Unit(benchmark::kMillisecond);

@@ -1,10 +1,28 @@
 // The drawing operations the mazes are drawn with, free of any toolkit.
 #pragma once
 
+#include <cstdint>
+
 namespace canvas {
 
 // The named colours the windows use; the toolkit canvas turns them into pixels.
-enum class Colour { Black, White, Navy, Teal, Blue, WindowText, BtnFace };
+// Any other colour is made by Rgb and holds its red, green and blue values
+// above the names, so it compares, copies and records like a named one.
+enum class Colour : std::uint32_t { Black, White, Navy, Teal, Blue, WindowText, BtnFace };
+
+inline constexpr std::uint32_t kRgbColourFlag = 0x1000000;
+
+// The colour 0xRRGGBB.
+constexpr Colour Rgb(std::uint32_t rgb) {
+    return static_cast<Colour>(kRgbColourFlag | (rgb & 0xFFFFFF));
+}
+constexpr bool IsRgb(Colour colour) {
+    return (static_cast<std::uint32_t>(colour) & kRgbColourFlag) != 0;
+}
+// The 0xRRGGBB value of a colour made by Rgb.
+constexpr std::uint32_t RgbValue(Colour colour) {
+    return static_cast<std::uint32_t>(colour) & 0xFFFFFF;
+}
 
 // A box from (Left, Top) up to but not including (Right, Bottom).
 struct Rect {

@@ -13,9 +13,10 @@ namespace {
 
 void Build(DelveState& state, int width, int height, core::RandomSource& random,
            canvas::Canvas* laby) {
-    if (width < kMinSide || width > kMaxSide || height < kMinSide || height > kMaxSide)
-        throw std::invalid_argument("a depth-first maze is 8 to 100 cells a side, not " +
+    if (width < kMinSide || width > kLargestSide || height < kMinSide || height > kLargestSide)
+        throw std::invalid_argument("a depth-first maze is 8 to 2000 cells a side, not " +
                                     std::to_string(width) + " x " + std::to_string(height));
+    MakeRoomFor(state, width, height);
     state.MazeWidth = width;
     state.MazeHeight = height;
     state.GridWidth = GridExtent(width);

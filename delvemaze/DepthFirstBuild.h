@@ -10,10 +10,12 @@
 namespace delvemaze {
 
 // Runs one build on the given state, as the generate button does: sets
-// MazeWidth and MazeHeight (8..100 each, odd sizes carved one cell smaller),
-// GridWidth and GridHeight, walks, writes the text rows and reads them into
-// MazeGrid. Afterwards core::FormatMazeText(MazeGrid, MazeWidth, MazeHeight)
-// is what SAVE stores. Throws std::invalid_argument for a size outside 8..100.
+// MazeWidth and MazeHeight (8..2000 each, odd sizes carved one cell smaller;
+// the window offers 8..100), GridWidth and GridHeight, walks, writes the text
+// rows and reads them into MazeGrid, growing the working grids first when the
+// size needs more than they hold. Afterwards core::FormatMazeText(MazeGrid,
+// MazeWidth, MazeHeight) is what SAVE stores. Throws std::invalid_argument
+// for a size outside 8..2000.
 void BuildMaze(DelveState& state, int width, int height, core::RandomSource& random);
 
 // The same build, clearing the picture between writing and reading the rows.

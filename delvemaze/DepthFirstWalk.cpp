@@ -21,8 +21,9 @@ void Initialise(DelveState& state) {
         grid[0][y] = kBorder;
         grid[width][y] = kBorder;
     }
-    for (int y = 1; y < height; ++y)
-        for (int x = 1; x < width; ++x)
+    // Column by column, as the grid lies in memory.
+    for (int x = 1; x < width; ++x)
+        for (int y = 1; y < height; ++y)
             grid[x][y] = (x % 2 == 1 && y % 2 == 1) ? kUnvisited : kWall;
 }
 

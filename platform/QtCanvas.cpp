@@ -19,6 +19,7 @@ const QGuiApplication* GuiApp() {
 }  // namespace
 
 QColor ToQColor(Colour colour) {
+    if (canvas::IsRgb(colour)) return QColor::fromRgb(canvas::RgbValue(colour));
     switch (colour) {
         case Colour::Black:
             return QColor(0, 0, 0);

@@ -16,7 +16,7 @@ using canvas::CanvasState;
 using canvas::Colour;
 using canvas::Rect;
 
-// The RGB value of a named colour; the face and text colours follow the
+// The RGB value of a colour, named or made by canvas::Rgb; the face and text colours follow the
 // desktop's palette when an application object exists.
 QColor ToQColor(Colour colour);
 

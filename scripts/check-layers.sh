@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
-# Checks the layering the build relies on: canvas/, core/ and every program's
-# logic library include no Qt header and hold no Russian text, and core links
+# Checks the layering the build relies on: canvas/, core/, classic/, analysis/ and
+# every program's logic library include no Qt header and hold no Russian text, and core links
 # nothing from platform/.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
-files=(canvas/*.h core/*.h core/*.cpp)
+files=(canvas/*.h core/*.h core/*.cpp classic/*.h classic/*.cpp analysis/*.h analysis/*.cpp)
 for program in mazeloom delvemaze rowmaze; do
   # The window's sources (the WINDOW line of maze_add_program) and main.cpp are
   # the only Qt files of a program.
@@ -30,8 +30,9 @@ if LC_ALL=C.UTF-8 grep -nP '[\x{0400}-\x{04FF}]' "${files[@]}"; then
   echo "check-layers: the files above hold Russian text below the windows" >&2
   status=1
 fi
-if grep -nE '\b(platform|Qt6::)' core/CMakeLists.txt canvas/CMakeLists.txt; then
-  echo "check-layers: core/ or canvas/ links the toolkit" >&2
+if grep -nE '\b(platform|Qt6::)' core/CMakeLists.txt canvas/CMakeLists.txt classic/CMakeLists.txt \
+  analysis/CMakeLists.txt; then
+  echo "check-layers: core/, canvas/, classic/ or analysis/ links the toolkit" >&2
   status=1
 fi
 exit $status

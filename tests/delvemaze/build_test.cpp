@@ -69,10 +69,24 @@ TEST(DepthFirstBuild, AnOddSizeAfterALargerBuildRepeatsThatBuildsBytes) {
     EXPECT_TRUE(testing_support::IsPerfectMaze(state->MazeGrid, 8, 8));
 }
 
-TEST(DepthFirstBuild, SizesOutsideTheWindowsRangeAreRefused) {
+TEST(DepthFirstBuild, ABuildLargerThanTheWindowsGrowsTheWorkingGridsAndIsPerfect) {
+    auto state = std::make_unique<DelveState>();
+    core::MersenneSource random(6);
+    delvemaze::BuildMaze(*state, 260, 140, random);
+    EXPECT_EQ(state->CellGrid.Columns(), 522);
+    EXPECT_EQ(state->CellGrid.Rows(), 282);
+    EXPECT_TRUE(testing_support::IsPerfectMaze(state->MazeGrid, 260, 140));
+    // Odd and smaller sizes still carve one cell less, on the grown grids.
+    delvemaze::BuildMaze(*state, 301, 9, random);
+    EXPECT_TRUE(testing_support::IsPerfectMaze(state->MazeGrid, 300, 8));
+    delvemaze::BuildMaze(*state, 100, 100, random);
+    EXPECT_TRUE(testing_support::IsPerfectMaze(state->MazeGrid, 100, 100));
+}
+
+TEST(DepthFirstBuild, SizesOutsideTheBuildsRangeAreRefused) {
     auto state = std::make_unique<DelveState>();
     core::MersenneSource random(1);
-    for (auto [w, h] : {std::pair{7, 8}, {8, 101}, {0, 50}, {-2, 8}})
+    for (auto [w, h] : {std::pair{7, 8}, {8, 2001}, {0, 50}, {-2, 8}})
         EXPECT_THROW(delvemaze::BuildMaze(*state, w, h, random), std::invalid_argument)
             << w << "x" << h;
     EXPECT_EQ(state->MazeWidth, 0);

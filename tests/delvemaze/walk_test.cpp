@@ -57,8 +57,7 @@ TEST(DepthFirstWalk, GridExtentIsFourTimesHalfTheSize) {
 
 TEST(DepthFirstWalk, InitialiseRewritesOnlyTheUsedPart) {
     auto state = std::make_unique<DelveState>();
-    for (auto& column : state->CellGrid)
-        column.fill(77);
+    state->CellGrid.Fill(77);
     state->GridWidth = 16;
     state->GridHeight = 20;
     delvemaze::Initialise(*state);

@@ -186,7 +186,21 @@ TEST_F(InstallTree, ManualPageFormatsCleanlyAndCoversEveryCommand) {
 
     // Each command of mazekit --help has its own section.
     const QString help = RunCommand(Path("usr/bin/mazekit"), {"--help"}).out;
-    const QString commands = help.mid(help.indexOf("Commands:"));
+    const qsizetype commandsAt = help.indexOf("Commands:");
+    const qsizetype algorithmsAt = help.indexOf("Algorithms");
+    const QString commands = help.mid(commandsAt, algorithmsAt - commandsAt);
+    // And every algorithm it lists has its entry on the page.
+    const QRegularExpression algorithm("^  ([a-z-]+)  ", QRegularExpression::MultilineOption);
+    int algorithms = 0;
+    for (auto match = algorithm.globalMatch(help.mid(algorithmsAt)); match.hasNext();
+         ++algorithms) {
+        const QString name = match.next().captured(1);
+        const QString onPage = QString(name).replace("-", "\\\\-");  // a hyphen is \- on the page
+        EXPECT_TRUE(page.contains(
+            QRegularExpression("^\\.BR? " + onPage + "( |$)", QRegularExpression::MultilineOption)))
+            << "no entry for " << name.toStdString();
+    }
+    EXPECT_EQ(algorithms, 12);
     const QRegularExpression command("^  ([a-z]+) ", QRegularExpression::MultilineOption);
     int count = 0;
     for (auto match = command.globalMatch(commands); match.hasNext(); ++count) {
@@ -195,7 +209,7 @@ TEST_F(InstallTree, ManualPageFormatsCleanlyAndCoversEveryCommand) {
             QRegularExpression("^\\.SS \"" + name + " ", QRegularExpression::MultilineOption)))
             << "no section for " << name.toStdString();
     }
-    EXPECT_EQ(count, 6);
+    EXPECT_EQ(count, 7);
 }
 
 TEST_F(InstallTree, WindowManualPagesFormatCleanlyAndTellControlsSharedFileAndEsc) {
@@ -278,15 +292,23 @@ TEST_F(InstallTree, BashCompletesCommandsAlgorithmsAndOptionValues) {
     };
     const Case cases[] = {
         {"mazekit pr", "print"},
-        {"mazekit s", "solve stats"},
-        {"mazekit print ", "prim kruskal depth eller"},
+        {"mazekit s", "solve stats survey"},
+        {"mazekit print ",
+         "prim kruskal depth eller binary-tree sidewinder aldous-broder wilson "
+         "hunt-and-kill growing-tree recursive-division eller-classic"},
+        {"mazekit generate growing-tree 30 30 --pick ", "newest random mixed:"},
+        {"mazekit generate w", "wilson"},
+        {"mazekit stats m.txt --", "--json --help"},
+        {"mazekit survey --size 50 50 --seeds 20 k", "kruskal"},
+        {"mazekit print kruskal 30 30 --ends ", "corners farthest"},
+        {"mazekit generate kruskal 30 20 --b", "--braid"},
         {"mazekit print kruskal 30 30 --per", "--per-page"},
         {"mazekit print kruskal 30 30 --paper ", "a4 letter"},
         {"mazekit print kruskal 30 30 --per-page ", "1 2 4"},
         {"mazekit generate --seed 4 k", "kruskal"},
         {"mazekit generate kruskal 30 ", ""},
         {"mazekit solve m.txt --method ", "recursive wave"},
-        {"mazekit render m.txt --", "--output --solve --cell --help"},
+        {"mazekit render m.txt --", "--output --solve --longest --heat --from --cell --help"},
     };
     const QString script =
         "source \"$1\"; shift; COMP_WORDS=(\"$@\"); COMP_CWORD=$(($# - 1)); _mazekit;"

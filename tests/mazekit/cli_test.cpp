@@ -65,7 +65,10 @@ TEST(MazekitCommandLine, HelpForTheToolAndForEachCommand) {
     }
     const ToolResult generate = RunTool({"generate", "--help"});
     EXPECT_NE(
-        Flat(generate.out).find("10..2000 for prim and kruskal, 8..100 for depth, 8..50 for eller"),
+        Flat(generate.out)
+            .find("10..2000 for prim and kruskal, 8..2000 for depth, 8..50 for eller, 1..2000 for "
+                  "binary-tree, sidewinder, aldous-broder, wilson, hunt-and-kill, growing-tree, "
+                  "recursive-division and eller-classic"),
         std::string::npos)
         << generate.out;
     EXPECT_NE(Flat(RunTool({"render", "--help"}).out).find("at most 100 million pixels"),
@@ -239,17 +242,29 @@ TEST(MazekitStats, CountsWallsPartsLoopsDeadEndsAndThePath) {
              "+--+--+",
          },
          "size: 2 x 2\ncells: 4\nopen inner walls: 3\nall joined: yes\nparts: 1\nloops: 0\n"
-         "dead ends: 2\npath length: 3\n"},
+         "dead ends: 2\npath length: 3\n"
+         "dead end share: 0.5000\njunctions of 3: 0\njunctions of 4: 0\njunction share: 0.0000\n"
+         "straight cells: 0\nstraight share: 0.0000\nturning cells: 2\nturning share: 0.5000\n"
+         "longest path: 4\nlongest path ends: 0,1 1,1\nlongest path exact: yes\n"
+         "average dead-end branch: 3.00\n"},
         {kLoops,
          "size: 4 x 3\ncells: 12\nopen inner walls: 12\nall joined: yes\nparts: 1\nloops: 1\n"
-         "dead ends: 1\npath length: 6\n"},
+         "dead ends: 1\npath length: 6\n"
+         "dead end share: 0.0833\njunctions of 3: 1\njunctions of 4: 0\njunction share: 0.0833\n"
+         "straight cells: 5\nstraight share: 0.4167\nturning cells: 5\nturning share: 0.4167\n"
+         "longest path: 8\nlongest path ends: 1,1 1,2\nlongest path exact: yes\n"
+         "average dead-end branch: 2.00\n"},
         {{
              "+--+--+--+",
              "|  |     |",
              "+--+--+--+",
          },
          "size: 3 x 1\ncells: 3\nopen inner walls: 1\nall joined: no\nparts: 2\nloops: 0\n"
-         "dead ends: 2\npath length: none\n"},
+         "dead ends: 2\npath length: none\n"
+         "dead end share: 0.6667\njunctions of 3: 0\njunctions of 4: 0\njunction share: 0.0000\n"
+         "straight cells: 0\nstraight share: 0.0000\nturning cells: 0\nturning share: 0.0000\n"
+         "longest path: 2\nlongest path ends: 1,0 2,0\nlongest path exact: yes\n"
+         "average dead-end branch: 1.00\n"},
     };
     QTemporaryDir dir;
     for (const Case& c : cases) {

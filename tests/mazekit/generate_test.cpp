@@ -6,14 +6,22 @@
 #include <sstream>
 #include <utility>
 
+#include "AldousBroder.h"
+#include "BinaryTree.h"
 #include "DepthFirstBuild.h"
+#include "EllerClassic.h"
 #include "EllerGenerator.h"
+#include "GrowingTree.h"
+#include "HuntAndKill.h"
 #include "KruskalGenerator.h"
 #include "MazeChecks.h"
 #include "MazeFile.h"
 #include "PrimGenerator.h"
+#include "RecursiveDivision.h"
 #include "RowFile.h"
+#include "Sidewinder.h"
 #include "ToolRun.h"
+#include "Wilson.h"
 
 using mazekit_test::IsOneLine;
 using mazekit_test::ReadFile;
@@ -44,6 +52,18 @@ std::string WorkbenchText(bool prim, int width, int height, core::RandomSource& 
     return core::FormatMazeText(grid, grid.Width(), grid.Height());
 }
 
+// A classic generator's maze, its grid the maze's size.
+template <void (*Generate)(core::Maze&, int, int, core::RandomSource&)>
+std::string ClassicText(int width, int height, core::RandomSource& random) {
+    core::Maze grid;
+    Generate(grid, width, height, random);
+    return core::FormatMazeText(grid, width, height);
+}
+
+void NewestGrowingTree(core::Maze& grid, int width, int height, core::RandomSource& random) {
+    classic::GrowingTree(grid, width, height, random);
+}
+
 struct Program {
     const char* algorithm;
     OwnBuild build;
@@ -56,6 +76,14 @@ const Program kPrograms[] = {
      100},
     {"depth", delvemaze::FreshBuildText, 100},
     {"eller", EllerText, 50},
+    {"binary-tree", ClassicText<classic::BinaryTree>, 100},
+    {"sidewinder", ClassicText<classic::Sidewinder>, 100},
+    {"aldous-broder", ClassicText<classic::AldousBroder>, 100},
+    {"wilson", ClassicText<classic::Wilson>, 100},
+    {"hunt-and-kill", ClassicText<classic::HuntAndKill>, 100},
+    {"growing-tree", ClassicText<NewestGrowingTree>, 100},
+    {"recursive-division", ClassicText<classic::RecursiveDivision>, 100},
+    {"eller-classic", ClassicText<classic::EllerClassic>, 100},
 };
 
 const Program& ProgramFor(const std::string& algorithm) {
@@ -83,12 +111,29 @@ struct Size {
     const char* algorithm;
     int width, height;
     std::uint32_t seed;
+    int drawsPerCell = 4;  // enough for the build; the random walks need many
 };
 
 const Size kSizes[] = {
-    {"prim", 10, 10, 1},  {"prim", 37, 12, 2},      {"kruskal", 10, 10, 3}, {"kruskal", 64, 20, 4},
-    {"depth", 8, 8, 5},   {"depth", 30, 16, 6},     {"depth", 9, 8, 7},     {"depth", 100, 11, 8},
-    {"prim", 130, 10, 9}, {"kruskal", 10, 101, 10},  // beyond the workbench's spin edits
+    {"prim", 10, 10, 1},
+    {"prim", 37, 12, 2},
+    {"kruskal", 10, 10, 3},
+    {"kruskal", 64, 20, 4},
+    {"depth", 8, 8, 5},
+    {"depth", 30, 16, 6},
+    {"depth", 9, 8, 7},
+    {"depth", 100, 11, 8},
+    {"prim", 130, 10, 9},
+    {"kruskal", 10, 101, 10},  // beyond the workbench's spin edits
+    {"depth", 120, 9, 11},     // beyond the depth-first window's
+    {"binary-tree", 1, 1, 12},
+    {"sidewinder", 13, 1, 13},
+    {"aldous-broder", 9, 7, 14, 400},
+    {"wilson", 1, 12, 15, 400},
+    {"hunt-and-kill", 17, 6, 16},
+    {"growing-tree", 2, 2, 17},
+    {"recursive-division", 25, 25, 18},
+    {"eller-classic", 21, 8, 19},
 };
 
 }  // namespace
@@ -98,8 +143,8 @@ TEST(MazekitGenerate, DrawsGiveTheProgramsOwnBytes) {
     for (const Size& size : kSizes) {
         const std::string what = std::string(size.algorithm) + " " + std::to_string(size.width) +
                                  " x " + std::to_string(size.height);
-        const std::vector<std::uint32_t> values =
-            Draws(size.seed, 4 * static_cast<std::size_t>(size.width * size.height) + 16);
+        const std::vector<std::uint32_t> values = Draws(
+            size.seed, static_cast<std::size_t>(size.drawsPerCell * size.width * size.height) + 16);
         const QString draws = WriteFile(dir, "draws.txt", DrawsText(values));
         core::SequenceSource sequence(values);
         const std::string expected =
@@ -207,9 +252,13 @@ TEST(MazekitGenerate, SizesOutsideTheWindowsRangesAndBadDrawsAreRefused) {
         {{"prim", "10", "2001"}, "10..2000"},
         {{"kruskal", "2001", "10"}, "10..2000"},
         {{"kruskal", "100", "9"}, "10..2000"},
-        {{"depth", "7", "8"}, "8..100"},
-        {{"depth", "8", "101"}, "8..100"},
-        {{"depth", "2000", "8"}, "8..100"},
+        {{"depth", "7", "8"}, "8..2000"},
+        {{"depth", "8", "2001"}, "8..2000"},
+        {{"wilson", "0", "8"}, "1..2000"},
+        {{"eller-classic", "2001", "8"}, "1..2000"},
+        {{"growing-tree", "5", "5", "--pick", "mixed:2"}, "--pick is newest, random or mixed:P"},
+        {{"growing-tree", "5", "5", "--pick", "oldest"}, "not \"oldest\""},
+        {{"sidewinder", "5", "5", "--pick", "random"}, "--pick is for growing-tree"},
         {{"eller", "51", "8"}, "8..50"},
         {{"eller", "8", "7"}, "8..50"},
         {{"maze", "10", "10"}, "unknown algorithm \"maze\""},

@@ -8,6 +8,8 @@
 #include <QRegularExpression>
 #include <algorithm>
 
+#include "DistanceMap.h"
+#include "EdgeEnds.h"
 #include "MazeFile.h"
 #include "PathSearch.h"
 #include "Sheet.h"
@@ -63,9 +65,23 @@ int Darkest(const QImage& page, const mazekit::MazePlacement& place, double ux, 
 
 // Ink where the walls stand, none where they are open; on an answer page ink
 // at the centre of exactly the path's cells.
+// Half a cell outside the side of an edge cell its arrow crosses, in canvas
+// units: west, north, east, south tried in that order for an entrance, east,
+// south, west, north for an exit.
+std::pair<double, double> ArrowPoint(core::CellPos cell, int width, int height, bool entrance) {
+    const double u = kCellUnits, cx = (cell.x + 0.5) * u, cy = (cell.y + 0.5) * u + 0.5;
+    const bool west = cell.x == 0, north = cell.y == 0, east = cell.x == width - 1;
+    const bool south = cell.y == height - 1;
+    if (entrance ? west : !east && !south && west) return {-u / 2, cy};
+    if (entrance ? north : !east && !south && !west) return {cx + 0.5, -u / 2};
+    if (entrance ? east : east) return {width * u + u / 2, cy};
+    return {cx + 0.5, height * u + u / 2};
+}
+
 void ExpectMaze(const QImage& page, const mazekit::MazePlacement& place, const core::Maze& grid,
                 int width, int height, const std::vector<core::CellPos>* path,
-                const std::string& what) {
+                const std::string& what,
+                const std::pair<core::CellPos, core::CellPos>* ends = nullptr) {
     ASSERT_FALSE(page.isNull()) << what;
     int wrong = 0;
     for (int x = 0; x <= width; ++x)
@@ -94,6 +110,15 @@ void ExpectMaze(const QImage& page, const mazekit::MazePlacement& place, const c
             }
             if (wrong > 5) return;
         }
+    if (ends) {
+        for (bool entrance : {true, false}) {
+            const auto [ux, uy] =
+                ArrowPoint(entrance ? ends->first : ends->second, width, height, entrance);
+            EXPECT_LT(Darkest(page, place, ux, uy), 128)
+                << what << (entrance ? ": entrance" : ": exit");
+        }
+        return;
+    }
     // An arrow in at the top-left cell and one out at the bottom-right cell, none elsewhere.
     const double u = kCellUnits, top = u / 2 + 0.5, bottom = height * u - u / 2 + 0.5;
     EXPECT_LT(Darkest(page, place, -u / 2, top), 128) << what << ": entrance";
@@ -155,7 +180,8 @@ TEST(MazekitPrint, MazePagesThenAsManyAnswerPagesOnTheChosenPaper) {
 TEST(MazekitPrint, PagesShowTheMazesGenerateBuildsAndTheirPaths) {
     QTemporaryDir dir;
     const Sheet sheets[] = {{"kruskal", 30, 30, 4, 3, 2, mazekit::Paper::A4},
-                            {"depth", 24, 16, 90, 3, 4, mazekit::Paper::Letter}};
+                            {"depth", 24, 16, 90, 3, 4, mazekit::Paper::Letter},
+                            {"wilson", 20, 20, 5, 2, 2, mazekit::Paper::A4}};
     for (const Sheet& sheet : sheets) {
         const QString pdf = dir.filePath(QString(sheet.algorithm) + ".pdf");
         const ToolResult printed = RunTool(sheet.Arguments(pdf));
@@ -186,6 +212,34 @@ TEST(MazekitPrint, PagesShowTheMazesGenerateBuildsAndTheirPaths) {
                        sheet.height, &path, what + " answer");
         }
     }
+}
+
+TEST(MazekitPrint, FarthestEndsAndABraidedMazeShowTheShortestWayBetweenTheEdgeCells) {
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath("far.pdf");
+    const ToolResult printed =
+        RunTool({"print", "kruskal", "16", "12", "--seed", "5", "--count", "2", "--per-page", "2",
+                 "--ends", "farthest", "--braid", "0.5", "-o", pdf});
+    ASSERT_EQ(printed.status, 0) << printed.err;
+    mazekit::SheetSetup setup{mazekit::Paper::A4, 2};
+    setup.ends = mazekit::Ends::Given;
+    for (int i = 0; i < 2; ++i) {
+        const ToolResult generated = RunTool({"generate", "kruskal", "16", "12", "--seed",
+                                              QString::number(5 + i), "--braid", "0.5"});
+        const core::ReadResult maze = core::ParseMazeText(generated.out, 100);
+        ASSERT_TRUE(maze.Ok());
+        const analysis::EdgeEnds far = analysis::FarthestEdgeEnds(maze.maze, 16, 12);
+        const std::pair ends{far.entrance, far.exit};
+        const std::vector<core::CellPos> path =
+            analysis::ShortestPath(maze.maze, 16, 12, far.entrance, far.exit);
+        ASSERT_EQ(static_cast<int>(path.size()), far.length);
+        const mazekit::MazePlacement place = mazekit::PlaceMaze(setup, i, 16, 12);
+        const std::string what = "farthest maze " + std::to_string(i);
+        ExpectMaze(PageImage(pdf, 1), place, maze.maze, 16, 12, nullptr, what, &ends);
+        ExpectMaze(PageImage(pdf, 2), place, maze.maze, 16, 12, &path, what + " answer", &ends);
+    }
+    EXPECT_EQ(RunTool({"print", "kruskal", "16", "12", "--ends", "middle", "-o", pdf}).status, 2);
+    EXPECT_EQ(RunTool({"print", "kruskal", "16", "12", "--braid", "2", "-o", pdf}).status, 2);
 }
 
 TEST(MazekitPrint, TheSameSeedGivesTheSameBytesAndTitlesNameEachSeed) {
@@ -227,6 +281,10 @@ TEST(MazekitPrint, BadArgumentsExitWithStatus2AndOneLineAndNoFile) {
         {{"print", "prim", "10", "10", "--paper", "a3", "-o", out}, "--paper is a4 or letter"},
         {{"print", "prim", "10", "10", "--seed", "-1", "-o", out}, "--seed takes a number"},
         {{"print", "prim", "10", "10", "--colour", "-o", out}, "Unknown option 'colour'"},
+        {{"print", "prim", "10", "10", "--pick", "random", "-o", out},
+         "--pick is for growing-tree"},
+        {{"print", "growing-tree", "10", "10", "--pick", "old", "-o", out},
+         "--pick is newest, random"},
         {{"print", "prim", "10", "10", "-o", dir.filePath("no/such/dir/s.pdf")}, "Cannot write"},
     };
     for (const Case& c : cases) {

@@ -13,6 +13,7 @@
 #include <set>
 
 #include "Application.h"
+#include "Braid.h"
 #include "Dialogs.h"
 #include "GridView.h"
 #include "HostileFiles.h"
@@ -523,4 +524,20 @@ TEST_F(WorkbenchWindow, LoadOfAHostileFileSaysWhyAndKeepsTheHeldMaze) {
 
 TEST_F(WorkbenchWindow, ReturnEnterAndSpacePressTheFocusedButton) {
     ExpectKeysPressFocusedButton(form->Button6);
+}
+
+TEST_F(WorkbenchWindow, LoadAndSolveTakeABraidedMazeWithLoops) {
+    core::MersenneSource random(kSeed);
+    core::Maze braided;
+    mazeloom::PrimGenerateMaze(braided, 40, 30, random, {});
+    analysis::Braid(braided, 40, 30, 0.5, random);
+    ASSERT_GT(testing_support::OpenInnerWalls(braided, 40, 30), 40 * 30 - 1);  // it has loops
+    WriteFileText(core::kMazeFileName, core::FormatMazeText(braided, 40, 30));
+    Click(form->Button4);
+    EXPECT_EQ(form->MazeGrid, braided);
+    EXPECT_TRUE(shown.empty());
+    Click(form->Button3);
+    const std::vector<CellPos> path = core::SearchPath(braided, {0, 0}, {39, 29});
+    ASSERT_FALSE(path.empty());
+    EXPECT_EQ(Dots(), SortedByColumn(path));
 }

@@ -227,3 +227,18 @@ TEST(QtCanvas, AtAnyRatioCopyRectCopiesTheDevicePixels) {
     EXPECT_EQ(target.Image(), source.Image());
     EXPECT_EQ(target.Pixel(7, 9), kNavy);
 }
+
+TEST(QtCanvas, RgbColoursPaintTheirOwnValueAndKeepTheNamedOnesApart) {
+    constexpr Colour violet = canvas::Rgb(0x440154);
+    static_assert(canvas::IsRgb(violet) && !canvas::IsRgb(Colour::BtnFace));
+    static_assert(canvas::RgbValue(violet) == 0x440154);
+    // Black made by Rgb is still a colour of its own, not the name.
+    EXPECT_NE(canvas::Rgb(0), Colour::Black);
+    QtCanvas canvas(4, 4);
+    canvas.SetBrushColor(violet);
+    EXPECT_EQ(canvas.BrushColor(), violet);
+    canvas.FillRect({1, 1, 3, 3});
+    EXPECT_EQ(canvas.Pixel(1, 1), 0x440154u);
+    EXPECT_EQ(canvas.Pixel(0, 0), kWhite);
+    EXPECT_EQ(platform::ToQColor(canvas::Rgb(0x0000FF)).rgb() & 0xFFFFFFu, kBlue);
+}

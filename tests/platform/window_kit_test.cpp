@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <QFontMetrics>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QWidget>
@@ -10,6 +12,8 @@
 
 #include "Application.h"
 #include "Dialogs.h"
+#include "ImageView.h"
+#include "SpinEdit.h"
 #include "WindowKit.h"
 
 namespace {
@@ -136,4 +140,85 @@ TEST(WindowKit, ReturnAndSpacePressAFocusedButton) {
     for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space})
         QTest::keyClick(button, key);
     EXPECT_EQ(presses, 3);
+}
+
+namespace {
+
+// A window made from a table of one control of each kind, counting what its
+// handlers are told.
+struct TableForm : QWidget {
+    platform::ImageView* Buffer = nullptr;
+    QLabel* Title = nullptr;
+    QPushButton* Go = nullptr;
+    platform::SpinEdit* Size = nullptr;
+    int clicks = 0, leaves = 0;
+    std::vector<char> keys;
+    void GoClick() { ++clicks; }
+    void GoKeyPress(char& key) { keys.push_back(key); }
+    void SizeExit() { ++leaves; }
+};
+
+constexpr platform::FontSpec kFont{"MS Sans Serif", 16, true};
+constexpr platform::Control<TableForm> kTable[] = {
+    platform::PictureRow(&TableForm::Buffer, {0, 0, 40, 30}, platform::Visibility::Hidden),
+    platform::LabelRow(&TableForm::Title, {50, 0, 80, 20}, "Лабиринт", kFont,
+                       platform::Colour::Navy, platform::Alignment::CentredAtTop),
+    platform::ButtonRow(&TableForm::Go, {50, 30, 97, 33}, "Go", kFont, platform::Colour::Black,
+                        &TableForm::GoClick, &TableForm::GoKeyPress),
+    platform::SpinRow(&TableForm::Size, {50, 70, 65, 30}, "12", kFont, platform::Colour::Navy,
+                      {8, 50, 2}, &TableForm::SizeExit),
+};
+
+}  // namespace
+
+TEST(WindowKit, ATableMakesItsControlsFillsTheMembersAndConnectsTheHandlers) {
+    TableForm form;
+    platform::BuildControls<TableForm>(form, kTable);
+    ASSERT_TRUE(form.Buffer && form.Title && form.Go && form.Size);
+    EXPECT_EQ(form.Buffer->geometry(), QRect(0, 0, 40, 30));
+    EXPECT_EQ(form.Buffer->Canvas().Width(), 40);
+    EXPECT_TRUE(form.Buffer->isHidden());
+    EXPECT_EQ(form.Title->text(), "Лабиринт");
+    EXPECT_EQ(form.Title->alignment(), Qt::AlignHCenter | Qt::AlignTop);
+    EXPECT_EQ(form.Go->geometry(), QRect(50, 30, 97, 33));
+    EXPECT_EQ(form.Size->Value(), 12);
+    EXPECT_EQ(form.Size->Increment(), 2);
+    // Later rows lie above earlier ones.
+    EXPECT_EQ(form.children().indexOf(form.Buffer), 0);
+    EXPECT_EQ(form.children().indexOf(form.Size), 3);
+
+    form.show();
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    form.Go->click();
+    EXPECT_EQ(form.clicks, 1);
+    // Keys reach the button's handler as the classic codes; keys without one do not.
+    for (const Qt::Key key : {Qt::Key_Escape, Qt::Key_A, Qt::Key_F1})
+        QTest::keyClick(form.Go, key);
+    EXPECT_EQ(form.keys, (std::vector<char>{platform::kEscapeKey, 'a'}));
+    form.Size->setFocus();
+    form.Go->setFocus();
+    EXPECT_EQ(form.leaves, 1);
+}
+
+TEST(WindowKit, SizesAreReadInRangeAndShownSoAndEscAloneEndsTheProgram) {
+    QWidget window;
+    auto* width = new platform::SpinEdit(8, 50, 2, 20, &window);
+    auto* height = new platform::SpinEdit(8, 50, 2, 20, &window);
+    width->findChild<QLineEdit*>()->setText("77");
+    height->findChild<QLineEdit*>()->setText("abc");
+    const platform::MazeSize size = platform::ReadSizes(width, height);
+    EXPECT_EQ(size.width, 50);
+    EXPECT_EQ(size.height, 8);
+    EXPECT_EQ(width->text(), "50");
+    EXPECT_EQ(height->text(), "8");
+
+    int ended = 0;
+    const auto previous = platform::SetEndAction([&] { ++ended; });
+    platform::EndOnEscape('a');
+    EXPECT_EQ(ended, 0);
+    platform::EndOnEscape(platform::kEscapeKey);
+    EXPECT_EQ(ended, 1);
+    platform::SetEndAction(previous);
+    platform::ResetEndRequest();
 }

@@ -7,12 +7,12 @@
 // runs each of its commands, on good and broken files too. Exit status 1 when
 // the growth exceeds 1 MB (not under AddressSanitizer, whose leak check tells).
 #include <malloc.h>
-#include <unistd.h>
 
 #include <QApplication>
 #include <QDir>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -29,6 +29,7 @@
 #include "Eller.h"
 #include "HostileFiles.h"
 #include "MazeFile.h"
+#include "MemoryUse.h"
 #include "SpinEdit.h"
 #include "labir.h"
 
@@ -36,17 +37,13 @@ namespace {
 
 constexpr long kLimitKb = 1024;
 
-// Resident memory in kB, after handing freed heap pages back to the system so
-// that only memory still in use counts.
+// Resident memory in KiB, after handing freed heap pages back to the system
+// so that only memory still in use counts.
 long ResidentKb() {
 #ifdef __GLIBC__
     malloc_trim(0);
 #endif
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind("VmRSS:", 0) == 0) return std::atol(line.c_str() + 6);
-    return -1;
+    return testing_support::ResidentMemoryKiB();
 }
 
 void WriteText(const std::string& text) {
@@ -54,11 +51,18 @@ void WriteText(const std::string& text) {
     std::ofstream(core::kMazeFileName, std::ios::binary) << text;
 }
 
-// Runs the commands, lets the window's messages (its paints) through after
-// each, and takes the resident memory once the warm-up is done and at the end.
+// Runs the commands and lets the window's messages (its paints) through after
+// each. Resident memory is sampled every hundredth of the run while the
+// window is there; what a command holds for a moment (a large maze, a file
+// being read) lifts one sample, a leak lifts them all, so the figures are the
+// lowest samples of the tenth after the warm-up and of the last tenth.
 class Soak {
   public:
-    explicit Soak(int commands) : commands_(commands), warmUp_(commands / 5) {}
+    explicit Soak(int commands)
+        : commands_(commands),
+          warmUp_(commands / 5),
+          every_(std::max(1, commands / 100)),
+          tenth_(std::max(1, commands / 10)) {}
 
     bool Done() const { return done_ >= commands_; }
 
@@ -66,17 +70,20 @@ class Soak {
         if (Done()) return;
         command();
         QApplication::processEvents();
-        if (++done_ == warmUp_) warmKb_ = ResidentKb();
+        ++done_;
+        if (done_ < warmUp_ || done_ % every_ != 0) return;
+        const long kb = ResidentKb();
+        if (done_ <= warmUp_ + tenth_) warmKb_ = warmKb_ < 0 ? kb : std::min(warmKb_, kb);
+        if (done_ > commands_ - tenth_) endKb_ = endKb_ < 0 ? kb : std::min(endKb_, kb);
     }
 
     // Prints the figures; false when the memory grew too much.
-    bool Report(const char* program) {
-        const long endKb = ResidentKb();
-        const long growth = endKb - warmKb_;
+    bool Report(const char* program) const {
+        const long growth = endKb_ - warmKb_;
         std::printf(
-            "%-9s %6d commands (%d refused or failed), resident %6ld kB after %d, %6ld kB at "
-            "the end: %+ld kB\n",
-            program, done_, messages, warmKb_, warmUp_, endKb, growth);
+            "%-9s %6d commands (%d refused or failed), resident %6ld kB after the warm-up "
+            "(%d), %6ld kB at the end: %+ld kB\n",
+            program, done_, messages, warmKb_, warmUp_, endKb_, growth);
 #ifdef __SANITIZE_ADDRESS__
         // The sanitizer holds freed memory back for a while, so the growth says
         // nothing here; its leak check at the end does.
@@ -91,8 +98,11 @@ class Soak {
   private:
     int commands_;
     int warmUp_;
+    int every_;  // commands between two samples
+    int tenth_;
     int done_ = 0;
-    long warmKb_ = 0;
+    long warmKb_ = -1;
+    long endKb_ = -1;
 };
 
 // Puts the broken file of this turn where the maze file belongs: texts the

@@ -2,12 +2,20 @@
 
 #include <memory>
 
+#include "AldousBroder.h"
+#include "BinaryTree.h"
 #include "DepthFirstBuild.h"
+#include "EllerClassic.h"
 #include "EllerGenerator.h"
+#include "Failure.h"
+#include "HuntAndKill.h"
 #include "KruskalGenerator.h"
 #include "Limits.h"
 #include "PrimGenerator.h"
+#include "RecursiveDivision.h"
 #include "RowFile.h"
+#include "Sidewinder.h"
+#include "Wilson.h"
 
 namespace mazekit {
 
@@ -19,7 +27,7 @@ constexpr int kWorkbenchMinSide = 10;
 
 // A workbench build fills the grid it is given, whose size is the maze's.
 template <bool (*Generate)(core::Maze&, int, int, core::RandomSource&, const mazeloom::StepHook&)>
-BuiltMaze Workbench(int width, int height, core::RandomSource& random) {
+BuiltMaze Workbench(int width, int height, core::RandomSource& random, const BuildOptions&) {
     BuiltMaze maze;
     Generate(maze.grid, width, height, random, {});
     maze.width = maze.grid.Width();
@@ -29,7 +37,8 @@ BuiltMaze Workbench(int width, int height, core::RandomSource& random) {
 
 // A fresh program: the byte grid all zero and the text rows empty. SAVE stores
 // the size as asked for, odd or not, from a grid that is larger than that.
-BuiltMaze Depth(int width, int height, core::RandomSource& random) {
+// Beyond the window's 100 a side the program's grids grow to fit.
+BuiltMaze Depth(int width, int height, core::RandomSource& random, const BuildOptions&) {
     auto state = std::make_unique<delvemaze::DelveState>();
     delvemaze::BuildMaze(*state, width, height, random);
     return {std::move(state->MazeGrid), state->MazeWidth, state->MazeHeight};
@@ -37,20 +46,57 @@ BuiltMaze Depth(int width, int height, core::RandomSource& random) {
 
 // The first =Eller= press of a fresh program, which re-seeds after its first
 // row of cells; SAVE stores the rows' walls.
-BuiltMaze Eller(int width, int height, core::RandomSource& random) {
+BuiltMaze Eller(int width, int height, core::RandomSource& random, const BuildOptions&) {
     auto state = std::make_unique<rowmaze::EllerState>();
     rowmaze::BuildEllerMaze(*state, width, height, random);
     return {rowmaze::SaveGrid(*state), state->MazeWidth, state->MazeHeight};
 }
 
+// A classic generator fills a grid of the maze's size.
+template <void (*Generate)(core::Maze&, int, int, core::RandomSource&)>
+BuiltMaze Classic(int width, int height, core::RandomSource& random, const BuildOptions&) {
+    BuiltMaze maze{{}, width, height};
+    Generate(maze.grid, width, height, random);
+    return maze;
+}
+
+BuiltMaze GrowingTree(int width, int height, core::RandomSource& random,
+                      const BuildOptions& options) {
+    BuiltMaze maze{{}, width, height};
+    classic::GrowingTree(maze.grid, width, height, random, options.pick);
+    return maze;
+}
+
+constexpr int kClassicMinSide = 1;
+
 }  // namespace
 
 const std::vector<Algorithm>& Algorithms() {
     static const std::vector<Algorithm> algorithms = {
-        {"prim", kWorkbenchMinSide, kMaxSide, false, Workbench<mazeloom::PrimGenerateMaze>},
-        {"kruskal", kWorkbenchMinSide, kMaxSide, false, Workbench<mazeloom::KruskalGenerateMaze>},
-        {"depth", delvemaze::kMinSide, delvemaze::kMaxSide, true, Depth},
-        {"eller", rowmaze::kMinSide, rowmaze::kMaxSide, false, Eller},
+        {"prim", "the workbench's Prim: grows from one cell, many short dead ends around it",
+         kWorkbenchMinSide, kMaxSide, false, false, Workbench<mazeloom::PrimGenerateMaze>},
+        {"kruskal", "the workbench's Kruskal: walls opened in random order, short dead ends",
+         kWorkbenchMinSide, kMaxSide, false, false, Workbench<mazeloom::KruskalGenerateMaze>},
+        {"depth", "delvemaze's depth-first walk: long winding corridors, a pull up and right",
+         delvemaze::kMinSide, kMaxSide, true, false, Depth},
+        {"eller", "rowmaze's modified Eller: row by row, its parts joined afterwards",
+         rowmaze::kMinSide, rowmaze::kMaxSide, false, false, Eller},
+        {"binary-tree", "each cell opens north or east: open top row and east column",
+         kClassicMinSide, kMaxSide, false, false, Classic<classic::BinaryTree>},
+        {"sidewinder", "runs along each row open north once: open top row, easy ways up",
+         kClassicMinSide, kMaxSide, false, false, Classic<classic::Sidewinder>},
+        {"aldous-broder", "a random walk: every perfect maze equally likely, many dead ends",
+         kClassicMinSide, kMaxSide, false, false, Classic<classic::AldousBroder>},
+        {"wilson", "loop-erased walks: every perfect maze equally likely, many dead ends",
+         kClassicMinSide, kMaxSide, false, false, Classic<classic::Wilson>},
+        {"hunt-and-kill", "a walk that hunts for a new start when stuck: long corridors",
+         kClassicMinSide, kMaxSide, false, false, Classic<classic::HuntAndKill>},
+        {"growing-tree", "grows from the newest, a random or a mixed active cell (--pick)",
+         kClassicMinSide, kMaxSide, false, true, GrowingTree},
+        {"recursive-division", "an open area cut by straight walls with one gap: boxy",
+         kClassicMinSide, kMaxSide, false, false, Classic<classic::RecursiveDivision>},
+        {"eller-classic", "classic Eller, row by row in memory of one row: short east-west runs",
+         kClassicMinSide, kMaxSide, false, false, Classic<classic::EllerClassic>},
     };
     return algorithms;
 }
@@ -59,6 +105,31 @@ const Algorithm* FindAlgorithm(std::string_view name) {
     for (const Algorithm& algorithm : Algorithms())
         if (name == algorithm.name) return &algorithm;
     return nullptr;
+}
+
+std::string AlgorithmList() {
+    std::size_t longest = 0;
+    for (const Algorithm& algorithm : Algorithms())
+        longest = std::max(longest, std::string_view(algorithm.name).size());
+    std::string list;
+    for (const Algorithm& algorithm : Algorithms()) {
+        const std::string name = algorithm.name;
+        list +=
+            "  " + name + std::string(longest + 2 - name.size(), ' ') + algorithm.character + "\n";
+    }
+    return list;
+}
+
+BuildOptions ReadBuildOptions(const Algorithm& algorithm, const std::optional<std::string>& pick) {
+    BuildOptions options;
+    if (!pick) return options;
+    if (!algorithm.takesPick)
+        throw Failure(std::string("--pick is for growing-tree, not ") + algorithm.name);
+    const std::optional<classic::GrowingTreePick> parsed = classic::ParseGrowingTreePick(*pick);
+    if (!parsed)
+        throw Failure("--pick is " + classic::GrowingTreePickValues() + ", not \"" + *pick + "\"");
+    options.pick = *parsed;
+    return options;
 }
 
 }  // namespace mazekit

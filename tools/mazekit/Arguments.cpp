@@ -1,8 +1,11 @@
 #include "Arguments.h"
 
+#include <cmath>
+
 #include "BoundedFile.h"
 #include "Draws.h"
 #include "FileNames.h"
+#include "GrowingTree.h"
 #include "Limits.h"
 #include "Messages.h"
 
@@ -14,6 +17,8 @@ constexpr std::uint64_t kMaxDrawsFileBytes = std::uint64_t{256} << 20;
 
 const QString kSeed = QStringLiteral("seed");
 const QString kDraws = QStringLiteral("draws");
+const QString kPick = QStringLiteral("pick");
+const QString kBraid = QStringLiteral("braid");
 const QString kOutput = QStringLiteral("output");
 const QString kHelp = QStringLiteral("help");
 
@@ -150,10 +155,40 @@ QCommandLineOption DrawsOption() {
         "FILE");
 }
 
+QCommandLineOption PickOption() {
+    return QCommandLineOption(
+        kPick,
+        QString::fromStdString("growing-tree only: the active cell each step grows from, " +
+                               classic::GrowingTreePickValues() +
+                               ": the newest (the default, long corridors), one at random "
+                               "(short dead ends), or the newest with chance P and otherwise one "
+                               "at random."),
+        "HOW");
+}
+
+BuildOptions ReadBuildOptions(const CommandLine& line, const Algorithm& algorithm) {
+    return ReadBuildOptions(algorithm, line.IsSet(kPick)
+                                           ? std::optional<std::string>(Text(line.Value(kPick)))
+                                           : std::nullopt);
+}
+
+QCommandLineOption BraidOption() {
+    return QCommandLineOption(
+        kBraid,
+        "After building, visit the cells row by row and give each dead end one more open side "
+        "with probability P, 0..1 (0, the default: the maze as built; 1: no dead end left), "
+        "joining two dead ends where it can. The maze then has loops; a seed still gives one "
+        "maze.",
+        "P");
+}
+
 std::string Synopsis(const Command& command) {
     QString text = command.name;
-    for (const Positional& argument : command.arguments)
-        text += u' ' + argument.name;
+    for (qsizetype i = 0; i < command.arguments.size(); ++i) {
+        const bool list = command.listArguments && i + 1 == command.arguments.size();
+        text += list ? QStringLiteral(" [%1 ...]").arg(command.arguments[i].name)
+                     : u' ' + command.arguments[i].name;
+    }
     for (const QCommandLineOption& option : command.options) {
         QString form = QStringLiteral("--") + option.names().constLast();
         if (!option.valueName().isEmpty()) form += u' ' + option.valueName();
@@ -172,8 +207,13 @@ CommandLine::CommandLine(const Command& command) : command_(command) {
     parser_.setApplicationDescription(command.description);
     parser_.addOption(HelpOption());
     parser_.addPositionalArgument(command.name, QStringLiteral("The command."), command.name);
-    for (const Positional& argument : command.arguments)
-        parser_.addPositionalArgument(argument.name, argument.help);
+    for (qsizetype i = 0; i < command.arguments.size(); ++i) {
+        const Positional& argument = command.arguments[i];
+        const bool list = command.listArguments && i + 1 == command.arguments.size();
+        parser_.addPositionalArgument(
+            argument.name, argument.help,
+            list ? QStringLiteral("[%1 ...]").arg(argument.name) : QString());
+    }
     parser_.addOptions(command.options);
     if (command.output) parser_.addOption(OutputOption(*command.output));
 }
@@ -182,21 +222,34 @@ std::string CommandLine::See() const {
     return " (see mazekit " + Text(command_.name) + " --help)";
 }
 
-bool CommandLine::Parse(const QStringList& arguments, std::ostream& out) {
+bool CommandLine::Parse(const QStringList& given, std::ostream& out) {
+    // "--size W H" reaches the parser as one value, "W H".
+    QStringList arguments;
+    for (qsizetype i = 0; i < given.size(); ++i) {
+        const bool paired = given[i].startsWith(u"--") &&
+                            command_.pairedOptions.contains(given[i].mid(2)) &&
+                            i + 2 < given.size();
+        arguments << given[i];
+        if (paired) {
+            arguments << given[i + 1] + u' ' + given[i + 2];
+            i += 2;
+        }
+    }
     if (!parser_.parse(arguments)) Fail(Text(parser_.errorText()) + See());
     if (parser_.isSet(kHelp)) {
         out << HelpText(parser_);
         return false;
     }
     arguments_ = parser_.positionalArguments().mid(1);
-    const qsizetype wanted = command_.arguments.size();
+    // A list, the last argument, may be empty.
+    const qsizetype wanted = command_.arguments.size() - (command_.listArguments ? 1 : 0);
     if (arguments_.size() < wanted) {
         QStringList names;
         for (const Positional& argument : command_.arguments)
             names << argument.name;
         Fail(Text(command_.name) + " needs " + Text(names.join(u' ')) + See());
     }
-    if (arguments_.size() > wanted)
+    if (arguments_.size() > wanted && !command_.listArguments)
         Fail("unexpected argument \"" + Text(arguments_.at(wanted)) + "\"" + See());
     return true;
 }
@@ -245,6 +298,16 @@ QString CommandLine::OutputName() const {
 std::optional<std::uint32_t> CommandLine::Seed() const {
     if (!parser_.isSet(kSeed)) return std::nullopt;
     return ParseSeed(parser_.value(kSeed));
+}
+
+double CommandLine::Braid() const {
+    if (!parser_.isSet(kBraid)) return 0;
+    const QString text = parser_.value(kBraid);
+    bool ok = false;
+    const double p = text.toDouble(&ok);
+    if (!ok || !std::isfinite(p) || p < 0 || p > 1)
+        Fail("--braid takes a number 0..1, not \"" + Text(text) + "\"");
+    return p;
 }
 
 std::unique_ptr<core::RandomSource> CommandLine::RandomSource() const {

@@ -66,6 +66,8 @@ struct OutputSpec {
 QCommandLineOption HelpOption();  // -h, --help: every command and mazekit itself
 QCommandLineOption SeedOption();
 QCommandLineOption DrawsOption();  // a command with it also takes --seed
+QCommandLineOption PickOption();   // growing-tree's way of picking its active cell
+QCommandLineOption BraidOption();
 
 class CommandLine;
 
@@ -81,6 +83,10 @@ struct Command {
     std::optional<OutputSpec> output;   // the command takes -o
     // Results to `out`, warnings to `err`; bad arguments Fail. Returns the exit status.
     int (*run)(const CommandLine& line, std::ostream& out, std::ostream& err);
+    // The last argument is a list of any length, none included (survey's [ALGO ...]).
+    bool listArguments = false;
+    // Options that take two values, "--size W H"; Value gives them as "W H".
+    QStringList pairedOptions = {};
 };
 
 // The usage line of mazekit --help: "generate ALGO W H [--seed N] ... [-o FILE]".
@@ -106,6 +112,7 @@ class CommandLine {
     const Command& Described() const { return command_; }
     // The positional argument `index` (0: the first after the command's name).
     const QString& Argument(int index) const { return arguments_.at(index); }
+    int ArgumentCount() const { return static_cast<int>(arguments_.size()); }
     bool IsSet(const QString& option) const { return parser_.isSet(option); }
     QString Value(const QString& option) const { return parser_.value(option); }
 
@@ -120,6 +127,8 @@ class CommandLine {
     QString OutputName() const;
     // The --seed value, if given.
     std::optional<std::uint32_t> Seed() const;
+    // The --braid value, 0..1; 0 when not given.
+    double Braid() const;
     // The draws: the default source seeded from the clock, a fixed --seed, or
     // the sequence in the --draws file.
     std::unique_ptr<core::RandomSource> RandomSource() const;
@@ -132,6 +141,9 @@ class CommandLine {
     QCommandLineParser parser_;
     QStringList arguments_;
 };
+
+// What the build takes besides its size: the --pick value, checked against the algorithm.
+BuildOptions ReadBuildOptions(const CommandLine& line, const Algorithm& algorithm);
 
 // The depth-first window's warning, on `err`, when it would warn about this size.
 void WarnOnOddSize(const SizedAlgorithm& sized, std::ostream& err);

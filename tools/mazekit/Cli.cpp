@@ -9,15 +9,19 @@
 
 #include "Algorithms.h"
 #include "Arguments.h"
+#include "Braid.h"
+#include "DistanceMap.h"
 #include "FileNames.h"
 #include "GridView.h"
+#include "HeatPalette.h"
 #include "Limits.h"
+#include "LongestPath.h"
 #include "MazeStats.h"
-#include "Messages.h"
 #include "PathSearch.h"
 #include "Picture.h"
 #include "PrintCommand.h"
 #include "PrintableText.h"
+#include "SurveyCommand.h"
 #include "WaveTracing.h"
 
 namespace mazekit {
@@ -57,8 +61,10 @@ core::CellPos ParseCell(const QString& text, const char* option, int width, int 
 
 int Generate(const CommandLine& line, std::ostream& out, std::ostream& err) {
     const SizedAlgorithm sized = line.AlgorithmAndSize();
+    const BuildOptions options = ReadBuildOptions(line, *sized.algorithm);
     const QString outputName = line.OutputName();
     const std::unique_ptr<core::RandomSource> random = line.RandomSource();
+    const double braid = line.Braid();
     WarnOnOddSize(sized, err);
 
     BuiltMaze maze;
@@ -66,7 +72,8 @@ int Generate(const CommandLine& line, std::ostream& out, std::ostream& err) {
         // Each program seeds from the clock when it starts; a fixed seed or a
         // replayed sequence ignores that.
         random->Randomize();
-        maze = sized.algorithm->build(sized.width, sized.height, *random);
+        maze = sized.algorithm->build(sized.width, sized.height, *random, options);
+        analysis::Braid(maze.grid, maze.width, maze.height, braid, *random);
     } catch (const core::DrawsExhausted& exhausted) {
         Fail("the draw sequence ran out after " + std::to_string(exhausted.Used()) + " draws",
              kDrawsRanOut);
@@ -77,15 +84,17 @@ int Generate(const CommandLine& line, std::ostream& out, std::ostream& err) {
 
 Command GenerateCommand() {
     return {"generate",
-            "Build a maze with " + QString::fromStdString(AlgorithmNames()) + ", as a maze file.",
-            "Builds a maze with the algorithm of one of the windows and prints it in the shared "
-            "maze\nfile format: byte for byte what that program's SAVE writes right after one "
-            "build\nin a freshly started program. Prim and kruskal also build mazes larger than "
-            "the\nworkbench's 100 x 100, up to " +
+            "Build a maze with one of the algorithms below, as a maze file.",
+            "Builds a maze and prints it in the shared maze file format. With the algorithm of "
+            "one\nof the windows it is byte for byte what that program's SAVE writes right "
+            "after one\nbuild in a freshly started program; prim, kruskal and depth also build "
+            "mazes larger\nthan the windows' 100 x 100, up to " +
                 QString::number(kMaxSide) + " x " + QString::number(kMaxSide) +
-                ". Exit status 3 when the --draws run out.",
+                ". --braid then opens dead ends into loops, drawing on from\nthe same source. "
+                "Exit status 3 when the --draws run out.\n\nAlgorithms:\n" +
+                QString::fromStdString(AlgorithmList()).chopped(1),
             AlgorithmArguments(),
-            {SeedOption(), DrawsOption()},
+            {SeedOption(), DrawsOption(), PickOption(), BraidOption()},
             OutputSpec{"maze file", {}, false},
             Generate};
 }
@@ -188,14 +197,30 @@ int Render(const CommandLine& line, std::ostream&, std::ostream& err) {
              " pixels is more than the " + std::to_string(kMaxPngPixels / 1'000'000) +
              " million pixels mazekit draws; write an SVG instead" +
              (cellSize > kMinCellPixels ? " or give a smaller --cell" : ""));
+    if (line.IsSet("from") && !line.IsSet("heat")) Fail("--from goes with --heat");
+    std::optional<analysis::DistanceMap> heat;
+    if (line.IsSet("heat")) {
+        const core::CellPos start =
+            line.IsSet("from") ? ParseCell(line.Value("from"), "--from", maze.width, maze.height)
+                               : core::CellPos{0, 0};
+        heat = analysis::DistancesFrom(maze.maze, maze.width, maze.height, start);
+    }
     std::vector<core::CellPos> path;
-    if (line.IsSet("solve")) {
+    if (line.IsSet("longest")) {
+        const analysis::LongestPath longest =
+            analysis::FindLongestPath(maze.maze, maze.width, maze.height);
+        if (!longest.exact)
+            err << "mazekit: a maze this large with loops gets a long path, not surely the "
+                   "longest\n";
+        path = analysis::ShortestPath(maze.maze, maze.width, maze.height, longest.from, longest.to);
+    } else if (line.IsSet("solve")) {
         path = core::SearchPath(maze.maze, {0, 0}, {maze.width - 1, maze.height - 1});
         if (path.empty())
             err << "mazekit: no path from 0,0 to " << maze.width - 1 << "," << maze.height - 1
                 << "; the picture has no dots\n";
     }
-    const std::string error = WritePicture(fileName, format, maze.maze, path, cellSize);
+    const std::string error =
+        WritePicture(fileName, format, maze.maze, path, cellSize, heat ? &*heat : nullptr);
     if (!error.empty()) Fail(error);
     return kSuccess;
 }
@@ -203,16 +228,27 @@ int Render(const CommandLine& line, std::ostream&, std::ostream& err) {
 Command RenderCommand() {
     return {
         "render",
-        "Draw a maze, with its corner-to-corner path if asked.",
+        "Draw a maze, with its corner-to-corner or longest path and a heat map if asked.",
         QStringLiteral(
             "Draws a maze as the workbench does, black walls on white, into a PNG or SVG "
             "picture.\nA PNG may have at most %1 million pixels (a 1000 x 1000 maze at 8 "
             "pixels a cell\nhas 64 million); larger ones are refused with exit status 2. "
-            "An SVG has no limit:\nit draws each straight run of walls as one line.")
-            .arg(kMaxPngPixels / 1'000'000),
+            "An SVG has no limit:\nit draws each straight run of walls as one line. --heat "
+            "colours each cell by its distance\nin steps from the start cell, dark violet near to "
+            "yellow far (viridis, %2 steps;\ncells the start cannot reach are grey), under the "
+            "walls and the dots.")
+            .arg(kMaxPngPixels / 1'000'000)
+            .arg(analysis::kHeatSteps),
         {MazeFileArgument("FILE")},
         {QCommandLineOption(
              "solve", "Mark the path from the top-left to the bottom-right cell with black dots."),
+         QCommandLineOption("longest",
+                            "Mark the longest path instead: a shortest path between the two "
+                            "cells farthest apart."),
+         QCommandLineOption("heat",
+                            "Fill each cell with the colour of its distance from the "
+                            "start cell."),
+         QCommandLineOption("from", "The heat map's start cell (default 0,0).", "X,Y"),
          QCommandLineOption("cell",
                             QStringLiteral("Pixels per cell, %1..%2 (default: 16 up to 50 "
                                            "x 50 cells, 11 up to 70 x 70, else 8).")
@@ -226,18 +262,28 @@ Command RenderCommand() {
 // ---- stats ----
 
 int Stats(const CommandLine& line, std::ostream& out, std::ostream&) {
-    out << FormatStats(ComputeStats(line.ReadMaze(0).maze));
+    const MazeStats stats = ComputeStats(line.ReadMaze(0).maze);
+    out << (line.IsSet("json") ? FormatStatsJson(stats) : FormatStats(stats));
     return kSuccess;
 }
 
 Command StatsCommand() {
     return {"stats",
-            "Count cells, open walls, parts, loops and dead ends.",
-            "Prints \"key: value\" lines: size, cells, open inner walls, all joined, parts,\n"
-            "loops (open inner walls - cells + parts), dead ends, and the length in cells of\n"
-            "the path the solvers mark from the top-left to the bottom-right cell.",
+            "Count cells, walls, parts, loops, dead ends, junctions, corridors, the longest path.",
+            QStringLiteral(
+                "Prints \"key: value\" lines: size, cells, open inner walls, all joined, parts,\n"
+                "loops (open inner walls - cells + parts), dead ends, and the length in cells of\n"
+                "the path the solvers mark from the top-left to the bottom-right cell; then the\n"
+                "share of dead ends, the junctions of 3 and of 4 open sides, the straight and\n"
+                "turning corridor cells, the longest path (cells on the largest shortest path\n"
+                "between two cells) with its ends and whether it is exact (a maze with loops of\n"
+                "more than %1 cells gets a lower bound), and the average steps from a dead end\n"
+                "to the first junction. Shares are of all cells.")
+                .arg(analysis::kExactLongestPathCells),
             {MazeFileArgument("FILE")},
-            {},
+            {QCommandLineOption("json",
+                                "One JSON object with the same keys: counts as integers, shares "
+                                "as numbers 0..1, yes and no as true and false, none as null.")},
             std::nullopt,
             Stats};
 }
@@ -246,8 +292,8 @@ Command StatsCommand() {
 // more line here.
 const std::vector<Command>& Commands() {
     static const std::vector<Command> commands = {
-        GenerateCommand(), SolveCommand(), ConvertCommand(),
-        RenderCommand(),   StatsCommand(), PrintCommand(),
+        GenerateCommand(), SolveCommand(),  ConvertCommand(), RenderCommand(),
+        StatsCommand(),    SurveyCommand(), PrintCommand(),
     };
     return commands;
 }
@@ -257,6 +303,7 @@ std::string MainHelp(const QCommandLineParser& parser) {
     text += "\nCommands:\n";
     for (const Command& command : Commands())
         text += "  " + Synopsis(command) + "\n      " + Text(command.summary) + "\n";
+    text += "\nAlgorithms (ALGO of generate and print):\n" + AlgorithmList();
     text +=
         "\n'mazekit COMMAND --help' describes one command.\n"
         "Exit status: 0 done, 1 no path (solve), 2 bad arguments or a bad file,\n"

@@ -1,5 +1,6 @@
 #include "MazeStats.h"
 
+#include <cstdio>
 #include <vector>
 
 #include "PathSearch.h"
@@ -50,21 +51,90 @@ MazeStats ComputeStats(const core::Maze& grid) {
     stats.loops = stats.openInnerWalls - stats.cells + stats.parts;
     stats.pathLength =
         static_cast<int>(core::SearchPath(grid, {0, 0}, {width - 1, height - 1}).size());
+    stats.figures = analysis::Measure(grid, width, height);
     return stats;
 }
 
-std::string FormatStats(const MazeStats& stats) {
-    auto line = [](const char* key, const std::string& value) {
-        return std::string(key) + ": " + value + "\n";
+namespace {
+
+// A value as text and as JSON.
+struct Value {
+    std::string text;
+    std::string json;
+};
+
+Value Count(int n) {
+    return {std::to_string(n), std::to_string(n)};
+}
+
+Value Real(double value, int decimals) {
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%.*f", decimals, value);
+    return {buffer, buffer};
+}
+
+Value YesNo(bool yes) {
+    return {yes ? "yes" : "no", yes ? "true" : "false"};
+}
+
+std::string CellJson(core::CellPos cell) {
+    return "[" + std::to_string(cell.x) + ", " + std::to_string(cell.y) + "]";
+}
+
+std::string CellText(core::CellPos cell) {
+    return std::to_string(cell.x) + "," + std::to_string(cell.y);
+}
+
+using Entries = std::vector<std::pair<const char*, Value>>;
+
+Entries StatsEntries(const MazeStats& stats) {
+    const analysis::Figures& f = stats.figures;
+    const analysis::LongestPath& longest = f.longest;
+    return {
+        {"size",
+         {std::to_string(stats.width) + " x " + std::to_string(stats.height),
+          "[" + std::to_string(stats.width) + ", " + std::to_string(stats.height) + "]"}},
+        {"cells", Count(stats.cells)},
+        {"open inner walls", Count(stats.openInnerWalls)},
+        {"all joined", YesNo(stats.parts == 1)},
+        {"parts", Count(stats.parts)},
+        {"loops", Count(stats.loops)},
+        {"dead ends", Count(stats.deadEnds)},
+        {"path length", stats.pathLength > 0 ? Count(stats.pathLength) : Value{"none", "null"}},
+        {"dead end share", Real(f.deadEndShare, 4)},
+        {"junctions of 3", Count(f.junctions3)},
+        {"junctions of 4", Count(f.junctions4)},
+        {"junction share", Real(f.junctionShare, 4)},
+        {"straight cells", Count(f.straights)},
+        {"straight share", Real(f.straightShare, 4)},
+        {"turning cells", Count(f.turns)},
+        {"turning share", Real(f.turnShare, 4)},
+        {"longest path", Count(longest.length)},
+        {"longest path ends",
+         {CellText(longest.from) + " " + CellText(longest.to),
+          "[" + CellJson(longest.from) + ", " + CellJson(longest.to) + "]"}},
+        {"longest path exact", YesNo(longest.exact)},
+        {"average dead-end branch", Real(f.averageDeadEndBranch, 2)},
     };
-    return line("size", std::to_string(stats.width) + " x " + std::to_string(stats.height)) +
-           line("cells", std::to_string(stats.cells)) +
-           line("open inner walls", std::to_string(stats.openInnerWalls)) +
-           line("all joined", stats.parts == 1 ? "yes" : "no") +
-           line("parts", std::to_string(stats.parts)) + line("loops", std::to_string(stats.loops)) +
-           line("dead ends", std::to_string(stats.deadEnds)) +
-           line("path length",
-                stats.pathLength > 0 ? std::to_string(stats.pathLength) : std::string("none"));
+}
+
+}  // namespace
+
+std::string FormatStats(const MazeStats& stats) {
+    std::string text;
+    for (const auto& [key, value] : StatsEntries(stats))
+        text += std::string(key) + ": " + value.text + "\n";
+    return text;
+}
+
+std::string FormatStatsJson(const MazeStats& stats) {
+    std::string json = "{";
+    const char* separator = "\n  ";
+    for (const auto& [key, value] : StatsEntries(stats)) {
+        json += separator + ("\"" + std::string(key) + "\": ") + value.json;
+        separator = ",\n  ";
+    }
+    return json + "\n}\n";
 }
 
 }  // namespace mazekit

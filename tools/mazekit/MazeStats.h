@@ -1,9 +1,10 @@
 // Counts that describe a maze: cells, open walls, parts, loops, dead ends, the corner-to-corner
-// path.
+// path, then the analysis library's figures.
 #pragma once
 
 #include <string>
 
+#include "Figures.h"
 #include "Maze.h"
 
 namespace mazekit {
@@ -17,13 +18,20 @@ struct MazeStats {
     int loops = 0;           // open inner walls - cells + parts: 0 for a perfect maze
     int deadEnds = 0;        // cells with exactly one open way
     int pathLength = 0;  // cells on the path the solvers mark from (0, 0) to (W-1, H-1); 0: none
+    analysis::Figures figures;
 };
 
 // Sides count as open the way the path search sees them (any flag other than 1),
 // and nothing leads out of the W x H area.
 MazeStats ComputeStats(const core::Maze& grid);
 
-// One "key: value" line per count.
+// One "key: value" line per figure: the counts above first, in their order,
+// then the analysis figures. Shares have four decimals, the average branch two.
 std::string FormatStats(const MazeStats& stats);
+
+// The same keys and values as one JSON object: counts as integers, shares as
+// numbers 0..1, yes/no as true/false, "none" as null, the size as [W, H] and
+// cells as [x, y].
+std::string FormatStatsJson(const MazeStats& stats);
 
 }  // namespace mazekit

@@ -1,15 +1,16 @@
 #include "PrintCommand.h"
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstdint>
-#include <iostream>
 #include <optional>
 #include <random>
 
 #include "Algorithms.h"
 #include "Arguments.h"
+#include "Braid.h"
+#include "DistanceMap.h"
+#include "EdgeEnds.h"
+#include "Progress.h"
 #include "Sheet.h"
 
 namespace mazekit {
@@ -17,24 +18,6 @@ namespace mazekit {
 namespace {
 
 constexpr int kMaxCount = 1000;
-
-// One line on standard error that rewrites itself, only when that is a terminal.
-class Progress {
-  public:
-    explicit Progress(std::ostream& err) : err_(err), shown_(&err == &std::cerr && isatty(2)) {}
-    ~Progress() { Clear(); }
-    void Show(const std::string& text) {
-        if (shown_) err_ << "\rmazekit: " << text << "\x1b[K" << std::flush;
-    }
-    void Clear() {
-        if (shown_) err_ << "\r\x1b[K" << std::flush;
-        shown_ = false;
-    }
-
-  private:
-    std::ostream& err_;
-    bool shown_;
-};
 
 int Print(const CommandLine& line, std::ostream&, std::ostream& err) {
     const SizedAlgorithm sized = line.AlgorithmAndSize();
@@ -58,8 +41,18 @@ int Print(const CommandLine& line, std::ostream&, std::ostream& err) {
         setup.paper = Paper::Letter;
     else
         Fail("--paper is a4 or letter, not \"" + Text(paper) + "\"");
+    const QString ends = line.Value("ends");
+    if (ends == u"farthest")
+        setup.ends = Ends::Given;
+    else if (ends != u"corners")
+        Fail("--ends is corners or farthest, not \"" + Text(ends) + "\"");
+    const double braid = line.Braid();
 
     const std::uint32_t firstSeed = line.Seed().value_or(std::random_device{}());
+    const BuildOptions options = ReadBuildOptions(line, algorithm);
+    // A growing tree picked otherwise than by default says so in its titles.
+    const QString name = QString::fromUtf8(algorithm.name) +
+                         (line.IsSet(QStringLiteral("pick")) ? " " + line.Value("pick") : "");
 
     const QSize largest = LargestReadable(setup);
     if (width > largest.width() || height > largest.height()) {
@@ -81,18 +74,27 @@ int Print(const CommandLine& line, std::ostream&, std::ostream& err) {
         const std::uint32_t seed = firstSeed + static_cast<std::uint32_t>(i);
         core::MersenneSource random(seed);
         random.Randomize();
-        BuiltMaze built = algorithm.build(width, height, random);
+        BuiltMaze built = algorithm.build(width, height, random, options);
+        analysis::Braid(built.grid, built.width, built.height, braid, random);
         SheetMaze& maze = mazes[i];
-        maze.title = QStringLiteral("%1 %2 × %3, seed %4")
-                         .arg(QString::fromUtf8(algorithm.name))
-                         .arg(width)
-                         .arg(height)
-                         .arg(seed);
+        maze.title =
+            QStringLiteral("%1 %2 × %3, seed %4").arg(name).arg(width).arg(height).arg(seed);
+        if (braid > 0) maze.title += QStringLiteral(", braid %1").arg(braid);
         maze.grid = std::move(built.grid);
         maze.width = built.width;
         maze.height = built.height;
-        maze.path =
-            core::SearchPath(maze.grid, maze.width, maze.height, {0, 0}, {width - 1, height - 1});
+        core::CellPos entrance{0, 0}, exit{width - 1, height - 1};
+        if (setup.ends == Ends::Given) {
+            const analysis::EdgeEnds farthest =
+                analysis::FarthestEdgeEnds(maze.grid, maze.width, maze.height);
+            maze.entrance = entrance = farthest.entrance;
+            maze.exit = exit = farthest.exit;
+        }
+        // A maze with loops shows the shortest way, the one the wave solver finds;
+        // a perfect maze has only one.
+        maze.path = braid > 0
+                        ? analysis::ShortestPath(maze.grid, maze.width, maze.height, entrance, exit)
+                        : core::SearchPath(maze.grid, maze.width, maze.height, entrance, exit);
     }
     const std::string error = WriteSheet(fileName, setup, mazes, [&](int done, int pages) {
         progress.Show("page " + std::to_string(done) + " of " + std::to_string(pages));
@@ -111,16 +113,24 @@ Command PrintCommand() {
         "Prints K mazes on PDF pages, each under a title line (algorithm, size, seed) with "
         "an\narrow into the top-left cell and one out of the bottom-right cell, then the "
         "answer\npages with each maze's path marked. Maze i (from 0) is the one `mazekit "
-        "generate\nALGO W H --seed N+i` builds, so the same seed prints the same sheet; --seed "
-        "N is the\nfirst maze's. A maze whose cells would come out under 3 mm on paper is "
-        "refused.",
+        "generate\nALGO W H --seed N+i [--braid P]` builds, so the same seed prints the same "
+        "sheet; --seed N\nis the first maze's. A maze whose cells would come out under 3 mm on "
+        "paper is refused.\nWith --ends farthest the arrows go to the two cells of the outer edge "
+        "farthest apart\nby the maze's ways; a maze with loops shows its shortest path.",
         AlgorithmArguments(),
         {SeedOption(),
          QCommandLineOption("count",
                             QStringLiteral("How many mazes, 1..%1 (default 1).").arg(kMaxCount),
                             "K", "1"),
          QCommandLineOption("per-page", "Mazes on a page: 1, 2 or 4 (default 1).", "1|2|4", "1"),
-         QCommandLineOption("paper", "a4 (the default) or letter.", "a4|letter", "a4")},
+         QCommandLineOption("paper", "a4 (the default) or letter.", "a4|letter", "a4"),
+         PickOption(),
+         QCommandLineOption("ends",
+                            "Entrance and exit: corners (the default: top-left and bottom-right) "
+                            "or farthest (the two edge cells with the longest shortest path "
+                            "between them).",
+                            "corners|farthest", "corners"),
+         BraidOption()},
         OutputSpec{"sheet", {".pdf"}, true},
         Print};
 }

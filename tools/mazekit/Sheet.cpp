@@ -27,6 +27,11 @@ constexpr int kTitleSize = 11;
 constexpr int kFooterSize = 8;
 constexpr int kMarkCells = 1;  // room for the entrance and exit arrows on either side
 
+// Arrows above and below a maze only come with ends on any side.
+int VerticalMarkCells(const SheetSetup& setup) {
+    return setup.ends == Ends::Given ? kMarkCells : 0;
+}
+
 // The maze is drawn in canvas units, kCellUnits to a cell, then scaled to its
 // place: walls one unit thick, path dots six units across, as on the workbench.
 constexpr int kCellUnits = 12;
@@ -48,30 +53,72 @@ QRectF SlotBox(const SheetSetup& setup, int slot) {
     return {margin + column * (width + gap), margin + row * (height + gap), width, height};
 }
 
-// Entrance and exit: an arrow into the top-left cell from the left and one
-// out of the bottom-right cell to the right, the corners the programs solve between.
-void DrawEntranceAndExit(canvas::Canvas& canvas, int width, int height) {
-    const auto arrow = [&canvas](int tail, int tip, int y) {
-        canvas.MoveTo(tail, y);
-        canvas.LineTo(tip + 1, y);
-        for (int side : {-1, 1}) {
-            canvas.MoveTo(tip - 4, y + 4 * side);
-            canvas.LineTo(tip, y);
-        }
-    };
-    canvas.SetPenColor(canvas::Colour::Black);
-    const int last = kCellUnits * width;
-    arrow(-kCellUnits + 1, -3, core::CellCentre(0, kCellUnits));
-    arrow(last + 2, last + kCellUnits - 2, core::CellCentre(height - 1, kCellUnits));
+// An arrow from (tailX, tailY) to the tip, along one axis, its head two short
+// strokes back from the tip.
+void Arrow(canvas::Canvas& canvas, int tailX, int tailY, int tipX, int tipY) {
+    const int dx = (tipX > tailX) - (tipX < tailX), dy = (tipY > tailY) - (tipY < tailY);
+    canvas.MoveTo(tailX, tailY);
+    canvas.LineTo(tipX + dx, tipY + dy);
+    for (int side : {-1, 1}) {
+        canvas.MoveTo(tipX - 4 * dx + 4 * side * dy, tipY - 4 * dy + 4 * side * dx);
+        canvas.LineTo(tipX, tipY);
+    }
 }
 
-void DrawMaze(QPainter& painter, const MazePlacement& place, const SheetMaze& maze, bool answer) {
+// An arrow into (`in`) or out of a cell on the outer edge, across the side it
+// lies on: west, north, east or south, tried in the order that puts the
+// top-left cell's entrance on the west and the bottom-right cell's exit on the east.
+void EdgeArrow(canvas::Canvas& canvas, core::CellPos cell, int width, int height, bool in) {
+    const int cx = core::CellCentre(cell.x, kCellUnits), cy = core::CellCentre(cell.y, kCellUnits);
+    const int right = kCellUnits * width, bottom = kCellUnits * height;
+    const int near = 2, far = kCellUnits - 2;  // the arrow's ends off the wall
+    enum Side { West, North, East, South } side;
+    if (in)
+        side = cell.x == 0 ? West : cell.y == 0 ? North : cell.x == width - 1 ? East : South;
+    else
+        side = cell.x == width - 1    ? East
+               : cell.y == height - 1 ? South
+               : cell.x == 0          ? West
+                                      : North;
+    // Entering, the arrow runs from one unit further out to just off the wall.
+    const int outer = in ? far + 1 : far, inner = in ? near + 1 : near;
+    switch (side) {
+        case West:
+            in ? Arrow(canvas, -outer, cy, -inner, cy) : Arrow(canvas, -inner, cy, -outer, cy);
+            break;
+        case North:
+            in ? Arrow(canvas, cx, -outer, cx, -inner) : Arrow(canvas, cx, -inner, cx, -outer);
+            break;
+        case East:
+            in ? Arrow(canvas, right + outer, cy, right + inner, cy)
+               : Arrow(canvas, right + inner, cy, right + outer, cy);
+            break;
+        case South:
+            in ? Arrow(canvas, cx, bottom + outer, cx, bottom + inner)
+               : Arrow(canvas, cx, bottom + inner, cx, bottom + outer);
+            break;
+    }
+}
+
+// Entrance and exit: by default an arrow into the top-left cell from the left
+// and one out of the bottom-right cell to the right, the corners the programs
+// solve between.
+void DrawEntranceAndExit(canvas::Canvas& canvas, const SheetSetup& setup, const SheetMaze& maze) {
+    canvas.SetPenColor(canvas::Colour::Black);
+    const bool given = setup.ends == Ends::Given;
+    EdgeArrow(canvas, given ? maze.entrance : core::CellPos{0, 0}, maze.width, maze.height, true);
+    EdgeArrow(canvas, given ? maze.exit : core::CellPos{maze.width - 1, maze.height - 1},
+              maze.width, maze.height, false);
+}
+
+void DrawMaze(QPainter& painter, const SheetSetup& setup, const MazePlacement& place,
+              const SheetMaze& maze, bool answer) {
     painter.save();
     painter.translate(place.origin);
     painter.scale(place.cell / kCellUnits, place.cell / kCellUnits);
     PainterCanvas canvas(painter, maze.width * kCellUnits + 1, maze.height * kCellUnits + 1);
     core::ShowMaze(canvas, maze.grid, maze.width, maze.height, kCellUnits, 0);
-    DrawEntranceAndExit(canvas, maze.width, maze.height);
+    DrawEntranceAndExit(canvas, setup, maze);
     if (answer) {
         canvas.SetBrushColor(canvas::Colour::Black);
         mazeloom::MarkPath(canvas, maze.path, kCellUnits, 0);
@@ -104,7 +151,7 @@ void DrawPage(QPainter& painter, const SheetSetup& setup, const std::vector<Shee
         painter.drawText(
             QRectF(box.left(), place.origin.y() - kTitleHeight, box.width(), kTitleHeight - 5),
             Qt::AlignHCenter | Qt::AlignBottom, title);
-        DrawMaze(painter, place, maze, answer);
+        DrawMaze(painter, setup, place, maze, answer);
     }
     const QSizeF size = PageSize(setup.paper);
     const double margin = kMarginMm * kPointsPerMm;
@@ -142,19 +189,22 @@ std::string Reason(const QString& fileName, const QString& why) {
 
 MazePlacement PlaceMaze(const SheetSetup& setup, int slot, int width, int height) {
     const QRectF box = SlotBox(setup, slot);
-    const double cell =
-        std::min({box.width() / (width + 2 * kMarkCells), (box.height() - kTitleHeight) / height,
-                  kMaxCellMm * kPointsPerMm});
+    const int markRows = VerticalMarkCells(setup);
+    const double cell = std::min({box.width() / (width + 2 * kMarkCells),
+                                  (box.height() - kTitleHeight) / (height + 2 * markRows),
+                                  kMaxCellMm * kPointsPerMm});
     const double left = box.left() + (box.width() - (width + 2 * kMarkCells) * cell) / 2;
-    const double top = box.top() + (box.height() - kTitleHeight - height * cell) / 2;
-    return {{left + kMarkCells * cell, top + kTitleHeight}, cell};
+    const double top =
+        box.top() + (box.height() - kTitleHeight - (height + 2 * markRows) * cell) / 2;
+    return {{left + kMarkCells * cell, top + kTitleHeight + markRows * cell}, cell};
 }
 
 QSize LargestReadable(const SheetSetup& setup) {
     const QRectF box = SlotBox(setup, 0);
     const double cell = kMinReadableCellMm * kPointsPerMm;
     return {static_cast<int>(std::floor(box.width() / cell)) - 2 * kMarkCells,
-            static_cast<int>(std::floor((box.height() - kTitleHeight) / cell))};
+            static_cast<int>(std::floor((box.height() - kTitleHeight) / cell)) -
+                2 * VerticalMarkCells(setup)};
 }
 
 int SheetPageCount(int mazes, int perPage) {

@@ -5,7 +5,9 @@
 #include <QSize>
 #include <QString>
 #include <functional>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Maze.h"
@@ -15,9 +17,15 @@ namespace mazekit {
 
 enum class Paper { A4, Letter };
 
+// Where the arrows into and out of each maze go: the top-left and bottom-right
+// cells, or the cells each maze gives (on any side, so a slot keeps room for
+// an arrow above and below the maze as well as beside it).
+enum class Ends { Corners, Given };
+
 struct SheetSetup {
     Paper paper = Paper::A4;
     int perPage = 1;  // 1 (whole page), 2 (one above the other) or 4 (two by two)
+    Ends ends = Ends::Corners;
 };
 
 // One maze of the sheet and the path its answer shows.
@@ -27,6 +35,9 @@ struct SheetMaze {
     int width = 0;  // the first width x height cells of grid are the maze
     int height = 0;
     std::vector<core::CellPos> path;
+    // With Ends::Given, the entrance and the exit: cells on the outer edge.
+    core::CellPos entrance;
+    core::CellPos exit;
 };
 
 // Cells smaller than this on paper are too small to solve with a pencil.

@@ -1,0 +1,20 @@
+// Aldous-Broder: a random walk that opens the way into every cell it enters for the first time.
+#pragma once
+
+#include "Maze.h"
+#include "RandomSource.h"
+
+namespace classic {
+
+// Builds a perfect W x H maze in `grid` (W + 1 by H + 1, outer sides closed).
+// Every perfect maze of the size is equally likely: no bias in any direction,
+// many short dead ends (about 29 % of the cells).
+//
+// Draws: the start cell as Random(W), then Random(H). Then every step of the
+// walk draws Random(n) = k for the k-th of the n neighbours inside the area,
+// in the order east, north, west, south, until every cell has been entered:
+// 2 + steps draws. A walk covers a W x H area in about W H (ln W H)^2 / pi steps.
+// Sizes below 1 give a closed grid.
+void AldousBroder(core::Maze& grid, int W, int H, core::RandomSource& random);
+
+}  // namespace classic

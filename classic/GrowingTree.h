@@ -1,0 +1,45 @@
+// The growing tree: a list of active cells, each step growing the maze from one of them.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "Maze.h"
+#include "RandomSource.h"
+
+namespace classic {
+
+// Which active cell a step grows from: always the newest, one at random, or
+// the newest with chance `newestChance` and otherwise one at random.
+struct GrowingTreePick {
+    enum class Kind { Newest, Random, Mixed };
+    Kind kind = Kind::Newest;
+    double newestChance = 1.0;  // for Mixed, 0..1
+    friend bool operator==(const GrowingTreePick&, const GrowingTreePick&) = default;
+};
+
+// "newest", "random" or "mixed:P" with P a decimal from 0 to 1 ("mixed:0.25",
+// "mixed:1"); nothing for anything else.
+std::optional<GrowingTreePick> ParseGrowingTreePick(std::string_view text);
+
+// The values ParseGrowingTreePick takes, for messages: "newest, random or mixed:P (P from 0 to 1)".
+std::string GrowingTreePickValues();
+
+// Builds a perfect W x H maze in `grid` (W + 1 by H + 1, outer sides closed).
+// Growing from the newest cell its mazes are a depth-first walk's: long winding
+// corridors, few dead ends; growing from a random one they are Prim-like, with
+// many short dead ends; a mix lies in between.
+//
+// Draws: the start cell as Random(W), then Random(H); it is the first active
+// cell. Each step then picks an active cell: Newest draws nothing, Random
+// draws Random(n) = k for the k-th of the n active cells in the order they were
+// added, Mixed draws Random() and takes the newest when it is below
+// newestChance, else draws Random(n) as Random does. A picked cell with m
+// unvisited neighbours draws Random(m) = k, opens the way into the k-th of them
+// (east, north, west, south) and adds that cell; with none it draws nothing and
+// leaves the list. 2 x W x H - 1 steps. Sizes below 1 give a closed grid.
+void GrowingTree(core::Maze& grid, int W, int H, core::RandomSource& random,
+                 const GrowingTreePick& pick = {});
+
+}  // namespace classic

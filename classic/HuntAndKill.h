@@ -1,0 +1,28 @@
+// Hunt-and-kill: a random walk into unvisited cells; when stuck, hunt for the first cell to go on
+// from.
+#pragma once
+
+#include "Maze.h"
+#include "RandomSource.h"
+
+namespace classic {
+
+// Builds a perfect W x H maze in `grid` (W + 1 by H + 1, outer sides closed).
+// Its mazes have long winding corridors and few dead ends, much as a
+// depth-first walk's, with the hunts leaving short spurs near the top.
+//
+// Draws: the start cell as Random(W), then Random(H). While cells are left,
+// a step from a cell with n unvisited neighbours draws Random(n) = k and opens
+// the way into the k-th of them (east, north, west, south). A cell with none
+// draws nothing: the hunt takes the first cell in row order (top row first,
+// each row from west to east) that is unvisited and has m visited neighbours,
+// draws Random(m) = k and joins it to the k-th of those (same order), and the
+// walk goes on from it. 2 + (W x H - 1) draws in all.
+//
+// The hunt never rescans: until the top-left cell is visited the first such
+// cell lies next to the westmost visited cell of the topmost visited row (or
+// of the row below it), and afterwards it is the first unvisited cell, found
+// from where the last hunt stopped. Sizes below 1 give a closed grid.
+void HuntAndKill(core::Maze& grid, int W, int H, core::RandomSource& random);
+
+}  // namespace classic

@@ -1,0 +1,52 @@
+#include "RecursiveDivision.h"
+
+#include <vector>
+
+#include "GridSteps.h"
+
+namespace classic {
+
+namespace {
+
+struct Area {
+    int x, y, width, height;
+};
+
+}  // namespace
+
+void RecursiveDivision(core::Maze& grid, int W, int H, core::RandomSource& random) {
+    if (!CloseAllWalls(grid, W, H)) return;
+    for (int x = 0; x < W; ++x)
+        for (int y = 0; y < H; ++y) {
+            if (x > 0) grid(x, y).West = 0;
+            if (y > 0) grid(x, y).North = 0;
+        }
+    std::vector<Area> stack{{0, 0, W, H}};
+    while (!stack.empty()) {
+        const Area area = stack.back();
+        stack.pop_back();
+        if (area.width < 2 || area.height < 2) continue;
+        const bool horizontal = area.height > area.width   ? true
+                                : area.width > area.height ? false
+                                                           : random.Random(2) == 0;
+        if (horizontal) {
+            const int above = random.Random(area.height - 1) + 1;  // rows above the wall
+            const int gap = random.Random(area.width);
+            const int wallRow = area.y + above;
+            for (int i = 0; i < area.width; ++i)
+                if (i != gap) grid(area.x + i, wallRow).North = 1;
+            stack.push_back({area.x, wallRow, area.width, area.height - above});
+            stack.push_back({area.x, area.y, area.width, above});
+        } else {
+            const int left = random.Random(area.width - 1) + 1;  // columns west of the wall
+            const int gap = random.Random(area.height);
+            const int wallColumn = area.x + left;
+            for (int i = 0; i < area.height; ++i)
+                if (i != gap) grid(wallColumn, area.y + i).West = 1;
+            stack.push_back({wallColumn, area.y, area.width - left, area.height});
+            stack.push_back({area.x, area.y, left, area.height});
+        }
+    }
+}
+
+}  // namespace classic

@@ -1,0 +1,22 @@
+// Wilson: loop-erased random walks, each from a cell outside the maze until it meets the maze.
+#pragma once
+
+#include "Maze.h"
+#include "RandomSource.h"
+
+namespace classic {
+
+// Builds a perfect W x H maze in `grid` (W + 1 by H + 1, outer sides closed).
+// Every perfect maze of the size is equally likely: no bias in any direction,
+// many short dead ends (about 29 % of the cells).
+//
+// Draws: the first cell of the maze as Random(W), then Random(H). Then every
+// cell not yet in the maze, taken row by row from the top and each row from
+// west to east, starts a walk: each step draws Random(n) = k for the k-th of
+// the n neighbours inside the area (east, north, west, south) until the walk
+// enters a cell of the maze. The walk's path with its loops erased (each cell
+// keeps the way it last left by) then joins the maze. 2 + steps draws.
+// Sizes below 1 give a closed grid.
+void Wilson(core::Maze& grid, int W, int H, core::RandomSource& random);
+
+}  // namespace classic

@@ -1,0 +1,187 @@
+// mazekit stats --json and mazekit survey: the figures of one maze and of many.
+#include <gtest/gtest.h>
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSvgRenderer>
+
+#include "Algorithms.h"
+#include "Figures.h"
+#include "MazeDrawing.h"
+#include "MazeFile.h"
+#include "ToolRun.h"
+
+using mazekit_test::RunTool;
+using mazekit_test::ToolResult;
+using mazekit_test::WriteFile;
+
+namespace {
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    for (std::size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1)
+        lines.push_back(text.substr(start, end - start));
+    return lines;
+}
+
+std::vector<std::string> Fields(const std::string& line) {
+    std::vector<std::string> fields;
+    std::size_t start = 0;
+    for (std::size_t end; (end = line.find(',', start)) != std::string::npos; start = end + 1)
+        fields.push_back(line.substr(start, end - start));
+    fields.push_back(line.substr(start));
+    return fields;
+}
+
+}  // namespace
+
+TEST(MazekitStats, JsonHasTheTextsKeysInOrderWithTypedValues) {
+    const core::Maze grid = testing_support::ParseDrawing({
+        "+--+--+--+--+",
+        "|           |",
+        "+  +--+  +  +",
+        "|  |     |  |",
+        "+  +--+--+  +",
+        "|           |",
+        "+--+--+--+--+",
+    });
+    QTemporaryDir dir;
+    const QString file = WriteFile(dir, "m.txt", core::FormatMazeText(grid, 4, 3));
+    const ToolResult text = RunTool({"stats", file});
+    const ToolResult json = RunTool({"stats", file, "--json"});
+    ASSERT_EQ(json.status, 0) << json.err;
+    QJsonParseError error;
+    const QJsonDocument document =
+        QJsonDocument::fromJson(QByteArray::fromStdString(json.out), &error);
+    ASSERT_EQ(error.error, QJsonParseError::NoError) << json.out;
+    const QJsonObject object = document.object();
+
+    // The text's keys, in its order (the JSON text keeps the order it was written in).
+    std::size_t at = 0;
+    for (const std::string& line : Lines(text.out)) {
+        const std::string key = line.substr(0, line.find(": "));
+        EXPECT_TRUE(object.contains(QString::fromStdString(key))) << key;
+        const std::size_t found = json.out.find("\"" + key + "\"", at);
+        EXPECT_NE(found, std::string::npos) << key << " out of order";
+        at = found;
+    }
+    EXPECT_EQ(object.size(), static_cast<int>(Lines(text.out).size()));
+    EXPECT_EQ(object["size"].toArray(), (QJsonArray{4, 3}));
+    EXPECT_EQ(object["all joined"].toBool(), true);
+    EXPECT_EQ(object["loops"].toInt(), 1);
+    EXPECT_EQ(object["longest path"].toInt(), 8);
+    EXPECT_EQ(object["longest path ends"].toArray(),
+              (QJsonArray{QJsonArray{1, 1}, QJsonArray{1, 2}}));
+    for (const char* share :
+         {"dead end share", "junction share", "straight share", "turning share"}) {
+        ASSERT_TRUE(object[share].isDouble()) << share;
+        EXPECT_GE(object[share].toDouble(), 0) << share;
+        EXPECT_LE(object[share].toDouble(), 1) << share;
+    }
+    EXPECT_DOUBLE_EQ(object["straight share"].toDouble(), 0.4167);
+
+    // A maze with no corner-to-corner path says null.
+    const QString apart = WriteFile(dir, "apart.txt",
+                                    core::FormatMazeText(testing_support::ParseDrawing({
+                                                             "+--+--+",
+                                                             "|  |  |",
+                                                             "+--+--+",
+                                                         }),
+                                                         2, 1));
+    const QJsonObject none =
+        QJsonDocument::fromJson(QByteArray::fromStdString(RunTool({"stats", apart, "--json"}).out))
+            .object();
+    EXPECT_TRUE(none["path length"].isNull());
+    EXPECT_EQ(none["all joined"].toBool(true), false);
+}
+
+TEST(MazekitSurvey, OneRowPerAlgorithmWithTheMeanOfItsSeeds) {
+    const ToolResult csv =
+        RunTool({"survey", "prim", "kruskal", "--size", "12", "10", "--seeds", "3", "--csv"});
+    ASSERT_EQ(csv.status, 0) << csv.err;
+    const std::vector<std::string> lines = Lines(csv.out);
+    ASSERT_EQ(lines.size(), 3u) << csv.out;
+    EXPECT_EQ(
+        lines[0],
+        "algorithm,width,height,mazes,dead_end_share_mean,dead_end_share_sd,junction_share_mean,"
+        "junction_share_sd,straight_share_mean,straight_share_sd,longest_path_share_mean,"
+        "longest_path_share_sd,corner_path_share_mean,corner_path_share_sd");
+    // The dead-end share's mean is that of the mazes generate builds for seeds 1..3.
+    const char* names[] = {"prim", "kruskal"};
+    for (int row = 0; row < 2; ++row) {
+        const std::vector<std::string> fields = Fields(lines[row + 1]);
+        ASSERT_EQ(fields.size(), 14u);
+        EXPECT_EQ(fields[0], names[row]);
+        EXPECT_EQ(fields[1] + " " + fields[2] + " " + fields[3], "12 10 3");
+        double sum = 0;
+        for (int seed = 1; seed <= 3; ++seed) {
+            const ToolResult maze =
+                RunTool({"generate", names[row], "12", "10", "--seed", QString::number(seed)});
+            const core::ReadResult read = core::ParseMazeText(maze.out, 100);
+            sum += analysis::Measure(read.maze, 12, 10).deadEndShare;
+        }
+        EXPECT_NEAR(std::stod(fields[4]), sum / 3, 1e-6);
+        for (std::size_t k = 4; k < fields.size(); ++k) {
+            EXPECT_GE(std::stod(fields[k]), 0) << fields[k];
+            EXPECT_LE(std::stod(fields[k]), 1) << fields[k];
+        }
+    }
+    // The table for people has the same rows.
+    const ToolResult table =
+        RunTool({"survey", "prim", "kruskal", "--size", "12", "10", "--seeds", "3"});
+    ASSERT_EQ(table.status, 0) << table.err;
+    const std::vector<std::string> rows = Lines(table.out);
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[1].rfind("prim ", 0), 0u);
+    EXPECT_NE(rows[1].find(" ± "), std::string::npos);
+}
+
+TEST(MazekitSurvey, EveryAlgorithmOfTheTableUnlessItsRangeLeavesItOut) {
+    // 51 x 51: eller builds up to 50 and is left out; depth is surveyed at 50 x 50.
+    const ToolResult result = RunTool({"survey", "--size", "51", "51", "--seeds", "1", "--csv"});
+    ASSERT_EQ(result.status, 0) << result.err;
+    std::string names;
+    for (const std::string& line : Lines(result.out))
+        if (line.rfind("algorithm,", 0) != 0) names += Fields(line)[0] + " ";
+    std::string expected;
+    for (const mazekit::Algorithm& algorithm : mazekit::Algorithms())
+        if (std::string(algorithm.name) != "eller") expected += std::string(algorithm.name) + " ";
+    EXPECT_EQ(names, expected);
+    EXPECT_NE(result.out.find("depth,50,50,1,"), std::string::npos) << result.out;
+    EXPECT_NE(result.err.find("eller"), std::string::npos) << result.err;
+    EXPECT_NE(result.err.find("depth"), std::string::npos) << result.err;
+}
+
+TEST(MazekitSurvey, ChartIsAnSvgWithEveryAlgorithmAndTheLegend) {
+    QTemporaryDir dir;
+    const QString chart = dir.filePath("chart.svg");
+    const ToolResult result =
+        RunTool({"survey", "prim", "depth", "--size", "10", "10", "--seeds", "2", "--svg", chart});
+    ASSERT_EQ(result.status, 0) << result.err;
+    EXPECT_TRUE(QSvgRenderer(chart).isValid());
+    const std::string svg = mazekit_test::ReadFile(chart);
+    for (const char* text :
+         {">prim<", ">depth<", ">dead-end share<", ">junction share<", ">straight share<",
+          ">longest path / cells<", ">corner path / cells<", ">1.0<", ">0.0<"})
+        EXPECT_NE(svg.find(text), std::string::npos) << text;
+    EXPECT_FALSE(result.out.empty());  // the table still goes to standard output
+}
+
+TEST(MazekitSurvey, BadArgumentsGiveOneLineAndStatus2) {
+    const QStringList cases[] = {
+        {"survey", "--seeds", "2"},
+        {"survey", "--size", "10", "--seeds", "2"},
+        {"survey", "--size", "10", "10"},
+        {"survey", "--size", "10", "10", "--seeds", "0"},
+        {"survey", "--size", "ten", "10", "--seeds", "2"},
+        {"survey", "maze", "--size", "10", "10", "--seeds", "2"},
+        {"survey", "eller", "--size", "60", "60", "--seeds", "2"},
+    };
+    for (const QStringList& arguments : cases) {
+        const ToolResult result = RunTool(arguments);
+        EXPECT_EQ(result.status, 2) << arguments.join(' ').toStdString();
+        EXPECT_TRUE(mazekit_test::IsOneLine(result.err)) << result.err;
+    }
+}

@@ -1,0 +1,51 @@
+// mazekit survey's figures: many mazes of each algorithm measured, and their table, CSV and chart.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "Algorithms.h"
+
+namespace mazekit {
+
+// The mean and the sample standard deviation (n - 1; 0 for one value).
+struct Spread {
+    double mean = 0;
+    double sd = 0;
+};
+
+// The figures a survey compares, each a share of the maze's cells.
+enum class SurveyFigure { DeadEnds, Junctions, Straights, Longest, Corner };
+inline constexpr int kSurveyFigures = 5;
+
+struct SurveyRow {
+    std::string algorithm;
+    int width = 0;
+    int height = 0;
+    int mazes = 0;
+    Spread figures[kSurveyFigures];  // by SurveyFigure
+};
+
+// The figure's name in the table and the chart's legend ("dead-end share" ...),
+// and its column in the CSV ("dead_end_share").
+const char* SurveyFigureName(int figure);
+const char* SurveyFigureKey(int figure);
+
+// Builds `seeds` mazes of the algorithm, seeds 1..seeds, each as `mazekit generate
+// ALGO W H --seed S` builds it, and measures them: the shares of dead ends, of
+// junctions (three or four open sides) and of straight corridor cells, and the
+// longest path and the path from the top-left to the bottom-right cell as cells
+// on it per cell of the maze. `done` is called after each maze.
+SurveyRow SurveyAlgorithm(const Algorithm& algorithm, int width, int height, int seeds,
+                          const std::function<void(int done)>& done = {});
+
+// A table for people: one row per algorithm, each figure as mean ± sd.
+std::string SurveyTable(const std::vector<SurveyRow>& rows);
+// The same as comma-separated values with a header line.
+std::string SurveyCsv(const std::vector<SurveyRow>& rows);
+// A grouped bar chart as an SVG document: one group per algorithm, one bar per
+// figure with its standard deviation as a whisker, a 0..1 axis, a legend and a title.
+std::string SurveyChartSvg(const std::vector<SurveyRow>& rows);
+
+}  // namespace mazekit
