@@ -35,9 +35,11 @@ using platform::SpinRow;
 // The window's controls, in the order they are stacked.
 constexpr platform::Control<TForm1> kControls[] = {
     PictureRow(&TForm1::Laby, {0, 0, 825, 820}),
-    LabelRow(&TForm1::Label2, {838, 10, 96, 24}, "Лабиринт", kBigFont, Colour::Navy, kCentred),
+    LabelRow(&TForm1::Label2, {838, 10, 96, 24}, QT_TRANSLATE_NOOP("delvemaze::TForm1", "Лабиринт"),
+             kBigFont, Colour::Navy, kCentred),
     LabelRow(&TForm1::Label3, {857, 38, 59, 24}, "Tolvane", kBigFont, Colour::Navy, kCentred),
-    LabelRow(&TForm1::Label4, {32, 821, 370, 20}, "Лабиринт обходом в глубину", kTextFont,
+    LabelRow(&TForm1::Label4, {32, 821, 370, 20},
+             QT_TRANSLATE_NOOP("delvemaze::TForm1", "Лабиринт обходом в глубину"), kTextFont,
              Colour::Teal),
     LabelRow(&TForm1::Label6, {863, 195, 43, 20}, "width", kTextFont, Colour::WindowText, kCentred),
     LabelRow(&TForm1::Label5, {860, 276, 51, 20}, "height", kTextFont, Colour::WindowText,
@@ -66,7 +68,7 @@ TForm1::TForm1(std::optional<std::uint32_t> fixedSeed, QWidget* parent)
                           Qt::WindowCloseButtonHint),
       State(std::make_unique<delvemaze::DelveState>()),
       random_(fixedSeed) {
-    platform::SetUpWindow(this, "Depth-First метод построения лабиринтов", "delvemaze",
+    platform::SetUpWindow(this, tr("Depth-First метод построения лабиринтов"), "delvemaze",
                           {"MS Sans Serif", 11});
     setFixedSize(953, 850);
     platform::BuildControls<TForm1>(*this, kControls);

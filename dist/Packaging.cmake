@@ -29,5 +29,7 @@ set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # The libraries the programs link, found by dpkg-shlibdeps with their versions.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# Qt's own Russian for the print and file dialogs of the windows.
+set(CPACK_DEBIAN_PACKAGE_SUGGESTS qt6-translations-l10n)
 
 include(CPack)

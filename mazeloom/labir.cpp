@@ -43,9 +43,11 @@ constexpr platform::Control<TForm1> kControls[] = {
     PictureRow(&TForm1::BackScreen, {0, 0, kPictureSide, kPictureSide},
                platform::Visibility::Hidden),
     PictureRow(&TForm1::Screen, {0, 0, kPictureSide, kPictureSide}),
-    LabelRow(&TForm1::Label1, {834, 10, 96, 24}, "Лабиринт", kBigFont, Colour::Navy),
+    LabelRow(&TForm1::Label1, {834, 10, 96, 24}, QT_TRANSLATE_NOOP("mazeloom::TForm1", "Лабиринт"),
+             kBigFont, Colour::Navy),
     LabelRow(&TForm1::Label2, {835, 38, 93, 24}, "Tolvane 1.0", kBigFont, Colour::Navy),
-    LabelRow(&TForm1::Label3, {16, 824, 370, 20}, "Мастерская лабиринтов Mazeloom", kTextFont,
+    LabelRow(&TForm1::Label3, {16, 824, 370, 20},
+             QT_TRANSLATE_NOOP("mazeloom::TForm1", "Мастерская лабиринтов Mazeloom"), kTextFont,
              Colour::Teal),
     ButtonRow(&TForm1::Button1, {832, 88, 97, 33}, "=Prim=", kButtonFont, Colour::Black,
               &TForm1::Button1Click, &TForm1::Button1KeyPress),
@@ -75,7 +77,7 @@ constexpr platform::Control<TForm1> kControls[] = {
 
 TForm1::TForm1(std::optional<std::uint32_t> fixedSeed, QWidget* parent)
     : QWidget(parent), random_(fixedSeed) {
-    platform::SetUpWindow(this, "Построение лабиринтов", "mazeloom", {"MS Sans Serif", 11});
+    platform::SetUpWindow(this, tr("Построение лабиринтов"), "mazeloom", {"MS Sans Serif", 11});
     // The client area inside an outer frame of 960 x 885 at (158, 25).
     move(158, 25);
     resize(944, 846);

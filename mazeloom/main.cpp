@@ -2,12 +2,14 @@
 #include <QApplication>
 
 #include "Application.h"
+#include "Translations.h"
 #include "labir.h"
 
 int main(int argc, char** argv) {
     if (!platform::CheckDisplay("mazeloom")) return 1;
     QApplication application(argc, argv);
-    platform::SetApplicationTitle("Лабиринты");
+    platform::InstallTranslations();
+    platform::SetApplicationTitle(QCoreApplication::translate("mazeloom", "Лабиринты"));
     mazeloom::TForm1 Form1;
     Form1.show();
     return application.exec();

@@ -77,6 +77,11 @@ void ResetEndRequest() {
     EndFlag() = false;
 }
 
+double DisplayPixelRatio() {
+    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return 1.0;
+    return qGuiApp->devicePixelRatio();
+}
+
 bool CheckDisplay(const char* programName) {
     const char* platformName = std::getenv("QT_QPA_PLATFORM");
     if (platformName && *platformName) return true;

@@ -30,6 +30,10 @@ EndAction SetEndAction(EndAction action);
 // Lowers the flag again (for tests that end several windows in one process).
 void ResetEndRequest();
 
+// Device pixels per logical pixel on the sharpest screen (1 on a plain
+// screen, 1.25, 1.5, 2 ... on a scaled one); 1 without an application.
+double DisplayPixelRatio();
+
 // Whether a display is there to show windows on; prints how to get one if not.
 bool CheckDisplay(const char* programName);
 

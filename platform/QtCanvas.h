@@ -1,4 +1,5 @@
-// A canvas over a QImage that paints with the classic pixel rules, no antialiasing.
+// A canvas over a QImage that paints with the classic pixel rules, no antialiasing,
+// at any device pixel ratio.
 #pragma once
 
 #include <QColor>
@@ -19,12 +20,23 @@ using canvas::Rect;
 // desktop's palette when an application object exists.
 QColor ToQColor(Colour colour);
 
+// The canvas is addressed in logical pixels. At a device pixel ratio above 1
+// its image has ratio times as many pixels, and every grid point lands on a
+// whole device pixel: point v lies at round(v * ratio), a line is a whole
+// number of device pixels thick (round(ratio), at least 1), the same for
+// every line, and an ellipse's box has the same device size wherever it
+// lies, so dots stay round. At ratio 1 these are the classic pixels exactly.
 class QtCanvas : public CanvasState {
   public:
-    QtCanvas(int width, int height);
+    QtCanvas(int width, int height, double ratio = 1.0);
 
-    int Width() const override { return image_.width(); }
-    int Height() const override { return image_.height(); }
+    int Width() const override { return width_; }
+    int Height() const override { return height_; }
+    double Ratio() const { return ratio_; }
+    // Device pixels across a line.
+    int LineThickness() const { return thickness_; }
+    // The device pixel a logical coordinate lands on.
+    int ToDevice(int logical) const;
 
     void FillRect(const Rect& box) override;
     void Rectangle(int left, int top, int right, int bottom) override;
@@ -32,8 +44,10 @@ class QtCanvas : public CanvasState {
     void Ellipse(int left, int top, int right, int bottom) override;
     void CopyRect(const Rect& to, const Canvas& source, const Rect& from) override;
 
+    // The device pixels, their device pixel ratio set.
     const QImage& Image() const { return image_; }
-    QRgb Pixel(int x, int y) const { return image_.pixel(x, y) & 0xFFFFFFu; }
+    // The colour at a logical pixel: the device pixel its top-left corner lands on.
+    QRgb Pixel(int x, int y) const { return image_.pixel(ToDevice(x), ToDevice(y)) & 0xFFFFFFu; }
 
     // Called after every operation that changed pixels, with a box (clipped to
     // the image) that holds every pixel it changed.
@@ -48,10 +62,18 @@ class QtCanvas : public CanvasState {
     }
 
   private:
+    // A logical pixel of a slanted line, as a square of the line's thickness.
     void Plot(int x, int y, QRgb rgb);
+    // Device pixels [left, right) x [top, bottom), clipped to the image.
+    void FillDevice(int left, int top, int right, int bottom, QRgb rgb);
+    // The logical box [left, right) x [top, bottom) in device pixels.
     void FillBox(int left, int top, int right, int bottom, QRgb rgb);
     void Changed(int left, int top, int right, int bottom);
 
+    int width_;
+    int height_;
+    double ratio_;
+    int thickness_;
     QImage image_;
     std::function<void(const Rect&)> onChange_;
 };

@@ -1,5 +1,6 @@
 #include "WindowKit.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
@@ -12,6 +13,7 @@
 #include "Application.h"
 #include "ImageView.h"
 #include "ProgramIcon.h"
+#include "ScreenFit.h"
 #include "SpinEdit.h"
 
 namespace platform {
@@ -63,18 +65,23 @@ void SetUpWindow(QWidget* window, const QString& title, const QString& iconName,
     SetColour(window, QPalette::Window, Colour::BtnFace);
     SetColour(window, QPalette::WindowText, Colour::WindowText);
     window->setAutoFillBackground(true);
+    KeepOnScreen(window);
 }
 
-QLabel* MakeLabel(QWidget* parent, const ControlRow& row) {
-    auto* label = new QLabel(QString::fromUtf8(row.caption), parent);
+QString Caption(const char* context, const char* caption) {
+    return context ? QCoreApplication::translate(context, caption) : QString::fromUtf8(caption);
+}
+
+QLabel* MakeLabel(QWidget* parent, const ControlRow& row, const char* context) {
+    auto* label = new QLabel(Caption(context, row.caption), parent);
     label->setGeometry(row.box);
     label->setFont(FitToWidth(ControlFont(row.font), label->text(), row.box.width()));
     SetColour(label, QPalette::WindowText, row.colour);
     return label;
 }
 
-QPushButton* MakeButton(QWidget* parent, const ControlRow& row) {
-    auto* button = new QPushButton(QString::fromUtf8(row.caption), parent);
+QPushButton* MakeButton(QWidget* parent, const ControlRow& row, const char* context) {
+    auto* button = new QPushButton(Caption(context, row.caption), parent);
     button->setGeometry(row.box);
     button->setFont(
         FitToWidth(ControlFont(row.font), button->text(), row.box.width() - kButtonMargins));

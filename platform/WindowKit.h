@@ -62,13 +62,18 @@ QFont FitToWidth(QFont font, const QString& text, int width);
 // Sets one colour of a widget's palette.
 void SetColour(QWidget* widget, QPalette::ColorRole role, Colour colour);
 
-// The window's face colour, fonts of its own size and the program's icon.
+// The window's face colour, fonts of its own size and the program's icon; on a
+// screen too small for its layout, the window fits the screen and scrolls.
 void SetUpWindow(QWidget* window, const QString& title, const QString& iconName,
                  const FontSpec& font);
 
-QLabel* MakeLabel(QWidget* parent, const ControlRow& row);
+// A caption as the user reads it: translated in `context` (the window's class
+// name; a caption marked with QT_TRANSLATE_NOOP there) when one is given.
+QString Caption(const char* context, const char* caption);
+
+QLabel* MakeLabel(QWidget* parent, const ControlRow& row, const char* context = nullptr);
 // Space and Return both press a button that has the focus.
-QPushButton* MakeButton(QWidget* parent, const ControlRow& row);
+QPushButton* MakeButton(QWidget* parent, const ControlRow& row, const char* context = nullptr);
 SpinEdit* MakeSpinEdit(QWidget* parent, const ControlRow& row, SpinRange range);
 
 // Tab moves through the widgets in this order.
@@ -163,19 +168,22 @@ void OnLeave(SpinEdit* spin, QObject* context, std::function<void()> handler);
 // give it: 27 for Esc, the character of a plain ASCII key; other keys not.
 void OnKeyTyped(QWidget* control, std::function<void(char& key)> handler);
 
+// Captions are translated in the window's class (mazeloom::TForm1 ...).
 template <class Form>
 void BuildControls(Form& form, std::span<const Control<Form>> table) {
+    const char* context = Form::staticMetaObject.className();
     for (const Control<Form>& control : table) {
         switch (control.kind) {
             case Control<Form>::Kind::Picture:
                 form.*control.picture = MakePicture(&form, control.row.box, control.visibility);
                 break;
             case Control<Form>::Kind::Label:
-                form.*control.label = MakeLabel(&form, control.row);
+                form.*control.label = MakeLabel(&form, control.row, context);
                 AlignLabel(form.*control.label, control.alignment);
                 break;
             case Control<Form>::Kind::Button: {
-                QPushButton* button = form.*control.button = MakeButton(&form, control.row);
+                QPushButton* button = form.*control.button =
+                                          MakeButton(&form, control.row, context);
                 if (auto onClick = control.onAction)
                     OnClick(button, &form, [&form, onClick] { (form.*onClick)(); });
                 if (auto onKey = control.onKey)

@@ -35,10 +35,14 @@ using platform::SpinRow;
 // first, so the credit lines stand on it.
 constexpr platform::Control<TForm1> kControls[] = {
     PictureRow(&TForm1::DrawingArea, {0, 0, rowmaze::kDrawingWidth, rowmaze::kDrawingHeight}),
-    LabelRow(&TForm1::Label1, {770, 16, 116, 24}, "Построение", kTitleFont, Colour::Teal),
-    LabelRow(&TForm1::Label2, {773, 38, 112, 24}, "лабиринтов", kTitleFont, Colour::Teal),
-    LabelRow(&TForm1::Label4, {777, 64, 113, 22}, "измененный ", kSubtitleFont),
-    LabelRow(&TForm1::Label5, {769, 88, 123, 22}, "метод Эллера", kSubtitleFont),
+    LabelRow(&TForm1::Label1, {770, 16, 116, 24},
+             QT_TRANSLATE_NOOP("rowmaze::TForm1", "Построение"), kTitleFont, Colour::Teal),
+    LabelRow(&TForm1::Label2, {773, 38, 112, 24},
+             QT_TRANSLATE_NOOP("rowmaze::TForm1", "лабиринтов"), kTitleFont, Colour::Teal),
+    LabelRow(&TForm1::Label4, {777, 64, 113, 22},
+             QT_TRANSLATE_NOOP("rowmaze::TForm1", "измененный "), kSubtitleFont),
+    LabelRow(&TForm1::Label5, {769, 88, 123, 22},
+             QT_TRANSLATE_NOOP("rowmaze::TForm1", "метод Эллера"), kSubtitleFont),
     ButtonRow(&TForm1::Button1, {776, 120, 113, 33}, "=Eller=", kBuildFont, Colour::WindowText,
               &TForm1::Button1Click, &TForm1::Button1KeyDown),
     ButtonRow(&TForm1::Button3, {776, 168, 113, 33}, "LOAD", kButtonFont, Colour::WindowText,
@@ -53,15 +57,18 @@ constexpr platform::Control<TForm1> kControls[] = {
               &TForm1::Button5Click),
     ButtonRow(&TForm1::Button4, {776, 444, 113, 33}, "EXIT", kButtonFont, Colour::WindowText,
               &TForm1::Button4Click),
-    LabelRow(&TForm1::Label3, {148, 727, 179, 22}, "Лабиринт строками", kCreditFont, Colour::Teal),
-    LabelRow(&TForm1::Label8, {392, 726, 139, 22}, "8 … 50 клеток", kCreditFont, Colour::Teal),
+    LabelRow(&TForm1::Label3, {148, 727, 179, 22},
+             QT_TRANSLATE_NOOP("rowmaze::TForm1", "Лабиринт строками"), kCreditFont, Colour::Teal),
+    LabelRow(&TForm1::Label8, {392, 726, 139, 22},
+             QT_TRANSLATE_NOOP("rowmaze::TForm1", "8 … 50 клеток"), kCreditFont, Colour::Teal),
 };
 
 }  // namespace
 
 TForm1::TForm1(std::optional<std::uint32_t> seed, QWidget* parent)
     : QWidget(parent), random_(seed) {
-    platform::SetUpWindow(this, "Метод Эллера измененный", "rowmaze", {"Lucida Console", 12, true});
+    platform::SetUpWindow(this, tr("Метод Эллера измененный"), "rowmaze",
+                          {"Lucida Console", 12, true});
     move(198, 100);
     resize(901, 754);  // the client area of a 917 x 793 window with a frame and a caption
     platform::BuildControls<TForm1>(*this, kControls);

@@ -3,11 +3,13 @@
 
 #include "Application.h"
 #include "Eller.h"
+#include "Translations.h"
 
 int main(int argc, char** argv) {
     if (!platform::CheckDisplay("rowmaze")) return 1;
     QApplication application(argc, argv);
-    platform::SetApplicationTitle(QString::fromUtf8("Эллер"));
+    platform::InstallTranslations();
+    platform::SetApplicationTitle(QCoreApplication::translate("rowmaze", "Эллер"));
     rowmaze::TForm1 form;
     form.show();
     return application.exec();

@@ -3,6 +3,8 @@
 
 #include <QGuiApplication>
 #include <QPalette>
+#include <QRect>
+#include <cmath>
 #include <functional>
 #include <vector>
 
@@ -154,6 +156,76 @@ TEST(QtCanvas, EachChangeReportsABoxHoldingWhatItPaintedWithinTheImage) {
 TEST(QtCanvas, FaceColourFollowsThePalette) {
     EXPECT_EQ(platform::ToQColor(Colour::BtnFace),
               QGuiApplication::palette().color(QPalette::Button));
+}
+
+namespace {
+
+// The device pixels of an image that are not white, as a box.
+QRect DevicePainted(const QImage& image) {
+    QRect box;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if ((image.pixel(x, y) & 0xFFFFFF) != kWhite) box |= QRect(x, y, 1, 1);
+    return box;
+}
+
+}  // namespace
+
+// On a scaled display every grid point lands on a whole device pixel and every
+// line is equally thick wherever it lies, so walls one pixel apart in the
+// logical picture never alternate between thin and thick.
+TEST(QtCanvas, AtAnyRatioLinesAreEquallyThickAndStartOnRoundedPoints) {
+    for (const double ratio : {1.0, 1.25, 1.5, 1.75, 2.0, 3.0}) {
+        SCOPED_TRACE(ratio);
+        const int thickness = std::max(1, static_cast<int>(std::lround(ratio)));
+        for (int at = 0; at < 8; ++at) {
+            QtCanvas vertical(20, 20, ratio), horizontal(20, 20, ratio);
+            EXPECT_EQ(vertical.Image().devicePixelRatio(), ratio);
+            EXPECT_EQ(vertical.LineThickness(), thickness);
+            vertical.MoveTo(3 + at, 2);
+            vertical.LineTo(3 + at, 11);
+            horizontal.MoveTo(11, 3 + at);
+            horizontal.LineTo(2, 3 + at);
+            const int across = vertical.ToDevice(3 + at);
+            EXPECT_EQ(across, static_cast<int>(std::floor((3 + at) * ratio + 0.5)));
+            EXPECT_EQ(DevicePainted(vertical.Image()),
+                      QRect(QPoint(across, vertical.ToDevice(2)),
+                            QPoint(across + thickness - 1, vertical.ToDevice(11) - 1)));
+            EXPECT_EQ(DevicePainted(horizontal.Image()),
+                      QRect(QPoint(horizontal.ToDevice(3), across),
+                            QPoint(horizontal.ToDevice(12) - 1, across + thickness - 1)));
+        }
+    }
+}
+
+TEST(QtCanvas, AtAnyRatioAnEllipseIsRoundAndTheSameWhereverItLies) {
+    for (const double ratio : {1.25, 1.5, 1.75, 2.0}) {
+        SCOPED_TRACE(ratio);
+        QImage first;
+        for (int at = 0; at < 5; ++at) {
+            QtCanvas canvas(24, 24, ratio);
+            canvas.SetPenColor(Colour::Black);
+            canvas.SetBrushColor(Colour::Black);
+            canvas.Ellipse(3 + at, 5 + 2 * at, 9 + at, 11 + 2 * at);
+            const QRect box = DevicePainted(canvas.Image());
+            EXPECT_EQ(box.width(), box.height());
+            EXPECT_EQ(box.topLeft(), QPoint(canvas.ToDevice(3 + at), canvas.ToDevice(5 + 2 * at)));
+            const QImage dot = canvas.Image().copy(box);
+            if (at == 0) first = dot;
+            EXPECT_EQ(dot, first);
+        }
+    }
+}
+
+TEST(QtCanvas, AtAnyRatioCopyRectCopiesTheDevicePixels) {
+    QtCanvas source(30, 30, 1.5), target(30, 30, 1.5);
+    source.SetPenColor(Colour::Navy);
+    source.MoveTo(5, 5);
+    source.LineTo(25, 5);
+    source.Rectangle(7, 9, 20, 27);
+    target.CopyRect({0, 0, 30, 30}, source, {0, 0, 30, 30});
+    EXPECT_EQ(target.Image(), source.Image());
+    EXPECT_EQ(target.Pixel(7, 9), kNavy);
 }
 
 TEST(QtCanvas, RgbColoursPaintTheirOwnValueAndKeepTheNamedOnesApart) {

@@ -1,8 +1,11 @@
 #include "WindowShot.h"
 
 #include <QPixmap>
+#include <QScrollArea>
 #include <QTest>
 #include <cstdio>
+
+#include "ScreenFit.h"
 
 namespace screenshots {
 
@@ -14,8 +17,11 @@ int SaveWindowShot(QWidget& window, const std::function<void()>& press, const ch
     }
     press();
     QTest::qWait(200);
-    // The window's own drawing, without the frame a window manager would add.
-    if (!window.grab().save(fileName)) {
+    // The window's own drawing, without the frame a window manager would add;
+    // on a screen too small for it, its whole page.
+    const QScrollArea* area = platform::FittingScrollArea(&window);
+    QWidget* shown = area ? area->widget() : &window;
+    if (!shown->grab().save(fileName)) {
         std::fprintf(stderr, "cannot write %s\n", fileName);
         return 1;
     }

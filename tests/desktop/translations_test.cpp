@@ -1,0 +1,153 @@
+// The language the windows speak follows the system's locale: Russian for a
+// Russian locale and for C or POSIX, English for every other. Run once per
+// locale (--env=LC_ALL=...); the expected language follows from LC_ALL.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QLocale>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QStringList>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+
+#include "Depth1.h"
+#include "Eller.h"
+#include "MazeFile.h"
+#include "SpinEdit.h"
+#include "Translations.h"
+#include "WindowHarness.h"
+#include "WindowTest.h"
+#include "labir.h"
+
+using platform::Language;
+
+namespace {
+
+// What the locale this run was started in must give.
+Language Expected() {
+    const char* all = std::getenv("LC_ALL");
+    const QString name = all ? QString::fromUtf8(all) : QString();
+    return name.isEmpty() || name == "C" || name == "POSIX" || name.startsWith("ru")
+               ? Language::Russian
+               : Language::English;
+}
+
+class Translations : public ::testing::Test {
+  protected:
+    void TearDown() override { platform::RemoveTranslations(); }
+};
+
+}  // namespace
+
+TEST(LanguageFor, RussianForRussianAndTheCLocaleEnglishForEveryOther) {
+    const std::pair<QLocale, Language> cases[] = {
+        {QLocale("ru_RU"), Language::Russian}, {QLocale::c(), Language::Russian},
+        {QLocale("en_US"), Language::English}, {QLocale("en_GB"), Language::English},
+        {QLocale("de_DE"), Language::English}, {QLocale("uk_UA"), Language::English},
+    };
+    for (const auto& [locale, language] : cases)
+        EXPECT_EQ(platform::LanguageFor(locale), language) << locale.name().toStdString();
+}
+
+TEST_F(Translations, TheSystemLocaleChoosesTheProgramsAndQtsTexts) {
+    EXPECT_EQ(platform::InstallTranslations(), Expected());
+    const QString title = QCoreApplication::translate("mazeloom", "Лабиринты");
+    const QString print = QCoreApplication::translate("QPrintDialog", "Print");
+    if (Expected() == Language::English) {
+        EXPECT_EQ(title, "Maze Workbench");
+        EXPECT_EQ(print, "Print");
+    } else {
+        EXPECT_EQ(title, "Лабиринты");
+        EXPECT_EQ(print, "Печать");  // Qt's own Russian
+    }
+    platform::RemoveTranslations();
+    EXPECT_EQ(QCoreApplication::translate("mazeloom", "Лабиринты"), "Лабиринты");
+}
+
+namespace {
+
+// Every text a window shows: its title, then its labels' and buttons' captions.
+template <class Form>
+QStringList WindowTexts() {
+    Form form(1);
+    QStringList texts{form.windowTitle()};
+    for (const QLabel* label : form.template findChildren<QLabel*>())
+        texts << label->text();
+    for (const QPushButton* button : form.template findChildren<QPushButton*>())
+        texts << button->text();
+    return texts;
+}
+
+// The boxes the windows show: a LOAD without the file in each window, a file
+// too large for the workbench, an odd size in delvemaze.
+QStringList MessageTexts() {
+    testing_support::WindowHarness harness;
+    {
+        mazeloom::TForm1 workbench(1);
+        testing_support::WindowHarness::Click(workbench.Button4);
+        testing_support::WriteFileText(core::kMazeFileName, "101  20\r\n");
+        testing_support::WindowHarness::Click(workbench.Button4);
+    }
+    std::remove(core::kMazeFileName);
+    {
+        delvemaze::TForm1 depth(1);
+        testing_support::WindowHarness::Click(depth.Button4);
+        depth.SpinEdit1->SetValue(9);
+        testing_support::WindowHarness::Click(depth.BtGo);
+    }
+    {
+        rowmaze::TForm1 eller(1);
+        testing_support::WindowHarness::Click(eller.Button3);
+    }
+    QStringList texts;
+    for (const auto& box : harness.shown)
+        texts << box.caption << box.text;
+    return texts;
+}
+
+// What the user reads: the same as the Russian source in Russian, with no
+// Cyrillic letter left in English.
+void ExpectInTheLocalesLanguage(const QStringList& shown, const QStringList& russian) {
+    ASSERT_EQ(shown.size(), russian.size());
+    if (Expected() == Language::Russian) {
+        EXPECT_EQ(shown, russian);
+        return;
+    }
+    const QRegularExpression cyrillic("\\p{Cyrillic}");
+    for (const QString& text : shown)
+        EXPECT_FALSE(text.contains(cyrillic)) << text.toStdString();
+}
+
+template <class Form>
+void ExpectWindowInTheLocalesLanguage() {
+    SCOPED_TRACE(Form::staticMetaObject.className());
+    platform::RemoveTranslations();
+    const QStringList russian = WindowTexts<Form>();
+    platform::InstallTranslations();
+    const QStringList shown = WindowTexts<Form>();
+    ASSERT_FALSE(shown.isEmpty());
+    if (Expected() == Language::English) {
+        EXPECT_NE(shown.front(), russian.front());  // the title
+    }
+    ExpectInTheLocalesLanguage(shown, russian);
+}
+
+}  // namespace
+
+TEST_F(Translations, EveryTextOfTheThreeWindowsIsInTheLocalesLanguage) {
+    testing_support::WindowHarness harness;
+    ExpectWindowInTheLocalesLanguage<mazeloom::TForm1>();
+    ExpectWindowInTheLocalesLanguage<delvemaze::TForm1>();
+    ExpectWindowInTheLocalesLanguage<rowmaze::TForm1>();
+}
+
+TEST_F(Translations, EveryMessageBoxIsInTheLocalesLanguage) {
+    platform::RemoveTranslations();
+    const QStringList russian = MessageTexts();
+    ASSERT_EQ(russian.size(), 2 * 5);
+    platform::InstallTranslations();
+    ExpectInTheLocalesLanguage(MessageTexts(), russian);
+}

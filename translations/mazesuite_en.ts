@@ -1,0 +1,209 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="ru">
+<context>
+    <name>MazeNotices</name>
+    <message>
+        <source>«%1»</source>
+        <translation>“%1”</translation>
+    </message>
+    <message>
+        <source>папка</source>
+        <translation>a folder</translation>
+    </message>
+    <message>
+        <source>именованный канал</source>
+        <translation>a named pipe</translation>
+    </message>
+    <message>
+        <source>символьное устройство</source>
+        <translation>a character device</translation>
+    </message>
+    <message>
+        <source>блочное устройство</source>
+        <translation>a block device</translation>
+    </message>
+    <message>
+        <source>сокет</source>
+        <translation>a socket</translation>
+    </message>
+    <message>
+        <source>файл особого вида</source>
+        <translation>a special file</translation>
+    </message>
+    <message>
+        <source>такого файла нет</source>
+        <translation>no such file</translation>
+    </message>
+    <message>
+        <source>нет прав на чтение</source>
+        <translation>permission denied</translation>
+    </message>
+    <message>
+        <source>слишком много символических ссылок подряд</source>
+        <translation>too many levels of symbolic links</translation>
+    </message>
+    <message>
+        <source>слишком длинное имя</source>
+        <translation>file name too long</translation>
+    </message>
+    <message>
+        <source>часть пути — не папка</source>
+        <translation>a part of the path is not a folder</translation>
+    </message>
+    <message>
+        <source>ошибка ввода-вывода</source>
+        <translation>input/output error</translation>
+    </message>
+    <message>
+        <source>не хватает памяти</source>
+        <translation>out of memory</translation>
+    </message>
+    <message>
+        <source>открыто слишком много файлов</source>
+        <translation>too many open files</translation>
+    </message>
+    <message>
+        <source>системная ошибка %1: %2</source>
+        <translation>system error %1: %2</translation>
+    </message>
+    <message>
+        <source>Лабиринт</source>
+        <translation>Maze</translation>
+    </message>
+    <message>
+        <source>Файла %1 нет, не сделан SAVE.</source>
+        <translation>There is no file %1: nothing was saved yet (SAVE).</translation>
+    </message>
+    <message>
+        <source>Ширина или высота больше &gt; %1 !</source>
+        <translation>The width or height is larger than %1!</translation>
+    </message>
+    <message>
+        <source>Ширина или высота меньше 1 !</source>
+        <translation>The width or height is smaller than 1!</translation>
+    </message>
+    <message>
+        <source>Числа ширины и высоты должны быть чётными!</source>
+        <translation>The width and height must be even numbers!</translation>
+    </message>
+    <message>
+        <source>Не удалось открыть файл лабиринта %1: такого файла нет.</source>
+        <translation>Cannot open the maze file %1: there is no such file.</translation>
+    </message>
+    <message>
+        <source>Не удалось открыть файл лабиринта %1 (%2).</source>
+        <translation>Cannot open the maze file %1 (%2).</translation>
+    </message>
+    <message>
+        <source>Не удалось открыть файл лабиринта %1: это не обычный файл (%2).</source>
+        <translation>Cannot open the maze file %1: it is not a regular file (%2).</translation>
+    </message>
+    <message>
+        <source>Файл лабиринта %1 слишком велик (больше %2 байт). Ничего не загружено.</source>
+        <translation>The maze file %1 is too large (more than %2 bytes). Nothing was loaded.</translation>
+    </message>
+    <message>
+        <source>Файл лабиринта %1 слишком велик (%2 байт при допустимых %3). Ничего не загружено.</source>
+        <translation>The maze file %1 is too large (%2 bytes, at most %3 allowed). Nothing was loaded.</translation>
+    </message>
+    <message>
+        <source>Не хватает памяти, чтобы загрузить файл лабиринта %1. Ничего не загружено.</source>
+        <translation>Not enough memory to load the maze file %1. Nothing was loaded.</translation>
+    </message>
+    <message>
+        <source>Файл лабиринта %1, строка %2: «%3» — не целое число. Ничего не загружено.</source>
+        <translation>Maze file %1, line %2: “%3” is not a whole number. Nothing was loaded.</translation>
+    </message>
+    <message>
+        <source>Файл лабиринта %1, строка %2: файл обрывается раньше ширины и высоты. Ничего не загружено.</source>
+        <translation>Maze file %1, line %2: the file ends before the width and height. Nothing was loaded.</translation>
+    </message>
+    <message>
+        <source>Файл лабиринта %1, строка %2: файл обрывается, клеток в нём: %3 из %4. Ничего не загружено.</source>
+        <translation>Maze file %1, line %2: the file ends after %3 of %4 cells. Nothing was loaded.</translation>
+    </message>
+</context>
+<context>
+    <name>delvemaze</name>
+    <message>
+        <source>Лабиринт Depth</source>
+        <translation>Depth-First Maze</translation>
+    </message>
+</context>
+<context>
+    <name>delvemaze::TForm1</name>
+    <message>
+        <source>Лабиринт</source>
+        <translation>Maze</translation>
+    </message>
+    <message>
+        <source>Лабиринт обходом в глубину</source>
+        <translation>A maze by a depth-first walk</translation>
+    </message>
+    <message>
+        <source>Depth-First метод построения лабиринтов</source>
+        <translation>Building Mazes by the Depth-First Method</translation>
+    </message>
+</context>
+<context>
+    <name>mazeloom</name>
+    <message>
+        <source>Лабиринты</source>
+        <translation>Maze Workbench</translation>
+    </message>
+</context>
+<context>
+    <name>mazeloom::TForm1</name>
+    <message>
+        <source>Лабиринт</source>
+        <translation>Maze</translation>
+    </message>
+    <message>
+        <source>Мастерская лабиринтов Mazeloom</source>
+        <translation>Mazeloom, a maze workshop</translation>
+    </message>
+    <message>
+        <source>Построение лабиринтов</source>
+        <translation>Building Mazes</translation>
+    </message>
+</context>
+<context>
+    <name>rowmaze</name>
+    <message>
+        <source>Эллер</source>
+        <translation>Eller Maze</translation>
+    </message>
+</context>
+<context>
+    <name>rowmaze::TForm1</name>
+    <message>
+        <source>Построение</source>
+        <translation>Building</translation>
+    </message>
+    <message>
+        <source>лабиринтов</source>
+        <translation>mazes</translation>
+    </message>
+    <message>
+        <source>измененный </source>
+        <translation>by a modified </translation>
+    </message>
+    <message>
+        <source>метод Эллера</source>
+        <translation>Eller&apos;s method</translation>
+    </message>
+    <message>
+        <source>Лабиринт строками</source>
+        <translation>A maze row by row</translation>
+    </message>
+    <message>
+        <source>8 … 50 клеток</source>
+        <translation>8 … 50 cells</translation>
+    </message>
+    <message>
+        <source>Метод Эллера измененный</source>
+        <translation>Modified Eller&apos;s Method</translation>
+    </message>
+</context>
+</TS>
