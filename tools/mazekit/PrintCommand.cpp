@@ -10,8 +10,8 @@
 #include "Braid.h"
 #include "DistanceMap.h"
 #include "EdgeEnds.h"
-#include "Progress.h"
 #include "FileNames.h"
+#include "Progress.h"
 #include "SaveMessages.h"
 #include "Sheet.h"
 
