@@ -5,6 +5,7 @@
 
 #include "DistanceMap.h"
 #include "Figures.h"
+#include "SvgCanvas.h"
 
 namespace mazekit {
 
@@ -46,21 +47,6 @@ std::string Padded(std::string text, std::size_t width, bool right = false) {
         if ((c & 0xC0) != 0x80) ++columns;
     const std::string pad(columns < width ? width - columns : 0, ' ');
     return right ? pad + text : text + pad;
-}
-
-std::string Escaped(const std::string& text) {
-    std::string escaped;
-    for (char c : text) {
-        if (c == '&')
-            escaped += "&amp;";
-        else if (c == '<')
-            escaped += "&lt;";
-        else if (c == '>')
-            escaped += "&gt;";
-        else
-            escaped += c;
-    }
-    return escaped;
 }
 
 }  // namespace
@@ -177,10 +163,11 @@ std::string SurveyChartSvg(const std::vector<SurveyRow>& rows) {
                    std::to_string(rows.front().height) + " cells, " +
                    std::to_string(rows.front().mazes) +
                    " mazes of each algorithm; bars: mean, whiskers: ± standard deviation";
-    svg += "<title>mazekit survey: " + Escaped(subtitle) + "</title>\n";
+    svg += "<title>mazekit survey: " + XmlEscaped(subtitle) + "</title>\n";
     svg += "<text x=\"" + std::to_string(kLeft) +
            "\" y=\"24\" font-size=\"16\" font-weight=\"bold\">mazekit survey</text>\n";
-    svg += "<text x=\"" + std::to_string(kLeft) + "\" y=\"42\">" + Escaped(subtitle) + "</text>\n";
+    svg +=
+        "<text x=\"" + std::to_string(kLeft) + "\" y=\"42\">" + XmlEscaped(subtitle) + "</text>\n";
     svg += legend;
 
     // The axis: a grid line every 0.1, labelled every 0.2.
@@ -208,7 +195,7 @@ std::string SurveyChartSvg(const std::vector<SurveyRow>& rows) {
             const double x = left + k * kBar;
             svg += "<rect x=\"" + Fixed(x, 1) + "\" y=\"" + Fixed(y(s.mean), 1) + "\" width=\"" +
                    std::to_string(kBar - 1) + "\" height=\"" + Fixed(s.mean * kPlot, 1) +
-                   "\" fill=\"" + kBarColours[k] + "\"><title>" + Escaped(row.algorithm) + ", " +
+                   "\" fill=\"" + kBarColours[k] + "\"><title>" + XmlEscaped(row.algorithm) + ", " +
                    kNames[k] + ": " + Fixed(s.mean, 4) + " ± " + Fixed(s.sd, 4) +
                    "</title></rect>\n";
             if (s.sd > 0) {
@@ -223,7 +210,7 @@ std::string SurveyChartSvg(const std::vector<SurveyRow>& rows) {
         const double middle = left + kSurveyFigures * kBar / 2.0;
         svg += "<text transform=\"translate(" + Fixed(middle + 4, 1) + " " +
                std::to_string(base + 16) + ") rotate(-35)\" text-anchor=\"end\">" +
-               Escaped(row.algorithm) + "</text>\n";
+               XmlEscaped(row.algorithm) + "</text>\n";
     }
     return svg + "</svg>\n";
 }

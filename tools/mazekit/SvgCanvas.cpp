@@ -13,7 +13,9 @@ std::string ColourName(canvas::Colour colour) {
     return platform::ToQColor(colour).name().toStdString();
 }
 
-std::string Escaped(const std::string& text) {
+}  // namespace
+
+std::string XmlEscaped(const std::string& text) {
     std::string escaped;
     for (char c : text) {
         if (c == '&')
@@ -28,8 +30,6 @@ std::string Escaped(const std::string& text) {
     return escaped;
 }
 
-}  // namespace
-
 SvgCanvas::SvgCanvas(int width, int height, const std::string& title,
                      const std::string& description)
     : width_(width), height_(height) {
@@ -38,7 +38,7 @@ SvgCanvas::SvgCanvas(int width, int height, const std::string& title,
             "\" height=\"" + h + "\" viewBox=\"0 0 " + w + " " + h +
             "\" xmlns=\"http://www.w3.org/2000/svg\" version=\"1.2\" baseProfile=\"tiny\">\n"
             "<title>" +
-            Escaped(title) + "</title>\n<desc>" + Escaped(description) + "</desc>\n";
+            XmlEscaped(title) + "</title>\n<desc>" + XmlEscaped(description) + "</desc>\n";
 }
 
 // Shortest text that reads back as the same double: whole and half pixels

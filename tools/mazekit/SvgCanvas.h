@@ -7,6 +7,9 @@
 
 namespace mazekit {
 
+// The text with &, < and > written as XML entities, for SVG text and titles.
+std::string XmlEscaped(const std::string& text);
+
 // Every shape covers the same pixel squares as on platform::QtCanvas: a line
 // leaves out its end point, boxes end before (right, bottom); one user unit is
 // one pixel. Lines drawn one after another in one pen colour become one path
