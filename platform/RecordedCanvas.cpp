@@ -1,6 +1,7 @@
 #include "RecordedCanvas.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 namespace platform {
 
@@ -30,8 +31,37 @@ bool RecordedCanvas::CoversAll(const Rect& box) const {
 }
 
 void RecordedCanvas::Keep(DrawnShape::Kind kind, const Rect& box) {
-    if (kind != DrawnShape::Kind::Line && CoversAll(box)) shapes_.clear();
+    if (kind != DrawnShape::Kind::Line && CoversAll(box)) {
+        shapes_.clear();
+        dropHiddenAt_ = kFewShapes;
+    }
     shapes_.push_back({kind, box, pen_, brush_});
+    if (shapes_.size() >= dropHiddenAt_) DropHidden();
+}
+
+void RecordedCanvas::DropHidden() {
+    // Shapes of one kind and one box paint the same pixels whatever their
+    // colours, so only the last of them shows anywhere.
+    struct Hash {
+        std::size_t operator()(const DrawnShape& shape) const {
+            const Rect& box = shape.box;
+            std::size_t hash = static_cast<std::size_t>(shape.kind);
+            for (const int value : {box.Left, box.Top, box.Right, box.Bottom})
+                hash = hash * 1000003u ^ static_cast<std::size_t>(static_cast<unsigned>(value));
+            return hash;
+        }
+    };
+    struct SamePixels {
+        bool operator()(const DrawnShape& a, const DrawnShape& b) const {
+            return a.kind == b.kind && a.box == b.box;
+        }
+    };
+    std::unordered_set<DrawnShape, Hash, SamePixels> later;
+    std::vector<DrawnShape> kept;
+    for (auto shape = shapes_.rbegin(); shape != shapes_.rend(); ++shape)
+        if (later.insert(*shape).second) kept.push_back(*shape);
+    shapes_.assign(kept.rbegin(), kept.rend());
+    dropHiddenAt_ = std::max(kFewShapes, 2 * shapes_.size());
 }
 
 void RecordedCanvas::FillRect(const Rect& box) {

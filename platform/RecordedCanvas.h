@@ -2,6 +2,7 @@
 // over whole, so the picture it shows can be drawn again on a printer or as SVG.
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 #include "QtCanvas.h"
@@ -29,7 +30,10 @@ struct DrawnShape {
 // canvas, a copy of a whole canvas) drops the shapes it covers, so what is
 // kept is bounded by what the picture shows. A whole copy from another
 // RecordedCanvas of the same size takes over that canvas's shapes; any other
-// copy is kept as Pixels, one box for a run of copies.
+// copy is kept as Pixels, one box for a run of copies. A shape drawn again
+// over the same pixels (the same kind, box or end points) hides the earlier
+// one, which is dropped now and then, so drawing the same path over and over
+// keeps one set of shapes.
 class RecordedCanvas : public QtCanvas {
   public:
     using QtCanvas::QtCanvas;
@@ -55,8 +59,12 @@ class RecordedCanvas : public QtCanvas {
   private:
     bool CoversAll(const Rect& box) const;
     void Keep(DrawnShape::Kind kind, const Rect& box);
+    // Drops every shape that a later one paints over pixel for pixel.
+    void DropHidden();
 
     std::vector<DrawnShape> shapes_;
+    std::size_t dropHiddenAt_ = kFewShapes;
+    static constexpr std::size_t kFewShapes = 4096;
 };
 
 }  // namespace platform
