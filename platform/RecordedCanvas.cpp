@@ -33,7 +33,7 @@ bool RecordedCanvas::CoversAll(const Rect& box) const {
 void RecordedCanvas::Keep(DrawnShape::Kind kind, const Rect& box) {
     if (kind != DrawnShape::Kind::Line && CoversAll(box)) {
         shapes_.clear();
-        dropHiddenAt_ = kFewShapes;
+        dropHiddenAt_ = kShapesBeforeDropping;
     }
     shapes_.push_back({kind, box, pen_, brush_});
     if (shapes_.size() >= dropHiddenAt_) DropHidden();
@@ -61,7 +61,7 @@ void RecordedCanvas::DropHidden() {
     for (auto shape = shapes_.rbegin(); shape != shapes_.rend(); ++shape)
         if (later.insert(*shape).second) kept.push_back(*shape);
     shapes_.assign(kept.rbegin(), kept.rend());
-    dropHiddenAt_ = std::max(kFewShapes, 2 * shapes_.size());
+    dropHiddenAt_ = std::max(kShapesBeforeDropping, 2 * shapes_.size());
 }
 
 void RecordedCanvas::FillRect(const Rect& box) {

@@ -63,8 +63,10 @@ class RecordedCanvas : public QtCanvas {
     void DropHidden();
 
     std::vector<DrawnShape> shapes_;
-    std::size_t dropHiddenAt_ = kFewShapes;
-    static constexpr std::size_t kFewShapes = 4096;
+    // More shapes than a whole 100 x 100 maze draws: a picture drawn once
+    // never pays for looking for hidden ones.
+    static constexpr std::size_t kShapesBeforeDropping = std::size_t{1} << 16;
+    std::size_t dropHiddenAt_ = kShapesBeforeDropping;
 };
 
 }  // namespace platform

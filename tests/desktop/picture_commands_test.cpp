@@ -303,6 +303,17 @@ TEST_P(PictureCommands, PrintDrawsTheShownPictureAsVectorsOnAPdfPrinter) {
     PressPrint();
     EXPECT_EQ(harness_.printDialogs, 2);
     EXPECT_FALSE(QFile::exists(pdf));
+
+    // A printer that cannot start is told in the error box.
+    harness_.printAnswer = [&](QPrinter& printer) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(QDir::current().filePath("no such folder/page.pdf"));
+        return true;
+    };
+    PressPrint();
+    ASSERT_EQ(harness_.shown.size(), 1u);
+    EXPECT_EQ(harness_.shown[0].kind, platform::MessageKind::Error);
+    EXPECT_TRUE(harness_.shown[0].text.startsWith("Рисунок не напечатан"));
 }
 
 TEST_P(PictureCommands, SavePictureWritesThePngShownAndAnSvgOfItsLines) {
