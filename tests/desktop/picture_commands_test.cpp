@@ -180,6 +180,24 @@ QString PdfText(const QString& pdf) {
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 
+constexpr int kPageDpi = 36;
+
+// The page as the reader shows it, in grey, at kPageDpi.
+QImage PdfPage(const QString& pdf) {
+    QProcess::execute("pdftoppm", {"-png", "-gray", "-r", QString::number(kPageDpi), "-singlefile",
+                                   pdf, pdf + "-page"});
+    return QImage(pdf + "-page.png").convertToFormat(QImage::Format_Grayscale8);
+}
+
+// The box of the dark pixels of a page: what was printed.
+QRect PrintedBox(const QImage& page) {
+    QRect box;
+    for (int y = 0; y < page.height(); ++y)
+        for (int x = 0; x < page.width(); ++x)
+            if (page.constScanLine(y)[x] < 128) box |= QRect(x, y, 1, 1);
+    return box;
+}
+
 // Asks for the context menu of `view`, as a right click does; the menu shown, if any.
 QMenu* OpenContextMenu(QWidget* view) {
     QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(30, 30),
@@ -296,6 +314,16 @@ TEST_P(PictureCommands, PrintDrawsTheShownPictureAsVectorsOnAPdfPrinter) {
     const QString title =
         QString("%1, лабиринт").arg(GetParam().name);  // the program's name and the size
     EXPECT_TRUE(PdfText(pdf).contains(title)) << PdfText(pdf).toStdString();
+
+    // Title and picture centred on the page, the picture as wide as the page
+    // allows (these mazes are wider than tall): the page less its margins.
+    const QImage page = PdfPage(pdf);
+    ASSERT_FALSE(page.isNull());
+    const QRect printed = PrintedBox(page);
+    const int mm30 = 30 * kPageDpi * 10 / 254;
+    EXPECT_NEAR(printed.left(), page.width() - 1 - printed.right(), 2);
+    EXPECT_NEAR(printed.top(), page.height() - 1 - printed.bottom(), 3);
+    EXPECT_GT(printed.width(), page.width() - 2 * mm30);
 
     // Ctrl+P asks again; a cancelled dialog prints nothing.
     QFile::remove(pdf);
