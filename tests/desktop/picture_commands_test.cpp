@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QLineF>
@@ -14,7 +15,6 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -123,14 +123,6 @@ Replayed Replay(const platform::RecordedCanvas& picture) {
     RecordingCanvas target(picture.Width(), picture.Height());
     picture.Replay(target);
     return {target.Segments(), target.Ellipses()};
-}
-
-// The lines of the walls: `replayed` less the pen moves that draw nothing.
-Segments BlackLines(const Segments& replayed) {
-    Segments lines;
-    for (const auto& line : replayed)
-        if (line.pen == canvas::Colour::Black) lines.push_back(line);
-    return lines;
 }
 
 QImage Rgb(const QImage& image) {
@@ -300,7 +292,7 @@ TEST_P(PictureCommands, PrintDrawsTheShownPictureAsVectorsOnAPdfPrinter) {
     const Replayed replayed = Replay(Picture());
     const Segments walls = GetParam().walls(*window);
     ASSERT_FALSE(walls.empty());
-    EXPECT_EQ(BlackLines(replayed.lines), walls);
+    EXPECT_EQ(replayed.lines, walls);
     EXPECT_FALSE(replayed.dots.empty());
 
     // A PDF of paths, one stroke per line, curves for the dots, and no image.
