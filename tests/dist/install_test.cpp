@@ -97,14 +97,16 @@ class InstallTree : public testing::Test {
         const Result unzipped = RunCommand("gzip", {"-dc", Path(file)});
         return unzipped.status == 0 ? unzipped.out : QString();
     }
-    // groff's warnings (all of them, -ww) about an installed manual page.
+    // groff's warnings (all of them, -ww) about an installed manual page, read
+    // as man shows it on a terminal: UTF-8 through preconv, for a UTF-8 device.
     static QString GroffWarnings(const QString& page) {
         QTemporaryDir dir;
         QFile plain(dir.filePath("page"));
         if (!plain.open(QIODevice::WriteOnly)) return "cannot write " + plain.fileName();
         plain.write(Unzip(page).toUtf8());
         plain.close();
-        const Result groff = RunCommand("groff", {"-man", "-ww", "-z", plain.fileName()});
+        const Result groff =
+            RunCommand("groff", {"-k", "-Tutf8", "-man", "-ww", "-z", plain.fileName()});
         return groff.status == 0 ? groff.out : "groff failed: " + groff.out;
     }
 
