@@ -1,68 +1,41 @@
 #include "GrowingTree.h"
 
-#include <array>
+#include <algorithm>
 #include <bit>
 #include <cctype>
 #include <charconv>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
+#include "BitSelect.h"
 #include "GridSteps.h"
 
 namespace classic {
 
 namespace {
 
-constexpr std::uint64_t kOnes = 0x0101010101010101u;
-constexpr std::uint64_t kHighBits = 0x8080808080808080u;
-
-// kSelectInByte[b][r]: the position of the (r + 1)-th set bit of byte b.
-constexpr auto kSelectInByte = [] {
-    std::array<std::array<std::uint8_t, 8>, 256> table{};
-    for (unsigned byte = 0; byte < 256; ++byte) {
-        int rank = 0;
-        for (std::uint8_t bit = 0; bit < 8; ++bit)
-            if (byte >> bit & 1u) table[byte][static_cast<std::size_t>(rank++)] = bit;
-    }
-    return table;
-}();
-
-// The position of the k-th set bit of `bits` (k from 1, at most its bit count),
-// without branches: running byte counts find the byte, a table the bit in it.
-int SelectBit(std::uint64_t bits, int k) {
-    std::uint64_t counts = bits - ((bits >> 1) & 0x5555555555555555u);
-    counts = (counts & 0x3333333333333333u) + ((counts >> 2) & 0x3333333333333333u);
-    counts = (counts + (counts >> 4)) & 0x0F0F0F0F0F0F0F0Fu;
-    const std::uint64_t running = counts * kOnes;  // byte i: bits set in bytes 0..i
-    // Each byte of `below` has its high bit set where the running count is under k.
-    const std::uint64_t below =
-        ((static_cast<std::uint64_t>(k - 1) * kOnes | kHighBits) - running) & kHighBits;
-    const int byte = static_cast<int>(((below >> 7) * kOnes) >> 56);
-    const int before = static_cast<int>(((running << 8) >> (8 * byte)) & 0xFF);
-    const auto inByte = static_cast<std::size_t>((bits >> (8 * byte)) & 0xFF);
-    return 8 * byte + kSelectInByte[inByte][static_cast<std::size_t>(k - 1 - before)];
-}
-
 // A cell by its coordinates, kept whole so growing from it needs no division.
 struct Spot {
     int x, y;
 };
 
-// The active cells in the order they were added: each cell takes the next
-// slot once. A bit per slot marks the ones still active, and a Fenwick tree
-// over the bit counts of the 64-slot words finds the k-th of them. The tree
-// covers a power of two of words (the spare ones stay empty), so its descent
-// needs no bounds check.
+// The active cells in the order they were added, each in a slot of its own. A
+// bit per slot marks the ones still active, and a Fenwick tree over the bit
+// counts of the 64-slot words finds the k-th of them. When the slots run out,
+// the active cells are packed to the front in the same order (the slots are
+// doubled first when more than half are active), so packing costs a constant
+// per added cell and the slots stay a few times the active count, not the
+// maze's size. The tree covers a power of two of words, so its descent needs no
+// bounds check.
 class ActiveCells {
   public:
-    explicit ActiveCells(std::size_t slots)
-        : cells_(slots),
-          bits_(std::bit_ceil((slots + 63) / 64), 0),
-          wordCounts_(bits_.size() + 1, 0) {}
+    ActiveCells() { Grow(kFirstWords); }
 
     int Count() const { return count_; }
 
     void Add(Spot cell) {
+        if (added_ == cells_.size()) Pack();
         cells_[added_] = cell;
         const std::size_t word = added_ / 64;
         bits_[word] |= std::uint64_t{1} << (added_ % 64);
@@ -77,11 +50,12 @@ class ActiveCells {
         std::size_t word = 0;
         for (std::size_t step = bits_.size() / 2; step > 0; step /= 2) {
             const int count = wordCounts_[word + step];
-            const bool past = count < k;
-            word += past ? step : 0;
-            k -= past ? count : 0;
+            // All ones when the k-th lies past this node, by arithmetic rather than a jump.
+            const int past = -static_cast<int>(count < k);
+            word += step & static_cast<std::size_t>(past);
+            k -= count & past;
         }
-        return word * 64 + static_cast<std::size_t>(SelectBit(bits_[word], k));
+        return word * 64 + static_cast<std::size_t>(core::SelectBit(bits_[word], k));
     }
 
     // The slot of the newest active cell, the same as Kth(Count()); Count() > 0.
@@ -102,10 +76,49 @@ class ActiveCells {
     }
 
   private:
+    static constexpr std::size_t kFirstWords = 4;
+
+    void Grow(std::size_t words) {
+        cells_.resize(words * 64);
+        bits_.resize(words, 0);
+        wordCounts_.resize(words + 1, 0);
+        levels_ = std::countr_zero(words) + 1;
+    }
+
+    // Adds delta to the counts on the word's path up the tree. The path is walked
+    // a fixed number of times, as deep as the tree, so the loop's end is always
+    // foreseen; steps past the root land on the unused node 0.
     void ChangeWord(std::size_t word, int delta) {
-        for (std::size_t i = word + 1; i < wordCounts_.size(); i += i & (~i + 1))
-            wordCounts_[i] += delta;
+        const std::size_t words = bits_.size();
+        std::size_t i = word + 1;
+        for (int level = 0; level < levels_; ++level) {
+            wordCounts_[i <= words ? i : 0] += delta;
+            i += i & (~i + 1);
+        }
         count_ += delta;
+    }
+
+    // Moves the active cells to slots 0..Count() - 1 in their order and rebuilds
+    // the bits and the tree; doubles the slots first if more than half are taken.
+    void Pack() {
+        if (2 * static_cast<std::size_t>(count_) > cells_.size()) Grow(2 * bits_.size());
+        std::size_t to = 0;
+        for (std::size_t word = 0; word < bits_.size(); ++word)
+            for (std::uint64_t bits = bits_[word]; bits != 0; bits &= bits - 1)
+                cells_[to++] = cells_[word * 64 + static_cast<std::size_t>(std::countr_zero(bits))];
+        const std::size_t full = to / 64;
+        for (std::size_t word = 0; word < bits_.size(); ++word)
+            bits_[word] = word < full ? ~std::uint64_t{0} : 0;
+        if (to % 64 != 0) bits_[full] = (std::uint64_t{1} << (to % 64)) - 1;
+        // The tree from the word counts in one pass: each node adds itself to its parent.
+        const std::size_t words = bits_.size();
+        for (std::size_t i = 1; i <= words; ++i)
+            wordCounts_[i] = std::popcount(bits_[i - 1]);
+        for (std::size_t i = 1; i <= words; ++i)
+            if (const std::size_t parent = i + (i & (~i + 1)); parent <= words)
+                wordCounts_[parent] += wordCounts_[i];
+        added_ = to;
+        topWord_ = to > 0 ? (to - 1) / 64 : 0;
     }
 
     std::vector<Spot> cells_;
@@ -114,33 +127,55 @@ class ActiveCells {
     std::size_t topWord_ = 0;      // the highest word holding an active slot
     std::size_t added_ = 0;
     int count_ = 0;
+    int levels_ = 0;  // the length of the longest path up the tree
 };
 
+// The side a step in direction d (east, north, west, south) opens: the West or
+// North flag of the cell at (x + kSideX[d], y + kSideY[d]).
+constexpr int kSideX[4] = {1, 0, 0, 0};
+constexpr int kSideY[4] = {0, 0, 0, 1};
+constexpr std::uint8_t core::MazeCell::*kSide[4] = {&core::MazeCell::West, &core::MazeCell::North,
+                                                    &core::MazeCell::West, &core::MazeCell::North};
+
 struct Grower {
-    core::Maze& grid;
-    int W, H;
-    core::RandomSource& random;
-    std::vector<std::uint8_t> visited;
+    // The visited marks on a grid one cell larger on every side, its border
+    // marked visited, so a cell's neighbours need no bounds check; column by
+    // column like the maze.
+    Grower(core::Maze& grid, int W, int H, core::RandomSource& random)
+        : grid(grid),
+          random(random),
+          column(static_cast<std::ptrdiff_t>(H) + 2),
+          visited(static_cast<std::size_t>(W + 2) * static_cast<std::size_t>(H + 2), 1),
+          offsets{column, -1, -column, 1} {
+        for (int x = 0; x < W; ++x)
+            std::fill_n(visited.begin() + Mark({x, 0}), H, std::uint8_t{0});
+    }
+
+    std::ptrdiff_t Mark(Spot cell) const { return (cell.x + 1) * column + cell.y + 1; }
 
     // Grows from a cell: opens the way into a random unvisited neighbour and
     // moves `cell` there, or gives false when there is none.
     bool GrowFrom(Spot& cell) {
-        const int x = cell.x, y = cell.y;
-        int directions[4];
-        const int around = InAreaDirections(x, y, W, H, directions);
+        const std::uint8_t* around = visited.data() + Mark(cell);
         int unvisited[4];
         int n = 0;
-        for (int i = 0; i < around; ++i)
-            if (!visited[CellIndex(x + core::DirX[directions[i]], y + core::DirY[directions[i]],
-                                   H)])
-                unvisited[n++] = directions[i];
+        for (int d = 0; d < 4; ++d) {
+            unvisited[n] = d;
+            n += around[offsets[d]] == 0;
+        }
         if (n == 0) return false;
         const int d = unvisited[random.Random(n)];
-        core::RemoveWall(grid, x, y, core::DirX[d], core::DirY[d]);
-        cell = {x + core::DirX[d], y + core::DirY[d]};
-        visited[CellIndex(cell.x, cell.y, H)] = 1;
+        grid(cell.x + kSideX[d], cell.y + kSideY[d]).*kSide[d] = 0;
+        cell = {cell.x + core::DirX[d], cell.y + core::DirY[d]};
+        visited[static_cast<std::size_t>(Mark(cell))] = 1;
         return true;
     }
+
+    core::Maze& grid;
+    core::RandomSource& random;
+    std::ptrdiff_t column;  // the marks of one column, with its border
+    std::vector<std::uint8_t> visited;
+    std::ptrdiff_t offsets[4];  // from a cell's mark to its neighbours', east, north, west, south
 };
 
 }  // namespace
@@ -178,11 +213,10 @@ std::string GrowingTreePickValues() {
 void GrowingTree(core::Maze& grid, int W, int H, core::RandomSource& random,
                  const GrowingTreePick& pick) {
     if (!CloseAllWalls(grid, W, H)) return;
-    const std::size_t cells = static_cast<std::size_t>(W) * static_cast<std::size_t>(H);
-    Grower grower{grid, W, H, random, std::vector<std::uint8_t>(cells, 0)};
+    Grower grower(grid, W, H, random);
     const int x0 = random.Random(W);
     const Spot start{x0, random.Random(H)};
-    grower.visited[CellIndex(start.x, start.y, H)] = 1;
+    grower.visited[static_cast<std::size_t>(grower.Mark(start))] = 1;
 
     if (pick.kind == GrowingTreePick::Kind::Newest) {
         // Always the newest: the list is a stack.
@@ -196,7 +230,7 @@ void GrowingTree(core::Maze& grid, int W, int H, core::RandomSource& random,
         }
         return;
     }
-    ActiveCells active(cells);
+    ActiveCells active;
     active.Add(start);
     while (active.Count() > 0) {
         const bool newest =
