@@ -24,9 +24,10 @@ struct Spot {
 // bit per slot marks the ones still active, and a Fenwick tree over the bit
 // counts of the 64-slot words finds the k-th of them. When the slots run out,
 // the active cells are packed to the front in the same order (the slots are
-// doubled first when more than half are active), so packing costs a constant
-// per added cell and the slots stay a few times the active count, not the
-// maze's size. The tree covers a power of two of words, so its descent needs no
+// doubled first when more than three quarters are active), so packing costs a
+// constant per added cell and the slots stay a few times the active count, not
+// the maze's size: the tree is shallow and all of it stays in the nearest
+// cache. The tree covers a power of two of words, so its descent needs no
 // bounds check.
 class ActiveCells {
   public:
@@ -50,16 +51,20 @@ class ActiveCells {
         std::size_t word = 0;
         for (std::size_t step = bits_.size() / 2; step > 0; step /= 2) {
             const int count = wordCounts_[word + step];
-            // All ones when the k-th lies past this node, by arithmetic rather than a jump.
-            const int past = -static_cast<int>(count < k);
-            word += step & static_cast<std::size_t>(past);
+            // All ones when the k-th lies past this node (count < k, both at most
+            // the slots), by arithmetic rather than a jump.
+            const int past = (count - k) >> 31;
+            word += step & static_cast<std::size_t>(static_cast<std::ptrdiff_t>(past));
             k -= count & past;
         }
         return word * 64 + static_cast<std::size_t>(core::SelectBit(bits_[word], k));
     }
 
     // The slot of the newest active cell, the same as Kth(Count()); Count() > 0.
-    std::size_t Newest() const {
+    std::size_t Newest() {
+        // Removals leave topWord_ where it was; it steps down past words they emptied.
+        while (bits_[topWord_] == 0)
+            --topWord_;
         return topWord_ * 64 + static_cast<std::size_t>(63 - std::countl_zero(bits_[topWord_]));
     }
 
@@ -69,10 +74,6 @@ class ActiveCells {
         const std::size_t word = slot / 64;
         bits_[word] &= ~(std::uint64_t{1} << (slot % 64));
         ChangeWord(word, -1);
-        // Keep topWord_ on the highest word with an active slot, if any.
-        if (word == topWord_)
-            while (topWord_ > 0 && bits_[topWord_] == 0)
-                --topWord_;
     }
 
   private:
@@ -81,27 +82,28 @@ class ActiveCells {
     void Grow(std::size_t words) {
         cells_.resize(words * 64);
         bits_.resize(words, 0);
-        wordCounts_.resize(words + 1, 0);
+        wordCounts_.resize(words + 2, 0);
         levels_ = std::countr_zero(words) + 1;
     }
 
     // Adds delta to the counts on the word's path up the tree. The path is walked
     // a fixed number of times, as deep as the tree, so the loop's end is always
-    // foreseen; steps past the root land on the unused node 0.
+    // foreseen; steps past the root land on the spare node after it.
     void ChangeWord(std::size_t word, int delta) {
-        const std::size_t words = bits_.size();
+        const std::size_t spare = bits_.size() + 1;
         std::size_t i = word + 1;
         for (int level = 0; level < levels_; ++level) {
-            wordCounts_[i <= words ? i : 0] += delta;
-            i += i & (~i + 1);
+            wordCounts_[i] += delta;
+            i = std::min(i + (i & (~i + 1)), spare);
         }
         count_ += delta;
     }
 
     // Moves the active cells to slots 0..Count() - 1 in their order and rebuilds
-    // the bits and the tree; doubles the slots first if more than half are taken.
+    // the bits and the tree; doubles the slots first if more than three quarters are
+    // taken.
     void Pack() {
-        if (2 * static_cast<std::size_t>(count_) > cells_.size()) Grow(2 * bits_.size());
+        if (4 * static_cast<std::size_t>(count_) > 3 * cells_.size()) Grow(2 * bits_.size());
         std::size_t to = 0;
         for (std::size_t word = 0; word < bits_.size(); ++word)
             for (std::uint64_t bits = bits_[word]; bits != 0; bits &= bits - 1)
@@ -124,7 +126,7 @@ class ActiveCells {
     std::vector<Spot> cells_;
     std::vector<std::uint64_t> bits_;
     std::vector<int> wordCounts_;  // Fenwick tree, 1-based, over the words' bit counts
-    std::size_t topWord_ = 0;      // the highest word holding an active slot
+    std::size_t topWord_ = 0;      // the newest word added to, at or above the newest active slot
     std::size_t added_ = 0;
     int count_ = 0;
     int levels_ = 0;  // the length of the longest path up the tree
