@@ -11,48 +11,49 @@ namespace platform {
 
 namespace {
 
-QString Tr(const char* text) {
-    return QCoreApplication::translate("platform::SaveFailure", text);
-}
+// The translation context of every text below.
+struct SaveFailures {
+    Q_DECLARE_TR_FUNCTIONS(SaveFailures)
+};
 
 }  // namespace
 
 QString SaveErrorReason(int error) {
     switch (error) {
         case EACCES:
-            return Tr("доступ запрещён");
+            return SaveFailures::tr("доступ запрещён");
         case EPERM:
-            return Tr("операция не позволена");
+            return SaveFailures::tr("операция не позволена");
         case EROFS:
-            return Tr("файловая система только для чтения");
+            return SaveFailures::tr("файловая система только для чтения");
         case ENOSPC:
-            return Tr("на диске нет места");
+            return SaveFailures::tr("на диске нет места");
         case EDQUOT:
-            return Tr("превышена дисковая квота");
+            return SaveFailures::tr("превышена дисковая квота");
         case EFBIG:
-            return Tr("файл слишком велик");
+            return SaveFailures::tr("файл слишком велик");
         case ENAMETOOLONG:
-            return Tr("слишком длинное имя файла");
+            return SaveFailures::tr("слишком длинное имя файла");
         case EISDIR:
-            return Tr("это папка");
+            return SaveFailures::tr("это папка");
         case ENOTDIR:
-            return Tr("часть пути — не папка");
+            return SaveFailures::tr("часть пути — не папка");
         case ENOENT:
-            return Tr("нет такого файла или папки");
+            return SaveFailures::tr("нет такого файла или папки");
         case ELOOP:
-            return Tr("слишком много символических ссылок");
+            return SaveFailures::tr("слишком много символических ссылок");
         case EIO:
-            return Tr("ошибка ввода-вывода");
+            return SaveFailures::tr("ошибка ввода-вывода");
         case ENOMEM:
-            return Tr("не хватает памяти");
+            return SaveFailures::tr("не хватает памяти");
         case EEXIST:
-            return Tr("файл уже существует");
+            return SaveFailures::tr("файл уже существует");
         case EBUSY:
-            return Tr("устройство или ресурс занят");
+            return SaveFailures::tr("устройство или ресурс занят");
         case ETXTBSY:
-            return Tr("файл занят");
+            return SaveFailures::tr("файл занят");
         case EINVAL:
-            return Tr("недопустимый аргумент");
+            return SaveFailures::tr("недопустимый аргумент");
         default:
             return QString::fromStdString(core::PrintableText(std::strerror(error)));
     }
@@ -61,40 +62,46 @@ QString SaveErrorReason(int error) {
 QString SaveFailureMessage(const core::SaveFailure& failure, const std::string& fileName,
                            SavedFile saved) {
     using core::SaveFailureKind;
-    const QString quoted = "«" + QString::fromStdString(core::PrintableText(fileName)) + "»";
-    const QString file = saved == SavedFile::Maze ? Tr("Файл лабиринта %1").arg(quoted)
-                                                  : Tr("Файл рисунка %1").arg(quoted);
+    const QString quoted =
+        SaveFailures::tr("«%1»").arg(QString::fromStdString(core::PrintableText(fileName)));
+    const QString file = saved == SavedFile::Maze
+                             ? SaveFailures::tr("Файл лабиринта %1").arg(quoted)
+                             : SaveFailures::tr("Файл рисунка %1").arg(quoted);
     const QString reason = SaveErrorReason(failure.error);
     QString what;
     switch (failure.kind) {
         case SaveFailureKind::ReadOnlyFile:
-            what = Tr("%1 доступен только для чтения, записать в него нельзя.").arg(file);
+            what = SaveFailures::tr("%1 доступен только для чтения, записать в него нельзя.")
+                       .arg(file);
             break;
         case SaveFailureKind::NotRegularFile:
-            what = Tr("%1 не сохранён: под этим именем не обычный файл.").arg(file);
+            what = SaveFailures::tr("%1 не сохранён: под этим именем не обычный файл.").arg(file);
             break;
         case SaveFailureKind::DiskFull:
-            what = Tr("%1 не сохранён: %2.").arg(file, reason);
+            what = SaveFailures::tr("%1 не сохранён: %2.").arg(file, reason);
             break;
         case SaveFailureKind::FolderNotWritable:
-            what = Tr("%1 не сохранён: в его папку нельзя записывать (%2).").arg(file, reason);
+            what = SaveFailures::tr("%1 не сохранён: в его папку нельзя записывать (%2).")
+                       .arg(file, reason);
             break;
         case SaveFailureKind::NameTooLong:
-            what = Tr("%1 не сохранён: слишком длинное имя.").arg(file);
+            what = SaveFailures::tr("%1 не сохранён: слишком длинное имя.").arg(file);
             break;
         case SaveFailureKind::UntrustedLink:
-            what = Tr("%1 не сохранён: это символическая ссылка, которую другой пользователь "
-                      "оставил в общей папке.")
+            what = SaveFailures::tr(
+                       "%1 не сохранён: это символическая ссылка, которую другой пользователь "
+                       "оставил в общей папке.")
                        .arg(file);
             break;
         case SaveFailureKind::Other:
-            what = failure.error == 0 ? Tr("%1 не сохранён.").arg(file)
-                                      : Tr("%1 не сохранён: %2.").arg(file, reason);
+            what = failure.error == 0 ? SaveFailures::tr("%1 не сохранён.").arg(file)
+                                      : SaveFailures::tr("%1 не сохранён: %2.").arg(file, reason);
             break;
     }
     return what + " " +
-           (failure.partlyWritten ? Tr("Файл перезаписывался на месте и мог остаться неполным.")
-                                  : Tr("Ничего не изменено."));
+           (failure.partlyWritten
+                ? SaveFailures::tr("Файл перезаписывался на месте и мог остаться неполным.")
+                : SaveFailures::tr("Ничего не изменено."));
 }
 
 void ShowSaveFailure(const core::SaveFailure& failure, const std::string& fileName,

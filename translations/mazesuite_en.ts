@@ -125,6 +125,125 @@
     </message>
 </context>
 <context>
+    <name>SaveFailures</name>
+    <message>
+        <source>доступ запрещён</source>
+        <translation>permission denied</translation>
+    </message>
+    <message>
+        <source>операция не позволена</source>
+        <translation>operation not permitted</translation>
+    </message>
+    <message>
+        <source>файловая система только для чтения</source>
+        <translation>read-only file system</translation>
+    </message>
+    <message>
+        <source>на диске нет места</source>
+        <translation>no space left on the disk</translation>
+    </message>
+    <message>
+        <source>превышена дисковая квота</source>
+        <translation>disk quota exceeded</translation>
+    </message>
+    <message>
+        <source>файл слишком велик</source>
+        <translation>file too large</translation>
+    </message>
+    <message>
+        <source>слишком длинное имя файла</source>
+        <translation>file name too long</translation>
+    </message>
+    <message>
+        <source>это папка</source>
+        <translation>it is a folder</translation>
+    </message>
+    <message>
+        <source>часть пути — не папка</source>
+        <translation>a part of the path is not a folder</translation>
+    </message>
+    <message>
+        <source>нет такого файла или папки</source>
+        <translation>no such file or folder</translation>
+    </message>
+    <message>
+        <source>слишком много символических ссылок</source>
+        <translation>too many levels of symbolic links</translation>
+    </message>
+    <message>
+        <source>ошибка ввода-вывода</source>
+        <translation>input/output error</translation>
+    </message>
+    <message>
+        <source>не хватает памяти</source>
+        <translation>out of memory</translation>
+    </message>
+    <message>
+        <source>файл уже существует</source>
+        <translation>file exists</translation>
+    </message>
+    <message>
+        <source>устройство или ресурс занят</source>
+        <translation>device or resource busy</translation>
+    </message>
+    <message>
+        <source>файл занят</source>
+        <translation>text file busy</translation>
+    </message>
+    <message>
+        <source>недопустимый аргумент</source>
+        <translation>invalid argument</translation>
+    </message>
+    <message>
+        <source>Файл лабиринта %1</source>
+        <translation>The maze file %1</translation>
+    </message>
+    <message>
+        <source>Файл рисунка %1</source>
+        <translation>The picture file %1</translation>
+    </message>
+    <message>
+        <source>%1 доступен только для чтения, записать в него нельзя.</source>
+        <translation>%1 is read-only and cannot be written.</translation>
+    </message>
+    <message>
+        <source>%1 не сохранён: под этим именем не обычный файл.</source>
+        <translation>%1 was not saved: that name is not a regular file.</translation>
+    </message>
+    <message>
+        <source>%1 не сохранён: %2.</source>
+        <translation>%1 was not saved: %2.</translation>
+    </message>
+    <message>
+        <source>%1 не сохранён: в его папку нельзя записывать (%2).</source>
+        <translation>%1 was not saved: its folder cannot be written to (%2).</translation>
+    </message>
+    <message>
+        <source>%1 не сохранён: слишком длинное имя.</source>
+        <translation>%1 was not saved: the name is too long.</translation>
+    </message>
+    <message>
+        <source>%1 не сохранён: это символическая ссылка, которую другой пользователь оставил в общей папке.</source>
+        <translation>%1 was not saved: it is a symbolic link that another user left in a shared folder.</translation>
+    </message>
+    <message>
+        <source>%1 не сохранён.</source>
+        <translation>%1 was not saved.</translation>
+    </message>
+    <message>
+        <source>Файл перезаписывался на месте и мог остаться неполным.</source>
+        <translation>The file was being overwritten in place and may be incomplete.</translation>
+    </message>
+    <message>
+        <source>Ничего не изменено.</source>
+        <translation>Nothing was changed.</translation>
+    </message>
+    <message>
+        <source>«%1»</source>
+        <translation>“%1”</translation>
+    </message>
+</context>
+<context>
     <name>delvemaze</name>
     <message>
         <source>Лабиринт Depth</source>

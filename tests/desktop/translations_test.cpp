@@ -9,13 +9,16 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QStringList>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 
 #include "Depth1.h"
 #include "Eller.h"
 #include "MazeFile.h"
+#include "SaveFailures.h"
 #include "SpinEdit.h"
 #include "Translations.h"
 #include "WindowHarness.h"
@@ -82,7 +85,7 @@ QStringList WindowTexts() {
 }
 
 // The boxes the windows show: a LOAD without the file in each window, a file
-// too large for the workbench, an odd size in delvemaze.
+// too large for the workbench, an odd size and a SAVE onto a folder in delvemaze.
 QStringList MessageTexts() {
     testing_support::WindowHarness harness;
     {
@@ -97,6 +100,11 @@ QStringList MessageTexts() {
         testing_support::WindowHarness::Click(depth.Button4);
         depth.SpinEdit1->SetValue(9);
         testing_support::WindowHarness::Click(depth.BtGo);
+        depth.SpinEdit1->SetValue(10);
+        testing_support::WindowHarness::Click(depth.BtGo);
+        std::filesystem::create_directory(core::kMazeFileName);
+        testing_support::WindowHarness::Click(depth.Button5);
+        std::filesystem::remove(core::kMazeFileName);
     }
     {
         rowmaze::TForm1 eller(1);
@@ -147,7 +155,40 @@ TEST_F(Translations, EveryTextOfTheThreeWindowsIsInTheLocalesLanguage) {
 TEST_F(Translations, EveryMessageBoxIsInTheLocalesLanguage) {
     platform::RemoveTranslations();
     const QStringList russian = MessageTexts();
-    ASSERT_EQ(russian.size(), 2 * 5);
+    ASSERT_EQ(russian.size(), 2 * 6);
     platform::InstallTranslations();
     ExpectInTheLocalesLanguage(MessageTexts(), russian);
+}
+
+namespace {
+
+// Every save failure the error box can tell, for a maze and for a picture,
+// with each system reason the box words itself and one it leaves to the system.
+QStringList SaveFailureTexts() {
+    using core::SaveFailureKind;
+    const SaveFailureKind kinds[] = {
+        SaveFailureKind::ReadOnlyFile, SaveFailureKind::NotRegularFile,
+        SaveFailureKind::DiskFull,     SaveFailureKind::FolderNotWritable,
+        SaveFailureKind::NameTooLong,  SaveFailureKind::UntrustedLink,
+        SaveFailureKind::Other,
+    };
+    const int reasons[] = {0,     EACCES,       EPERM,  EROFS,   ENOSPC,  EDQUOT,
+                           EFBIG, ENAMETOOLONG, EISDIR, ENOTDIR, ENOENT,  ELOOP,
+                           EIO,   ENOMEM,       EEXIST, EBUSY,   ETXTBSY, EINVAL};
+    QStringList texts;
+    for (const auto saved : {platform::SavedFile::Maze, platform::SavedFile::Picture})
+        for (const SaveFailureKind kind : kinds)
+            for (const int error : reasons)
+                for (const bool partly : {false, true})
+                    texts << platform::SaveFailureMessage({kind, error, partly}, "maze.txt", saved);
+    return texts;
+}
+
+}  // namespace
+
+TEST_F(Translations, EverySaveFailureIsInTheLocalesLanguage) {
+    platform::RemoveTranslations();
+    const QStringList russian = SaveFailureTexts();
+    platform::InstallTranslations();
+    ExpectInTheLocalesLanguage(SaveFailureTexts(), russian);
 }
