@@ -1,6 +1,7 @@
 #include "GrowingTree.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cctype>
 #include <charconv>
@@ -21,14 +22,16 @@ struct Spot {
 };
 
 // The active cells in the order they were added, each in a slot of its own. A
-// bit per slot marks the ones still active, and a Fenwick tree over the bit
-// counts of the 64-slot words finds the k-th of them. When the slots run out,
-// the active cells are packed to the front in the same order (the slots are
-// doubled first when more than three quarters are active), so packing costs a
-// constant per added cell and the slots stay a few times the active count, not
-// the maze's size: the tree is shallow and all of it stays in the nearest
-// cache. The tree covers a power of two of words, so its descent needs no
-// bounds check.
+// bit per slot marks the ones still active; a tree of four-way nodes over the
+// 64-slot words finds the k-th of them, each node holding how many active
+// cells lie in its first one, two and three children. The nodes are kept as a
+// heap (node n's children are 4n + 1 to 4n + 4), the words are its last row,
+// and the words are a power of four, so every descent takes the same number of
+// steps, each without a jump. When the slots run out the active cells are
+// packed to the front in the same order (the slots are grown fourfold first
+// when more than three quarters are active), so packing costs a constant per
+// added cell and the slots stay a few times the active count, not the maze's
+// size: the tree is shallow and all of it stays in the nearest cache.
 class ActiveCells {
   public:
     ActiveCells() { Grow(kFirstWords); }
@@ -47,16 +50,18 @@ class ActiveCells {
 
     // The slot of the k-th active cell, k from 1 to Count().
     std::size_t Kth(int k) const {
-        // Descend the tree to the last word whose predecessors hold fewer than k.
-        std::size_t word = 0;
-        for (std::size_t step = bits_.size() / 2; step > 0; step /= 2) {
-            const int count = wordCounts_[word + step];
-            // All ones when the k-th lies past this node (count < k, both at most
-            // the slots), by arithmetic rather than a jump.
-            const int past = (count - k) >> 31;
-            word += step & static_cast<std::size_t>(static_cast<std::ptrdiff_t>(past));
-            k -= count & past;
+        std::size_t node = 0;
+        for (int level = 0; level < levels_; ++level) {
+            const Node& before = nodes_[node];
+            // All ones for each of the first three children that the k-th lies past.
+            const int past1 = -static_cast<int>(before[1] < k);
+            const int past2 = -static_cast<int>(before[2] < k);
+            const int past3 = -static_cast<int>(before[3] < k);
+            k -= (before[1] & past1) + ((before[2] - before[1]) & past2) +
+                 ((before[3] - before[2]) & past3);
+            node = 4 * node + 1 + static_cast<std::size_t>(-(past1 + past2 + past3));
         }
+        const std::size_t word = node - nodes_.size();
         return word * 64 + static_cast<std::size_t>(core::SelectBit(bits_[word], k));
     }
 
@@ -77,33 +82,40 @@ class ActiveCells {
     }
 
   private:
+    // Active cells in a node's first child, first two and first three; [0] stays 0.
+    using Node = std::array<int, 4>;
     static constexpr std::size_t kFirstWords = 4;
 
+    // Makes room for `words` words, a power of four, and empties the tree.
     void Grow(std::size_t words) {
         cells_.resize(words * 64);
         bits_.resize(words, 0);
-        wordCounts_.resize(words + 2, 0);
-        levels_ = std::countr_zero(words) + 1;
+        nodes_.assign((words - 1) / 3, Node{});
+        levels_ = std::countr_zero(words) / 2;
     }
 
-    // Adds delta to the counts on the word's path up the tree. The path is walked
-    // a fixed number of times, as deep as the tree, so the loop's end is always
-    // foreseen; steps past the root land on the spare node after it.
+    // Adds delta to the counts of the word's ancestors that lie before it.
     void ChangeWord(std::size_t word, int delta) {
-        const std::size_t spare = bits_.size() + 1;
-        std::size_t i = word + 1;
+        std::size_t node = nodes_.size() + word;
         for (int level = 0; level < levels_; ++level) {
-            wordCounts_[i] += delta;
-            i = std::min(i + (i & (~i + 1)), spare);
+            const std::size_t child = (node - 1) % 4;
+            node = (node - 1) / 4;
+            Node& before = nodes_[node];
+            before[1] += delta & -static_cast<int>(child < 1);
+            before[2] += delta & -static_cast<int>(child < 2);
+            before[3] += delta & -static_cast<int>(child < 3);
         }
         count_ += delta;
     }
 
     // Moves the active cells to slots 0..Count() - 1 in their order and rebuilds
-    // the bits and the tree; doubles the slots first if more than three quarters are
-    // taken.
+    // the bits and the tree; grows the slots fourfold first if more than three
+    // quarters are taken.
     void Pack() {
-        if (4 * static_cast<std::size_t>(count_) > 3 * cells_.size()) Grow(2 * bits_.size());
+        if (4 * static_cast<std::size_t>(count_) > 3 * cells_.size())
+            Grow(4 * bits_.size());
+        else
+            nodes_.assign(nodes_.size(), Node{});
         std::size_t to = 0;
         for (std::size_t word = 0; word < bits_.size(); ++word)
             for (std::uint64_t bits = bits_[word]; bits != 0; bits &= bits - 1)
@@ -112,24 +124,20 @@ class ActiveCells {
         for (std::size_t word = 0; word < bits_.size(); ++word)
             bits_[word] = word < full ? ~std::uint64_t{0} : 0;
         if (to % 64 != 0) bits_[full] = (std::uint64_t{1} << (to % 64)) - 1;
-        // The tree from the word counts in one pass: each node adds itself to its parent.
-        const std::size_t words = bits_.size();
-        for (std::size_t i = 1; i <= words; ++i)
-            wordCounts_[i] = std::popcount(bits_[i - 1]);
-        for (std::size_t i = 1; i <= words; ++i)
-            if (const std::size_t parent = i + (i & (~i + 1)); parent <= words)
-                wordCounts_[parent] += wordCounts_[i];
+        count_ = 0;
+        for (std::size_t word = 0; word * 64 < to; ++word)
+            ChangeWord(word, std::popcount(bits_[word]));
         added_ = to;
         topWord_ = to > 0 ? (to - 1) / 64 : 0;
     }
 
     std::vector<Spot> cells_;
     std::vector<std::uint64_t> bits_;
-    std::vector<int> wordCounts_;  // Fenwick tree, 1-based, over the words' bit counts
-    std::size_t topWord_ = 0;      // the newest word added to, at or above the newest active slot
+    std::vector<Node> nodes_;  // the tree above the words, root first
+    int levels_ = 0;           // the tree's depth: the words are 4^levels_
+    std::size_t topWord_ = 0;  // the newest word added to, at or above the newest active slot
     std::size_t added_ = 0;
     int count_ = 0;
-    int levels_ = 0;  // the length of the longest path up the tree
 };
 
 // The side a step in direction d (east, north, west, south) opens: the West or
