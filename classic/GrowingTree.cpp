@@ -22,16 +22,18 @@ struct Spot {
 };
 
 // The active cells in the order they were added, each in a slot of its own. A
-// bit per slot marks the ones still active; a tree of four-way nodes over the
-// 64-slot words finds the k-th of them, each node holding how many active
-// cells lie in its first one, two and three children. The nodes are kept as a
-// heap (node n's children are 4n + 1 to 4n + 4), the words are its last row,
-// and the words are a power of four, so every descent takes the same number of
-// steps, each without a jump. When the slots run out the active cells are
-// packed to the front in the same order (the slots are grown fourfold first
-// when more than three quarters are active), so packing costs a constant per
-// added cell and the slots stay a few times the active count, not the maze's
-// size: the tree is shallow and all of it stays in the nearest cache.
+// bit per slot marks the ones still active, and each 64-slot word keeps its
+// running byte counts beside it for the select within the word. A tree of
+// four-way nodes over the words finds the k-th active cell, each node holding
+// how many active cells lie in its first one, two and three children. The
+// nodes are kept as a heap (node n's children are 4n + 1 to 4n + 4), the words
+// are its last row, and the words are a power of four, so every descent takes
+// the same number of steps, each without a jump. When the slots run out the
+// active cells are packed to the front in the same order (the slots are grown
+// fourfold first when more than three quarters are active), so packing costs
+// a constant per added cell and the slots stay a few times the active count,
+// not the maze's size: the tree is shallow and all of it stays in the nearest
+// cache.
 class ActiveCells {
   public:
     ActiveCells() { Grow(kFirstWords); }
@@ -43,6 +45,7 @@ class ActiveCells {
         cells_[added_] = cell;
         const std::size_t word = added_ / 64;
         bits_[word] |= std::uint64_t{1} << (added_ % 64);
+        running_[word] += kOnesFrom[added_ % 64 / 8];
         topWord_ = word;
         ++added_;
         ChangeWord(word, 1);
@@ -62,7 +65,8 @@ class ActiveCells {
             node = 4 * node + 1 + static_cast<std::size_t>(-(past1 + past2 + past3));
         }
         const std::size_t word = node - nodes_.size();
-        return word * 64 + static_cast<std::size_t>(core::SelectBit(bits_[word], k));
+        return word * 64 +
+               static_cast<std::size_t>(core::SelectBit(bits_[word], running_[word], k));
     }
 
     // The slot of the newest active cell, the same as Kth(Count()); Count() > 0.
@@ -78,6 +82,7 @@ class ActiveCells {
     void Remove(std::size_t slot) {
         const std::size_t word = slot / 64;
         bits_[word] &= ~(std::uint64_t{1} << (slot % 64));
+        running_[word] -= kOnesFrom[slot % 64 / 8];
         ChangeWord(word, -1);
     }
 
@@ -85,11 +90,16 @@ class ActiveCells {
     // Active cells in a node's first child, first two and first three; [0] stays 0.
     using Node = std::array<int, 4>;
     static constexpr std::size_t kFirstWords = 4;
+    // kOnesFrom[b]: a one in byte b and every byte above it, for the running counts.
+    static constexpr std::uint64_t kOnesFrom[8] = {
+        0x0101010101010101u, 0x0101010101010100u, 0x0101010101010000u, 0x0101010101000000u,
+        0x0101010100000000u, 0x0101010000000000u, 0x0101000000000000u, 0x0100000000000000u};
 
     // Makes room for `words` words, a power of four, and empties the tree.
     void Grow(std::size_t words) {
         cells_.resize(words * 64);
         bits_.resize(words, 0);
+        running_.resize(words, 0);
         nodes_.assign((words - 1) / 3, Node{});
         levels_ = std::countr_zero(words) / 2;
     }
@@ -124,6 +134,8 @@ class ActiveCells {
         for (std::size_t word = 0; word < bits_.size(); ++word)
             bits_[word] = word < full ? ~std::uint64_t{0} : 0;
         if (to % 64 != 0) bits_[full] = (std::uint64_t{1} << (to % 64)) - 1;
+        for (std::size_t word = 0; word < bits_.size(); ++word)
+            running_[word] = core::RunningByteCounts(bits_[word]);
         count_ = 0;
         for (std::size_t word = 0; word * 64 < to; ++word)
             ChangeWord(word, std::popcount(bits_[word]));
@@ -133,8 +145,9 @@ class ActiveCells {
 
     std::vector<Spot> cells_;
     std::vector<std::uint64_t> bits_;
-    std::vector<Node> nodes_;  // the tree above the words, root first
-    int levels_ = 0;           // the tree's depth: the words are 4^levels_
+    std::vector<std::uint64_t> running_;  // core::RunningByteCounts of each word, kept up to date
+    std::vector<Node> nodes_;             // the tree above the words, root first
+    int levels_ = 0;                      // the tree's depth: the words are 4^levels_
     std::size_t topWord_ = 0;  // the newest word added to, at or above the newest active slot
     std::size_t added_ = 0;
     int count_ = 0;
@@ -146,6 +159,24 @@ constexpr int kSideX[4] = {1, 0, 0, 0};
 constexpr int kSideY[4] = {0, 0, 0, 1};
 constexpr std::uint8_t core::MazeCell::*kSide[4] = {&core::MazeCell::West, &core::MazeCell::North,
                                                     &core::MazeCell::West, &core::MazeCell::North};
+
+// For a set of directions as bits (bit d for direction d): how many there are,
+// and the k-th of them in the order east, north, west, south.
+constexpr auto kOpenCount = [] {
+    std::array<int, 16> count{};
+    for (unsigned open = 0; open < 16; ++open)
+        count[open] = std::popcount(open);
+    return count;
+}();
+constexpr auto kOpenDirection = [] {
+    std::array<std::array<int, 4>, 16> direction{};
+    for (unsigned open = 0; open < 16; ++open) {
+        int k = 0;
+        for (int d = 0; d < 4; ++d)
+            if (open >> d & 1u) direction[open][static_cast<std::size_t>(k++)] = d;
+    }
+    return direction;
+}();
 
 struct Grower {
     // The visited marks on a grid one cell larger on every side, its border
@@ -166,18 +197,15 @@ struct Grower {
     // Grows from a cell: opens the way into a random unvisited neighbour and
     // moves `cell` there, or gives false when there is none.
     bool GrowFrom(Spot& cell) {
-        const std::uint8_t* around = visited.data() + Mark(cell);
-        int unvisited[4];
-        int n = 0;
-        for (int d = 0; d < 4; ++d) {
-            unvisited[n] = d;
-            n += around[offsets[d]] == 0;
-        }
-        if (n == 0) return false;
-        const int d = unvisited[random.Random(n)];
+        std::uint8_t* const at = visited.data() + Mark(cell);
+        // Bit d set where the neighbour in direction d is unvisited.
+        const unsigned open = (at[offsets[0]] ^ 1u) | (at[offsets[1]] ^ 1u) << 1 |
+                              (at[offsets[2]] ^ 1u) << 2 | (at[offsets[3]] ^ 1u) << 3;
+        if (open == 0) return false;
+        const int d = kOpenDirection[open][random.Random(kOpenCount[open])];
         grid(cell.x + kSideX[d], cell.y + kSideY[d]).*kSide[d] = 0;
         cell = {cell.x + core::DirX[d], cell.y + core::DirY[d]};
-        visited[static_cast<std::size_t>(Mark(cell))] = 1;
+        at[offsets[d]] = 1;
         return true;
     }
 

@@ -22,16 +22,21 @@ inline constexpr auto kSelectInByte = [] {
 
 }  // namespace bit_select_detail
 
-// The position (0..63) of the k-th set bit of `bits`, counting from bit 0; k
-// from 1 to the bit count of `bits`. Without branches: running byte counts find
-// the byte, a table the bit in it.
-inline int SelectBit(std::uint64_t bits, int k) {
-    constexpr std::uint64_t kOnes = 0x0101010101010101u;
-    constexpr std::uint64_t kHighBits = 0x8080808080808080u;
+// Byte i of the result: how many bits of `bits` are set in its bytes 0..i.
+inline std::uint64_t RunningByteCounts(std::uint64_t bits) {
     std::uint64_t counts = bits - ((bits >> 1) & 0x5555555555555555u);
     counts = (counts & 0x3333333333333333u) + ((counts >> 2) & 0x3333333333333333u);
     counts = (counts + (counts >> 4)) & 0x0F0F0F0F0F0F0F0Fu;
-    const std::uint64_t running = counts * kOnes;  // byte i: bits set in bytes 0..i
+    return counts * 0x0101010101010101u;
+}
+
+// The position (0..63) of the k-th set bit of `bits`, counting from bit 0; k
+// from 1 to the bit count of `bits`; `running` is RunningByteCounts(bits), for
+// callers that keep it at hand. Without branches: the running counts find the
+// byte, a table the bit in it.
+inline int SelectBit(std::uint64_t bits, std::uint64_t running, int k) {
+    constexpr std::uint64_t kOnes = 0x0101010101010101u;
+    constexpr std::uint64_t kHighBits = 0x8080808080808080u;
     // Each byte of `below` has its high bit set where the running count is under k.
     const std::uint64_t below =
         ((static_cast<std::uint64_t>(k - 1) * kOnes | kHighBits) - running) & kHighBits;
@@ -40,6 +45,11 @@ inline int SelectBit(std::uint64_t bits, int k) {
     const auto inByte = static_cast<std::size_t>((bits >> (8 * byte)) & 0xFF);
     return 8 * byte +
            bit_select_detail::kSelectInByte[inByte][static_cast<std::size_t>(k - 1 - before)];
+}
+
+// The same, counting the bytes' bits first.
+inline int SelectBit(std::uint64_t bits, int k) {
+    return SelectBit(bits, RunningByteCounts(bits), k);
 }
 
 }  // namespace core

@@ -1,4 +1,4 @@
-// The k-th set bit of a word, against a bit-by-bit count.
+// The k-th set bit of a word and its bytes' running counts, against counting bit by bit.
 #include <gtest/gtest.h>
 
 #include <bit>
@@ -18,8 +18,9 @@ int SlowSelect(std::uint64_t bits, int k) {
 
 }  // namespace
 
-TEST(BitSelect, FindsEveryRankInEdgeAndRandomWords) {
+TEST(BitSelect, CountsBytesAndFindsEveryRankInEdgeAndRandomWords) {
     std::vector<std::uint64_t> words = {
+        0u,
         1u,
         std::uint64_t{1} << 63,
         ~std::uint64_t{0},
@@ -39,6 +40,12 @@ TEST(BitSelect, FindsEveryRankInEdgeAndRandomWords) {
         words.push_back(i % 2 == 0 ? a & b : a | b);
     }
     for (std::uint64_t bits : words) {
+        const std::uint64_t running = core::RunningByteCounts(bits);
+        for (int byte = 0; byte < 8; ++byte)
+            ASSERT_EQ(
+                running >> (8 * byte) & 0xFF,
+                std::popcount(byte == 7 ? bits : bits & ((std::uint64_t{1} << (8 * byte + 8)) - 1)))
+                << std::hex << bits << std::dec << " byte " << byte;
         if (bits == 0) continue;
         for (int k = 1; k <= std::popcount(bits); ++k)
             ASSERT_EQ(core::SelectBit(bits, k), SlowSelect(bits, k))
