@@ -9,8 +9,9 @@ namespace core {
 
 namespace bit_select_detail {
 
-// kSelectInByte[b][r]: the position of the (r + 1)-th set bit of byte b.
-inline constexpr auto kSelectInByte = [] {
+// kSelectInByte[b][r]: the position of the (r + 1)-th set bit of byte b. Not inline:
+// each file gets its own copy, which it reaches without going through a table of addresses.
+constexpr auto kSelectInByte = [] {
     std::array<std::array<std::uint8_t, 8>, 256> table{};
     for (unsigned byte = 0; byte < 256; ++byte) {
         int rank = 0;
