@@ -11,6 +11,7 @@
 #include "GridView.h"
 #include "MazeFile.h"
 #include "PathSearch.h"
+#include "PictureCommands.h"
 #include "SaveFailures.h"
 #include "WindowKit.h"
 
@@ -74,6 +75,10 @@ TForm1::TForm1(std::optional<std::uint32_t> fixedSeed, QWidget* parent)
     platform::BuildControls<TForm1>(*this, kControls);
     platform::SetTabOrder({BtGo, BtChemin, SpinEdit1, SpinEdit2, Button4, Button5, Button6});
     FormCreate();
+    platform::AddPictureCommands(this, Laby, "delvemaze", [this] {
+        return MazeReady ? std::optional(platform::MazeSize{State->MazeWidth, State->MazeHeight})
+                         : std::nullopt;
+    });
 }
 
 TForm1::~TForm1() = default;

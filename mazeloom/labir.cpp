@@ -13,6 +13,7 @@
 #include "KruskalGenerator.h"
 #include "MazeFile.h"
 #include "PathSearch.h"
+#include "PictureCommands.h"
 #include "PrimGenerator.h"
 #include "SaveFailures.h"
 #include "SpinEdit.h"
@@ -85,6 +86,11 @@ TForm1::TForm1(std::optional<std::uint32_t> fixedSeed, QWidget* parent)
     platform::SetTabOrder({Button1, Button2, Button3, Button7, Button8, Button4, Button5, Button6,
                            SpinEdit1, SpinEdit2});
     FormCreate();
+    platform::AddPictureCommands(this, Screen, "mazeloom", [this] {
+        return CommandsBlocked() || !MazeReady
+                   ? std::nullopt
+                   : std::optional(platform::MazeSize{HeldWidth, HeldHeight});
+    });
 }
 
 void TForm1::FormCreate() {

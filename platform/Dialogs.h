@@ -1,8 +1,13 @@
-// Modal message boxes, routed through one replaceable function so tests can see them.
+// Modal message boxes, the print dialog and the file dialog for saving, each
+// routed through one replaceable function so tests can see and answer them.
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <functional>
+
+class QPrinter;
+class QWidget;
 
 namespace platform {
 
@@ -22,5 +27,33 @@ void ShowError(const QString& text);
 // Replaces what shows the boxes; returns the previous handler. An empty
 // handler restores the real modal boxes.
 MessageHandler SetMessageHandler(MessageHandler handler);
+
+// The desktop's print dialog over `printer`: true when the user chose to
+// print, the printer then set up as chosen (a printer, or a PDF file).
+bool AskPrinter(QPrinter& printer, QWidget* parent);
+using PrintDialogHandler = std::function<bool(QPrinter& printer, QWidget* parent)>;
+// Replaces what AskPrinter shows; returns the previous handler. Empty restores
+// the real dialog.
+PrintDialogHandler SetPrintDialogHandler(PrintDialogHandler handler);
+
+// What the file dialog for saving asks: its caption, the name it offers and
+// its filters ("… (*.png)").
+struct SaveFileQuestion {
+    QString caption;
+    QString name;
+    QStringList filters;
+};
+// The name chosen (empty when the dialog was cancelled) and the index of the
+// filter that was chosen with it.
+struct SaveFileAnswer {
+    QString path;
+    int filter = 0;
+};
+SaveFileAnswer AskSaveFileName(const SaveFileQuestion& question, QWidget* parent);
+using SaveFileDialogHandler =
+    std::function<SaveFileAnswer(const SaveFileQuestion& question, QWidget* parent)>;
+// Replaces what AskSaveFileName shows; returns the previous handler. Empty
+// restores the real dialog.
+SaveFileDialogHandler SetSaveFileDialogHandler(SaveFileDialogHandler handler);
 
 }  // namespace platform

@@ -1,9 +1,10 @@
-// A widget that shows a canvas of its own size and repaints what changes on it.
+// A widget that shows a canvas of its own size and repaints what changes on it;
+// the canvas keeps what was drawn, for the picture commands.
 #pragma once
 
 #include <QWidget>
 
-#include "QtCanvas.h"
+#include "RecordedCanvas.h"
 
 namespace platform {
 
@@ -12,15 +13,15 @@ class ImageView : public QWidget {
   public:
     ImageView(int width, int height, QWidget* parent = nullptr);
 
-    QtCanvas& Canvas() { return canvas_; }
-    const QtCanvas& Canvas() const { return canvas_; }
+    RecordedCanvas& Canvas() { return canvas_; }
+    const RecordedCanvas& Canvas() const { return canvas_; }
     QSize sizeHint() const override { return canvas_.Image().size(); }
 
   protected:
     void paintEvent(QPaintEvent* event) override;
 
   private:
-    QtCanvas canvas_;
+    RecordedCanvas canvas_;
 };
 
 }  // namespace platform

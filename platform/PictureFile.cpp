@@ -56,6 +56,7 @@ core::SaveResult SavePicture(const std::string& path, PictureFormat format, QSiz
         svg.setOutputDevice(&buffer);
         svg.setSize(size);
         svg.setViewBox(QRect(QPoint(0, 0), size));
+        svg.setResolution(96);  // one unit is one CSS pixel, as a browser shows it
         if (!Paint(svg, draw)) return NotEncoded();
     } else {
         QPdfWriter pdf(&buffer);

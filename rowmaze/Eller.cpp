@@ -6,6 +6,7 @@
 #include "EllerSolve.h"
 #include "ImageView.h"
 #include "MazeFile.h"
+#include "PictureCommands.h"
 #include "RowFile.h"
 #include "RowView.h"
 #include "SaveFailures.h"
@@ -75,6 +76,11 @@ TForm1::TForm1(std::optional<std::uint32_t> seed, QWidget* parent)
     platform::SetTabOrder({Button1, Button2, Button3, SpinEdit1, SpinEdit2, Button4, Button5});
     Button1->setFocus();
     FormCreate();
+    platform::AddPictureCommands(this, DrawingArea, "rowmaze", [this] {
+        return rowmaze::HasMaze(state_)
+                   ? std::optional(platform::MazeSize{state_.MazeWidth, state_.MazeHeight})
+                   : std::nullopt;
+    });
 }
 
 void TForm1::FormCreate() {

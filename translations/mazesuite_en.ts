@@ -288,6 +288,41 @@
     </message>
 </context>
 <context>
+    <name>platform::PictureCommands</name>
+    <message>
+        <source>%1, лабиринт %2 × %3</source>
+        <translation>%1, maze %2 × %3</translation>
+    </message>
+    <message>
+        <source>Рисунок не напечатан: принтер не удалось подготовить.</source>
+        <translation>The picture was not printed: the printer could not be made ready.</translation>
+    </message>
+    <message>
+        <source>Сохранить рисунок</source>
+        <translation>Save Picture</translation>
+    </message>
+    <message>
+        <source>Рисунок PNG (*.png)</source>
+        <translation>PNG picture (*.png)</translation>
+    </message>
+    <message>
+        <source>Рисунок SVG (*.svg)</source>
+        <translation>SVG picture (*.svg)</translation>
+    </message>
+    <message>
+        <source>Печать…</source>
+        <translation>Print…</translation>
+    </message>
+    <message>
+        <source>Сохранить рисунок…</source>
+        <translation>Save picture…</translation>
+    </message>
+    <message>
+        <source>Копировать рисунок</source>
+        <translation>Copy picture</translation>
+    </message>
+</context>
+<context>
     <name>rowmaze</name>
     <message>
         <source>Эллер</source>

@@ -3,6 +3,7 @@
 // locale (--env=LC_ALL=...); the expected language follows from LC_ALL.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QLocale>
@@ -72,7 +73,16 @@ TEST_F(Translations, TheSystemLocaleChoosesTheProgramsAndQtsTexts) {
 
 namespace {
 
-// Every text a window shows: its title, then its labels' and buttons' captions.
+// The commands of a window's menus, in order.
+QStringList ActionTexts(const QWidget& form) {
+    QStringList texts;
+    for (const QAction* action : form.actions())
+        texts << action->text();
+    return texts;
+}
+
+// Every text a window shows: its title, its labels' and buttons' captions, its
+// menu's commands.
 template <class Form>
 QStringList WindowTexts() {
     Form form(1);
@@ -81,7 +91,7 @@ QStringList WindowTexts() {
         texts << label->text();
     for (const QPushButton* button : form.template findChildren<QPushButton*>())
         texts << button->text();
-    return texts;
+    return texts + ActionTexts(form);
 }
 
 // The boxes the windows show: a LOAD without the file in each window, a file
@@ -150,6 +160,32 @@ TEST_F(Translations, EveryTextOfTheThreeWindowsIsInTheLocalesLanguage) {
     ExpectWindowInTheLocalesLanguage<mazeloom::TForm1>();
     ExpectWindowInTheLocalesLanguage<delvemaze::TForm1>();
     ExpectWindowInTheLocalesLanguage<rowmaze::TForm1>();
+}
+
+TEST_F(Translations, ThePictureCommandsAndTheirFileDialogAreInTheLocalesLanguage) {
+    platform::InstallTranslations();
+    const bool english = Expected() == Language::English;
+    const QStringList commands =
+        english ? QStringList{"Print…", "Save picture…", "Copy picture"}
+                : QStringList{"Печать…", "Сохранить рисунок…", "Копировать рисунок"};
+    EXPECT_EQ(ActionTexts(mazeloom::TForm1(1)), commands);
+    EXPECT_EQ(ActionTexts(delvemaze::TForm1(1)), commands);
+    EXPECT_EQ(ActionTexts(rowmaze::TForm1(1)), commands);
+
+    testing_support::WindowHarness harness;
+    platform::SaveFileQuestion asked;
+    harness.saveAnswer = [&](const platform::SaveFileQuestion& question) {
+        asked = question;
+        return platform::SaveFileAnswer{};
+    };
+    rowmaze::TForm1 form(1);
+    testing_support::WindowHarness::Click(form.Button1);
+    form.actions().at(1)->trigger();
+    EXPECT_EQ(asked.caption, english ? "Save Picture" : "Сохранить рисунок");
+    const QStringList filters = english ? QStringList{"PNG picture (*.png)", "SVG picture (*.svg)"}
+                                        : QStringList{"Рисунок PNG (*.png)", "Рисунок SVG (*.svg)"};
+    EXPECT_EQ(asked.filters, filters);
+    EXPECT_EQ(asked.name, "rowmaze.png");
 }
 
 TEST_F(Translations, EveryMessageBoxIsInTheLocalesLanguage) {

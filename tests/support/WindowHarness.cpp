@@ -17,12 +17,23 @@ WindowHarness::WindowHarness() : previousDir_(QDir::currentPath()) {
         [this](platform::MessageKind kind, const QString& caption, const QString& text) {
             shown.push_back({kind, caption, text});
         });
+    previousPrint_ = platform::SetPrintDialogHandler([this](QPrinter& printer, QWidget*) {
+        ++printDialogs;
+        return printAnswer && printAnswer(printer);
+    });
+    previousSave_ = platform::SetSaveFileDialogHandler(
+        [this](const platform::SaveFileQuestion& question, QWidget*) {
+            ++saveDialogs;
+            return saveAnswer ? saveAnswer(question) : platform::SaveFileAnswer{};
+        });
     previousEnd_ = platform::SetEndAction([this] { ++endRequests; });
     platform::ResetEndRequest();
 }
 
 WindowHarness::~WindowHarness() {
     platform::SetMessageHandler(previousHandler_);
+    platform::SetPrintDialogHandler(previousPrint_);
+    platform::SetSaveFileDialogHandler(previousSave_);
     platform::SetEndAction(previousEnd_);
     platform::ResetEndRequest();
     QDir::setCurrent(previousDir_);

@@ -1,11 +1,13 @@
 // What every window test sets up around its window: a working directory of its
 // own (the programs read and write their maze file there), the message boxes
-// the window shows, and its requests to end the program.
+// the window shows, its print and file dialogs (never shown: answered here),
+// and its requests to end the program.
 #pragma once
 
 #include <QPushButton>
 #include <QString>
 #include <QTemporaryDir>
+#include <functional>
 #include <vector>
 
 #include "Application.h"
@@ -37,11 +39,21 @@ class WindowHarness {
     std::vector<Shown> shown;  // the boxes shown, in order
     int endRequests = 0;       // how often the program asked to end
 
+    // The print dialog's answer: sets the printer up and says whether to
+    // print; cancelled when empty.
+    std::function<bool(QPrinter&)> printAnswer;
+    // The file dialog's answer; cancelled when empty.
+    std::function<platform::SaveFileAnswer(const platform::SaveFileQuestion&)> saveAnswer;
+    int printDialogs = 0;  // how often each dialog was asked for
+    int saveDialogs = 0;
+
   private:
     QTemporaryDir dir_;
     QString previousDir_;
     bool ready_ = false;
     platform::MessageHandler previousHandler_;
+    platform::PrintDialogHandler previousPrint_;
+    platform::SaveFileDialogHandler previousSave_;
     platform::EndAction previousEnd_;
 };
 

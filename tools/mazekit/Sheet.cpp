@@ -117,7 +117,8 @@ void DrawMaze(QPainter& painter, const SheetSetup& setup, const MazePlacement& p
     painter.save();
     painter.translate(place.origin);
     painter.scale(place.cell / kCellUnits, place.cell / kCellUnits);
-    PainterCanvas canvas(painter, maze.width * kCellUnits + 1, maze.height * kCellUnits + 1);
+    platform::PainterCanvas canvas(painter, maze.width * kCellUnits + 1,
+                                   maze.height * kCellUnits + 1);
     core::ShowMaze(canvas, maze.grid, maze.width, maze.height, kCellUnits, 0);
     DrawEntranceAndExit(canvas, setup, maze);
     if (answer) {

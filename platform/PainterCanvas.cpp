@@ -6,15 +6,15 @@
 
 #include "QtCanvas.h"
 
-namespace mazekit {
+namespace platform {
 
-PainterCanvas::PainterCanvas(QPainter& painter, int width, int height)
-    : painter_(painter), width_(width), height_(height) {}
+PainterCanvas::PainterCanvas(QPainter& painter, int width, int height, ColourMap colours)
+    : painter_(painter), width_(width), height_(height), colours_(colours ? colours : ToQColor) {}
 
 // Pen and brush are handed to the painter only when they change: a vector
 // writer may start a new group for every change of state.
 void PainterCanvas::UsePen() {
-    const QColor colour = platform::ToQColor(pen_);
+    const QColor colour = colours_(pen_);
     const QPen& current = painter_.pen();
     if (current.style() == Qt::SolidLine && current.color() == colour &&
         current.capStyle() == Qt::FlatCap && current.width() == 1)
@@ -27,7 +27,7 @@ void PainterCanvas::UsePen() {
 }
 
 void PainterCanvas::UseBrush() {
-    const QColor colour = platform::ToQColor(brush_);
+    const QColor colour = colours_(brush_);
     const QBrush& current = painter_.brush();
     if (current.style() == Qt::SolidPattern && current.color() == colour) return;
     painter_.setBrush(colour);
@@ -36,7 +36,7 @@ void PainterCanvas::UseBrush() {
 void PainterCanvas::FillRect(const canvas::Rect& box) {
     if (box.Right <= box.Left || box.Bottom <= box.Top) return;
     painter_.fillRect(QRect(box.Left, box.Top, box.Right - box.Left, box.Bottom - box.Top),
-                      platform::ToQColor(brush_));
+                      colours_(brush_));
 }
 
 void PainterCanvas::Rectangle(int left, int top, int right, int bottom) {
@@ -70,11 +70,13 @@ void PainterCanvas::Ellipse(int left, int top, int right, int bottom) {
 
 void PainterCanvas::CopyRect(const canvas::Rect& to, const canvas::Canvas& source,
                              const canvas::Rect& from) {
-    const auto* image = dynamic_cast<const platform::QtCanvas*>(&source);
+    const auto* image = dynamic_cast<const QtCanvas*>(&source);
     if (!image) return;
-    painter_.drawImage(QRect(to.Left, to.Top, to.Right - to.Left, to.Bottom - to.Top),
-                       image->Image(),
-                       QRect(from.Left, from.Top, from.Right - from.Left, from.Bottom - from.Top));
+    // The source's image is in device pixels.
+    const int left = image->ToDevice(from.Left), top = image->ToDevice(from.Top);
+    painter_.drawImage(
+        QRect(to.Left, to.Top, to.Right - to.Left, to.Bottom - to.Top), image->Image(),
+        QRect(left, top, image->ToDevice(from.Right) - left, image->ToDevice(from.Bottom) - top));
 }
 
-}  // namespace mazekit
+}  // namespace platform
