@@ -1,84 +1,219 @@
 #include "GrowingTree.h"
 
+#include <algorithm>
+#include <array>
 #include <bit>
 #include <cctype>
 #include <charconv>
+#include <cstddef>
+#include <cstdint>
 #include <vector>
 
+#include "BitSelect.h"
 #include "GridSteps.h"
 
 namespace classic {
 
 namespace {
 
-// The active cells in the order they were added: each cell takes the next
-// slot once, and a Fenwick tree over the slots finds the k-th one still active.
+// A cell by its coordinates, kept whole so growing from it needs no division.
+struct Spot {
+    int x, y;
+};
+
+// The active cells in the order they were added, each in a slot of its own. A
+// bit per slot marks the ones still active, and each 64-slot word keeps its
+// running byte counts beside it for the select within the word. A tree of
+// four-way nodes over the words finds the k-th active cell, each node holding
+// how many active cells lie in its first one, two and three children. The
+// nodes are kept as a heap (node n's children are 4n + 1 to 4n + 4), the words
+// are its last row, and the words are a power of four, so every descent takes
+// the same number of steps, each without a jump. When the slots run out the
+// active cells are packed to the front in the same order (the slots are grown
+// fourfold first when more than three quarters are active), so packing costs
+// a constant per added cell and the slots stay a few times the active count,
+// not the maze's size: the tree is shallow and all of it stays in the nearest
+// cache.
 class ActiveCells {
   public:
-    explicit ActiveCells(std::size_t slots)
-        : cells_(slots), tree_(slots + 1, 0), top_(std::bit_floor(slots)) {}
+    ActiveCells() { Grow(kFirstWords); }
 
     int Count() const { return count_; }
 
-    void Add(std::size_t cell) {
+    void Add(Spot cell) {
+        if (added_ == cells_.size()) Pack();
         cells_[added_] = cell;
-        Change(added_++, 1);
+        const std::size_t word = added_ / 64;
+        bits_[word] |= std::uint64_t{1} << (added_ % 64);
+        running_[word] += kOnesFrom[added_ % 64 / 8];
+        topWord_ = word;
+        ++added_;
+        ChangeWord(word, 1);
     }
 
     // The slot of the k-th active cell, k from 1 to Count().
     std::size_t Kth(int k) const {
-        std::size_t slot = 0;  // one-based position reached so far
-        for (std::size_t step = top_; step > 0; step >>= 1)
-            if (slot + step < tree_.size() && tree_[slot + step] < k) {
-                slot += step;
-                k -= tree_[slot];
-            }
-        return slot;
+        std::size_t node = 0;
+        for (int level = 0; level < levels_; ++level) {
+            const Node& before = nodes_[node];
+            // All ones for each of the first three children that the k-th lies past.
+            const int past1 = -static_cast<int>(before[1] < k);
+            const int past2 = -static_cast<int>(before[2] < k);
+            const int past3 = -static_cast<int>(before[3] < k);
+            k -= (before[1] & past1) + ((before[2] - before[1]) & past2) +
+                 ((before[3] - before[2]) & past3);
+            node = 4 * node + 1 + static_cast<std::size_t>(-(past1 + past2 + past3));
+        }
+        const std::size_t word = node - nodes_.size();
+        return word * 64 +
+               static_cast<std::size_t>(core::SelectBit(bits_[word], running_[word], k));
     }
 
-    std::size_t CellAt(std::size_t slot) const { return cells_[slot]; }
-    void Remove(std::size_t slot) { Change(slot, -1); }
+    // The slot of the newest active cell, the same as Kth(Count()); Count() > 0.
+    std::size_t Newest() {
+        // Removals leave topWord_ where it was; it steps down past words they emptied.
+        while (bits_[topWord_] == 0)
+            --topWord_;
+        return topWord_ * 64 + static_cast<std::size_t>(63 - std::countl_zero(bits_[topWord_]));
+    }
+
+    Spot CellAt(std::size_t slot) const { return cells_[slot]; }
+
+    void Remove(std::size_t slot) {
+        const std::size_t word = slot / 64;
+        bits_[word] &= ~(std::uint64_t{1} << (slot % 64));
+        running_[word] -= kOnesFrom[slot % 64 / 8];
+        ChangeWord(word, -1);
+    }
 
   private:
-    void Change(std::size_t slot, int delta) {
-        for (std::size_t i = slot + 1; i < tree_.size(); i += i & (~i + 1))
-            tree_[i] += delta;
+    // Active cells in a node's first child, first two and first three; [0] stays 0.
+    using Node = std::array<int, 4>;
+    static constexpr std::size_t kFirstWords = 4;
+    // kOnesFrom[b]: a one in byte b and every byte above it, for the running counts.
+    static constexpr std::uint64_t kOnesFrom[8] = {
+        0x0101010101010101u, 0x0101010101010100u, 0x0101010101010000u, 0x0101010101000000u,
+        0x0101010100000000u, 0x0101010000000000u, 0x0101000000000000u, 0x0100000000000000u};
+
+    // Makes room for `words` words, a power of four, and empties the tree.
+    void Grow(std::size_t words) {
+        cells_.resize(words * 64);
+        bits_.resize(words, 0);
+        running_.resize(words, 0);
+        nodes_.assign((words - 1) / 3, Node{});
+        levels_ = std::countr_zero(words) / 2;
+    }
+
+    // Adds delta to the counts of the word's ancestors that lie before it.
+    void ChangeWord(std::size_t word, int delta) {
+        std::size_t node = nodes_.size() + word;
+        for (int level = 0; level < levels_; ++level) {
+            const std::size_t child = (node - 1) % 4;
+            node = (node - 1) / 4;
+            Node& before = nodes_[node];
+            before[1] += delta & -static_cast<int>(child < 1);
+            before[2] += delta & -static_cast<int>(child < 2);
+            before[3] += delta & -static_cast<int>(child < 3);
+        }
         count_ += delta;
     }
 
-    std::vector<std::size_t> cells_;
-    std::vector<int> tree_;
-    std::size_t top_;
+    // Moves the active cells to slots 0..Count() - 1 in their order and rebuilds
+    // the bits and the tree; grows the slots fourfold first if more than three
+    // quarters are taken.
+    void Pack() {
+        if (4 * static_cast<std::size_t>(count_) > 3 * cells_.size())
+            Grow(4 * bits_.size());
+        else
+            nodes_.assign(nodes_.size(), Node{});
+        std::size_t to = 0;
+        for (std::size_t word = 0; word < bits_.size(); ++word)
+            for (std::uint64_t bits = bits_[word]; bits != 0; bits &= bits - 1)
+                cells_[to++] = cells_[word * 64 + static_cast<std::size_t>(std::countr_zero(bits))];
+        const std::size_t full = to / 64;
+        for (std::size_t word = 0; word < bits_.size(); ++word)
+            bits_[word] = word < full ? ~std::uint64_t{0} : 0;
+        if (to % 64 != 0) bits_[full] = (std::uint64_t{1} << (to % 64)) - 1;
+        for (std::size_t word = 0; word < bits_.size(); ++word)
+            running_[word] = core::RunningByteCounts(bits_[word]);
+        count_ = 0;
+        for (std::size_t word = 0; word * 64 < to; ++word)
+            ChangeWord(word, std::popcount(bits_[word]));
+        added_ = to;
+        topWord_ = to > 0 ? (to - 1) / 64 : 0;
+    }
+
+    std::vector<Spot> cells_;
+    std::vector<std::uint64_t> bits_;
+    std::vector<std::uint64_t> running_;  // core::RunningByteCounts of each word, kept up to date
+    std::vector<Node> nodes_;             // the tree above the words, root first
+    int levels_ = 0;                      // the tree's depth: the words are 4^levels_
+    std::size_t topWord_ = 0;  // the newest word added to, at or above the newest active slot
     std::size_t added_ = 0;
     int count_ = 0;
 };
 
-struct Grower {
-    core::Maze& grid;
-    int W, H;
-    core::RandomSource& random;
-    std::vector<std::uint8_t> visited;
+// The side a step in direction d (east, north, west, south) opens: the West or
+// North flag of the cell at (x + kSideX[d], y + kSideY[d]).
+constexpr int kSideX[4] = {1, 0, 0, 0};
+constexpr int kSideY[4] = {0, 0, 0, 1};
+constexpr std::uint8_t core::MazeCell::*kSide[4] = {&core::MazeCell::West, &core::MazeCell::North,
+                                                    &core::MazeCell::West, &core::MazeCell::North};
 
-    // Grows from a cell: opens the way into a random unvisited neighbour
-    // and gives its number, or gives -1 when there is none.
-    long long GrowFrom(std::size_t cell) {
-        const int x = static_cast<int>(cell / static_cast<std::size_t>(H));
-        const int y = static_cast<int>(cell % static_cast<std::size_t>(H));
-        int directions[4];
-        const int around = InAreaDirections(x, y, W, H, directions);
-        int unvisited[4];
-        int n = 0;
-        for (int i = 0; i < around; ++i)
-            if (!visited[CellIndex(x + core::DirX[directions[i]], y + core::DirY[directions[i]],
-                                   H)])
-                unvisited[n++] = directions[i];
-        if (n == 0) return -1;
-        const int d = unvisited[random.Random(n)];
-        core::RemoveWall(grid, x, y, core::DirX[d], core::DirY[d]);
-        const std::size_t next = CellIndex(x + core::DirX[d], y + core::DirY[d], H);
-        visited[next] = 1;
-        return static_cast<long long>(next);
+// For a set of directions as bits (bit d for direction d): how many there are,
+// and the k-th of them in the order east, north, west, south.
+constexpr auto kOpenCount = [] {
+    std::array<int, 16> count{};
+    for (unsigned open = 0; open < 16; ++open)
+        count[open] = std::popcount(open);
+    return count;
+}();
+constexpr auto kOpenDirection = [] {
+    std::array<std::array<int, 4>, 16> direction{};
+    for (unsigned open = 0; open < 16; ++open) {
+        int k = 0;
+        for (int d = 0; d < 4; ++d)
+            if (open >> d & 1u) direction[open][static_cast<std::size_t>(k++)] = d;
     }
+    return direction;
+}();
+
+struct Grower {
+    // The visited marks on a grid one cell larger on every side, its border
+    // marked visited, so a cell's neighbours need no bounds check; column by
+    // column like the maze.
+    Grower(core::Maze& grid, int W, int H, core::RandomSource& random)
+        : grid(grid),
+          random(random),
+          column(static_cast<std::ptrdiff_t>(H) + 2),
+          visited(static_cast<std::size_t>(W + 2) * static_cast<std::size_t>(H + 2), 1),
+          offsets{column, -1, -column, 1} {
+        for (int x = 0; x < W; ++x)
+            std::fill_n(visited.begin() + Mark({x, 0}), H, std::uint8_t{0});
+    }
+
+    std::ptrdiff_t Mark(Spot cell) const { return (cell.x + 1) * column + cell.y + 1; }
+
+    // Grows from a cell: opens the way into a random unvisited neighbour and
+    // moves `cell` there, or gives false when there is none.
+    bool GrowFrom(Spot& cell) {
+        std::uint8_t* const at = visited.data() + Mark(cell);
+        // Bit d set where the neighbour in direction d is unvisited.
+        const unsigned open = (at[offsets[0]] ^ 1u) | (at[offsets[1]] ^ 1u) << 1 |
+                              (at[offsets[2]] ^ 1u) << 2 | (at[offsets[3]] ^ 1u) << 3;
+        if (open == 0) return false;
+        const int d = kOpenDirection[open][random.Random(kOpenCount[open])];
+        grid(cell.x + kSideX[d], cell.y + kSideY[d]).*kSide[d] = 0;
+        cell = {cell.x + core::DirX[d], cell.y + core::DirY[d]};
+        at[offsets[d]] = 1;
+        return true;
+    }
+
+    core::Maze& grid;
+    core::RandomSource& random;
+    std::ptrdiff_t column;  // the marks of one column, with its border
+    std::vector<std::uint8_t> visited;
+    std::ptrdiff_t offsets[4];  // from a cell's mark to its neighbours', east, north, west, south
 };
 
 }  // namespace
@@ -116,36 +251,35 @@ std::string GrowingTreePickValues() {
 void GrowingTree(core::Maze& grid, int W, int H, core::RandomSource& random,
                  const GrowingTreePick& pick) {
     if (!CloseAllWalls(grid, W, H)) return;
-    const std::size_t cells = static_cast<std::size_t>(W) * static_cast<std::size_t>(H);
-    Grower grower{grid, W, H, random, std::vector<std::uint8_t>(cells, 0)};
+    Grower grower(grid, W, H, random);
     const int x0 = random.Random(W);
-    const std::size_t start = CellIndex(x0, random.Random(H), H);
-    grower.visited[start] = 1;
+    const Spot start{x0, random.Random(H)};
+    grower.visited[static_cast<std::size_t>(grower.Mark(start))] = 1;
 
     if (pick.kind == GrowingTreePick::Kind::Newest) {
         // Always the newest: the list is a stack.
-        std::vector<std::size_t> stack{start};
+        std::vector<Spot> stack{start};
         while (!stack.empty()) {
-            const long long next = grower.GrowFrom(stack.back());
-            if (next < 0)
-                stack.pop_back();
+            Spot next = stack.back();
+            if (grower.GrowFrom(next))
+                stack.push_back(next);
             else
-                stack.push_back(static_cast<std::size_t>(next));
+                stack.pop_back();
         }
         return;
     }
-    ActiveCells active(cells);
+    ActiveCells active;
     active.Add(start);
     while (active.Count() > 0) {
         const bool newest =
             pick.kind == GrowingTreePick::Kind::Mixed && random.Random() < pick.newestChance;
         const std::size_t slot =
-            active.Kth(newest ? active.Count() : random.Random(active.Count()) + 1);
-        const long long next = grower.GrowFrom(active.CellAt(slot));
-        if (next < 0)
-            active.Remove(slot);
+            newest ? active.Newest() : active.Kth(random.Random(active.Count()) + 1);
+        Spot next = active.CellAt(slot);
+        if (grower.GrowFrom(next))
+            active.Add(next);
         else
-            active.Add(static_cast<std::size_t>(next));
+            active.Remove(slot);
     }
 }
 

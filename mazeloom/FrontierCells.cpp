@@ -1,43 +1,10 @@
 #include "FrontierCells.h"
 
-#include <array>
 #include <bit>
 
+#include "BitSelect.h"
+
 namespace mazeloom {
-
-namespace {
-
-constexpr std::uint64_t kOnes = 0x0101010101010101u;
-constexpr std::uint64_t kHighBits = 0x8080808080808080u;
-
-// kSelectInByte[b][r]: the position of the (r + 1)-th set bit of byte b.
-constexpr auto kSelectInByte = [] {
-    std::array<std::array<std::uint8_t, 8>, 256> table{};
-    for (unsigned byte = 0; byte < 256; ++byte) {
-        int rank = 0;
-        for (std::uint8_t bit = 0; bit < 8; ++bit)
-            if (byte >> bit & 1u) table[byte][static_cast<std::size_t>(rank++)] = bit;
-    }
-    return table;
-}();
-
-// The position of the k-th set bit of `bits` (k from 1, at most its bit count),
-// without branches: running byte counts find the byte, a table the bit in it.
-int SelectBit(std::uint64_t bits, int k) {
-    std::uint64_t counts = bits - ((bits >> 1) & 0x5555555555555555u);
-    counts = (counts & 0x3333333333333333u) + ((counts >> 2) & 0x3333333333333333u);
-    counts = (counts + (counts >> 4)) & 0x0F0F0F0F0F0F0F0Fu;
-    const std::uint64_t running = counts * kOnes;  // byte i: bits set in bytes 0..i
-    // Each byte of `below` has its high bit set where the running count is under k.
-    const std::uint64_t below =
-        ((static_cast<std::uint64_t>(k - 1) * kOnes | kHighBits) - running) & kHighBits;
-    const int byte = static_cast<int>(((below >> 7) * kOnes) >> 56);
-    const int before = static_cast<int>(((running << 8) >> (8 * byte)) & 0xFF);
-    const auto inByte = static_cast<std::size_t>((bits >> (8 * byte)) & 0xFF);
-    return 8 * byte + kSelectInByte[inByte][static_cast<std::size_t>(k - 1 - before)];
-}
-
-}  // namespace
 
 // The tree covers a power of two of words (the spare ones stay empty), so the
 // descent in Kth needs no bounds check.
@@ -69,7 +36,7 @@ std::size_t FrontierCells::Kth(int k) const {
         word += past ? step : 0;
         k -= past ? count : 0;
     }
-    return word * 64 + static_cast<std::size_t>(SelectBit(bits_[word], k));
+    return word * 64 + static_cast<std::size_t>(core::SelectBit(bits_[word], k));
 }
 
 }  // namespace mazeloom

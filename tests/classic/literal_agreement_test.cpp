@@ -143,7 +143,7 @@ TEST(ClassicLiteralAgreement, ShippedAndPlainFormsBuildTheSameMazeFromTheSameDra
         {"hunt-and-kill", classic::HuntAndKill, PlainHuntAndKill},
         {"eller-classic", classic::EllerClassic, PlainEllerClassic},
     };
-    for (const char* pick : {"newest", "random", "mixed:0.7", "mixed:0"})
+    for (const char* pick : {"newest", "random", "mixed:0.7", "mixed:0", "mixed:1", "mixed:0.97"})
         pairs.push_back({std::string("growing-tree ") + pick, classic_test::GrowingTreeWith(pick),
                          [parsed = *classic::ParseGrowingTreePick(pick)](
                              core::Maze& g, int w, int h, core::RandomSource& r) {
@@ -153,8 +153,10 @@ TEST(ClassicLiteralAgreement, ShippedAndPlainFormsBuildTheSameMazeFromTheSameDra
         int w, h, seeds;
     };
     for (const Pair& pair : pairs)
-        for (const Case& c : {Case{1, 1, 2}, Case{1, 8, 4}, Case{8, 1, 4}, Case{2, 2, 20},
-                              Case{7, 5, 40}, Case{24, 24, 20}, Case{61, 13, 5}})
+        // The larger sizes keep thousands of cells active at once under the mixed picks.
+        for (const Case& c :
+             {Case{1, 1, 2}, Case{1, 8, 4}, Case{8, 1, 4}, Case{2, 2, 20}, Case{7, 5, 40},
+              Case{24, 24, 20}, Case{61, 13, 5}, Case{90, 70, 2}, Case{1, 300, 2}})
             for (int seed = 1; seed <= c.seeds; ++seed) {
                 core::MersenneSource a(static_cast<std::uint32_t>(seed));
                 core::MersenneSource b(static_cast<std::uint32_t>(seed));
