@@ -1,5 +1,6 @@
 #include "SpinEdit.h"
 
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <algorithm>
 
@@ -51,7 +52,12 @@ void SpinEdit::focusOutEvent(QFocusEvent* event) {
     const int value = Value();
     if (value != Clamp(value) || text().trimmed() != QString::number(value)) SetValue(value);
     QAbstractSpinBox::focusOutEvent(event);
-    emit Exited();
+    // The field is left only when the focus moves to another control: not when
+    // the window loses the activation (to another program, or while it closes
+    // and is torn down) or a popup menu opens over it. The focus comes back
+    // to the field in both cases, and it is left when it moves on from there.
+    const Qt::FocusReason reason = event->reason();
+    if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) emit Exited();
 }
 
 }  // namespace platform

@@ -1,6 +1,7 @@
 // The spin edit reads text as a number or its minimum, and clamps when the focus leaves.
 #include <gtest/gtest.h>
 
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -58,6 +59,21 @@ TEST_F(SpinEditTest, TypedValuesAreClampedWhenAButtonTakesTheFocus) {
         EXPECT_EQ(exited.count(), 1) << c.typed;
         EXPECT_EQ(spin_->Value(), c.settled) << c.typed;
         EXPECT_EQ(spin_->text(), c.shown) << c.typed;
+    }
+}
+
+TEST_F(SpinEditTest, TheFieldIsLeftOnlyWhenTheFocusMovesToAnotherControl) {
+    const std::pair<Qt::FocusReason, int> cases[] = {
+        {Qt::TabFocusReason, 1},          {Qt::MouseFocusReason, 1}, {Qt::OtherFocusReason, 1},
+        {Qt::ActiveWindowFocusReason, 0}, {Qt::PopupFocusReason, 0},
+    };
+    for (const auto& [reason, exits] : cases) {
+        Type("150");
+        QSignalSpy exited(spin_, &SpinEdit::Exited);
+        QFocusEvent leaving(QEvent::FocusOut, reason);
+        QApplication::sendEvent(spin_, &leaving);
+        EXPECT_EQ(exited.count(), exits) << reason;
+        EXPECT_EQ(spin_->text(), "100") << reason;  // brought into range either way
     }
 }
 
