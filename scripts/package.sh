@@ -30,17 +30,14 @@ if ! diff <(cd "$tree" && find . ! -type d | sort) \
   exit 1
 fi
 
-# Every program as the package holds it has every protection, but two that
+# Every program as the package holds it has every protection, but one that
 # cannot show on Debian 12: control flow protection (-fcf-protection) is
 # compiled in, but glibc's start files carry no CET mark, so the linker drops it
-# from every program; and mazekit, compiled with _FORTIFY_SOURCE like the rest,
-# makes no libc call whose buffer size is known when compiled, so it has no
-# fortified call to show.
+# from every program.
 mkdir "$tree/deb"
 dpkg-deb --extract "$deb" "$tree/deb"
 bin="$tree/deb/usr/bin"
-hardening-check --nocfprotection "$bin/mazeloom" "$bin/delvemaze" "$bin/rowmaze"
-hardening-check --nocfprotection --nofortify "$bin/mazekit"
+hardening-check --nocfprotection "$bin/mazeloom" "$bin/delvemaze" "$bin/rowmaze" "$bin/mazekit"
 
 # lintian prints its tags one a line, "E:", "W:", "I:", "P:" for error,
 # warning, information and pedantic; the first two fail the package.
