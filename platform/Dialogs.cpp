@@ -5,6 +5,7 @@
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <algorithm>
+#include <utility>
 
 #include "Application.h"
 
@@ -18,19 +19,9 @@ void ShowModal(MessageKind kind, const QString& caption, const QString& text) {
     box.exec();
 }
 
-MessageHandler& Handler() {
-    static MessageHandler handler = ShowModal;
-    return handler;
-}
-
 bool ShowPrintDialog(QPrinter& printer, QWidget* parent) {
     QPrintDialog dialog(&printer, parent);
     return dialog.exec() == QDialog::Accepted;
-}
-
-PrintDialogHandler& PrintHandler() {
-    static PrintDialogHandler handler = ShowPrintDialog;
-    return handler;
 }
 
 SaveFileAnswer ShowSaveFileDialog(const SaveFileQuestion& question, QWidget* parent) {
@@ -42,45 +33,53 @@ SaveFileAnswer ShowSaveFileDialog(const SaveFileQuestion& question, QWidget* par
     return answer;
 }
 
-SaveFileDialogHandler& SaveFileHandler() {
-    static SaveFileDialogHandler handler = ShowSaveFileDialog;
-    return handler;
-}
+// One replaceable handler: the real dialog until a test puts its own in place.
+template <class Handler, auto Real>
+struct Replaceable {
+    static Handler& Current() {
+        static Handler handler = Real;
+        return handler;
+    }
+    // Puts `handler` in place (the real dialog when empty); returns the one before.
+    static Handler Replace(Handler handler) {
+        Handler previous = Current();
+        Current() = handler ? std::move(handler) : Handler(Real);
+        return previous;
+    }
+};
+
+using Messages = Replaceable<MessageHandler, ShowModal>;
+using PrintDialogs = Replaceable<PrintDialogHandler, ShowPrintDialog>;
+using SaveFileDialogs = Replaceable<SaveFileDialogHandler, ShowSaveFileDialog>;
 
 }  // namespace
 
 void ShowMessage(const QString& text, const QString& caption) {
-    Handler()(MessageKind::Message, caption, text);
+    Messages::Current()(MessageKind::Message, caption, text);
 }
 
 void ShowError(const QString& text) {
-    Handler()(MessageKind::Error, ApplicationTitle(), text);
+    Messages::Current()(MessageKind::Error, ApplicationTitle(), text);
 }
 
 MessageHandler SetMessageHandler(MessageHandler handler) {
-    MessageHandler previous = Handler();
-    Handler() = handler ? std::move(handler) : MessageHandler(ShowModal);
-    return previous;
+    return Messages::Replace(std::move(handler));
 }
 
 bool AskPrinter(QPrinter& printer, QWidget* parent) {
-    return PrintHandler()(printer, parent);
+    return PrintDialogs::Current()(printer, parent);
 }
 
 PrintDialogHandler SetPrintDialogHandler(PrintDialogHandler handler) {
-    PrintDialogHandler previous = PrintHandler();
-    PrintHandler() = handler ? std::move(handler) : PrintDialogHandler(ShowPrintDialog);
-    return previous;
+    return PrintDialogs::Replace(std::move(handler));
 }
 
 SaveFileAnswer AskSaveFileName(const SaveFileQuestion& question, QWidget* parent) {
-    return SaveFileHandler()(question, parent);
+    return SaveFileDialogs::Current()(question, parent);
 }
 
 SaveFileDialogHandler SetSaveFileDialogHandler(SaveFileDialogHandler handler) {
-    SaveFileDialogHandler previous = SaveFileHandler();
-    SaveFileHandler() = handler ? std::move(handler) : SaveFileDialogHandler(ShowSaveFileDialog);
-    return previous;
+    return SaveFileDialogs::Replace(std::move(handler));
 }
 
 }  // namespace platform
