@@ -9,8 +9,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "BitSelect.h"
 #include "GridSteps.h"
+#include "OrderStatisticSet.h"
 
 namespace classic {
 
@@ -21,136 +21,49 @@ struct Spot {
     int x, y;
 };
 
-// The active cells in the order they were added, each in a slot of its own. A
-// bit per slot marks the ones still active, and each 64-slot word keeps its
-// running byte counts beside it for the select within the word. A tree of
-// four-way nodes over the words finds the k-th active cell, each node holding
-// how many active cells lie in its first one, two and three children. The
-// nodes are kept as a heap (node n's children are 4n + 1 to 4n + 4), the words
-// are its last row, and the words are a power of four, so every descent takes
-// the same number of steps, each without a jump. When the slots run out the
-// active cells are packed to the front in the same order (the slots are grown
-// fourfold first when more than three quarters are active), so packing costs
-// a constant per added cell and the slots stay a few times the active count,
-// not the maze's size: the tree is shallow and all of it stays in the nearest
-// cache.
+// The active cells in the order they were added, each in a slot of its own,
+// the slots still active kept in an order-statistic set. When the slots run
+// out the active cells are packed to the front in the same order (the slots
+// are grown fourfold first when more than three quarters are active), so
+// packing costs a constant per added cell and the slots stay a few times the
+// active count, not the maze's size: the set's tree is shallow and all of it
+// stays in the nearest cache.
 class ActiveCells {
   public:
-    ActiveCells() { Grow(kFirstWords); }
+    ActiveCells() : cells_(kFirstSlots), set_(kFirstSlots) {}
 
-    int Count() const { return count_; }
+    int Count() const { return set_.Count(); }
 
     void Add(Spot cell) {
         if (added_ == cells_.size()) Pack();
         cells_[added_] = cell;
-        const std::size_t word = added_ / 64;
-        bits_[word] |= std::uint64_t{1} << (added_ % 64);
-        running_[word] += kOnesFrom[added_ % 64 / 8];
-        topWord_ = word;
-        ++added_;
-        ChangeWord(word, 1);
+        set_.Insert(added_++);
     }
 
     // The slot of the k-th active cell, k from 1 to Count().
-    std::size_t Kth(int k) const {
-        std::size_t node = 0;
-        for (int level = 0; level < levels_; ++level) {
-            const Node& before = nodes_[node];
-            // All ones for each of the first three children that the k-th lies past.
-            const int past1 = -static_cast<int>(before[1] < k);
-            const int past2 = -static_cast<int>(before[2] < k);
-            const int past3 = -static_cast<int>(before[3] < k);
-            k -= (before[1] & past1) + ((before[2] - before[1]) & past2) +
-                 ((before[3] - before[2]) & past3);
-            node = 4 * node + 1 + static_cast<std::size_t>(-(past1 + past2 + past3));
-        }
-        const std::size_t word = node - nodes_.size();
-        return word * 64 +
-               static_cast<std::size_t>(core::SelectBit(bits_[word], running_[word], k));
-    }
-
+    std::size_t Kth(int k) const { return set_.Kth(k); }
     // The slot of the newest active cell, the same as Kth(Count()); Count() > 0.
-    std::size_t Newest() {
-        // Removals leave topWord_ where it was; it steps down past words they emptied.
-        while (bits_[topWord_] == 0)
-            --topWord_;
-        return topWord_ * 64 + static_cast<std::size_t>(63 - std::countl_zero(bits_[topWord_]));
-    }
-
+    std::size_t Newest() { return set_.Highest(); }
     Spot CellAt(std::size_t slot) const { return cells_[slot]; }
-
-    void Remove(std::size_t slot) {
-        const std::size_t word = slot / 64;
-        bits_[word] &= ~(std::uint64_t{1} << (slot % 64));
-        running_[word] -= kOnesFrom[slot % 64 / 8];
-        ChangeWord(word, -1);
-    }
+    void Remove(std::size_t slot) { set_.Erase(slot); }
 
   private:
-    // Active cells in a node's first child, first two and first three; [0] stays 0.
-    using Node = std::array<int, 4>;
-    static constexpr std::size_t kFirstWords = 4;
-    // kOnesFrom[b]: a one in byte b and every byte above it, for the running counts.
-    static constexpr std::uint64_t kOnesFrom[8] = {
-        0x0101010101010101u, 0x0101010101010100u, 0x0101010101010000u, 0x0101010101000000u,
-        0x0101010100000000u, 0x0101010000000000u, 0x0101000000000000u, 0x0100000000000000u};
+    static constexpr std::size_t kFirstSlots = 256;
 
-    // Makes room for `words` words, a power of four, and empties the tree.
-    void Grow(std::size_t words) {
-        cells_.resize(words * 64);
-        bits_.resize(words, 0);
-        running_.resize(words, 0);
-        nodes_.assign((words - 1) / 3, Node{});
-        levels_ = std::countr_zero(words) / 2;
-    }
-
-    // Adds delta to the counts of the word's ancestors that lie before it.
-    void ChangeWord(std::size_t word, int delta) {
-        std::size_t node = nodes_.size() + word;
-        for (int level = 0; level < levels_; ++level) {
-            const std::size_t child = (node - 1) % 4;
-            node = (node - 1) / 4;
-            Node& before = nodes_[node];
-            before[1] += delta & -static_cast<int>(child < 1);
-            before[2] += delta & -static_cast<int>(child < 2);
-            before[3] += delta & -static_cast<int>(child < 3);
-        }
-        count_ += delta;
-    }
-
-    // Moves the active cells to slots 0..Count() - 1 in their order and rebuilds
-    // the bits and the tree; grows the slots fourfold first if more than three
-    // quarters are taken.
+    // Moves the active cells to slots 0..Count() - 1 in their order; grows the
+    // slots fourfold first if more than three quarters are taken.
     void Pack() {
-        if (4 * static_cast<std::size_t>(count_) > 3 * cells_.size())
-            Grow(4 * bits_.size());
-        else
-            nodes_.assign(nodes_.size(), Node{});
         std::size_t to = 0;
-        for (std::size_t word = 0; word < bits_.size(); ++word)
-            for (std::uint64_t bits = bits_[word]; bits != 0; bits &= bits - 1)
-                cells_[to++] = cells_[word * 64 + static_cast<std::size_t>(std::countr_zero(bits))];
-        const std::size_t full = to / 64;
-        for (std::size_t word = 0; word < bits_.size(); ++word)
-            bits_[word] = word < full ? ~std::uint64_t{0} : 0;
-        if (to % 64 != 0) bits_[full] = (std::uint64_t{1} << (to % 64)) - 1;
-        for (std::size_t word = 0; word < bits_.size(); ++word)
-            running_[word] = core::RunningByteCounts(bits_[word]);
-        count_ = 0;
-        for (std::size_t word = 0; word * 64 < to; ++word)
-            ChangeWord(word, std::popcount(bits_[word]));
+        set_.ForEach([&](std::size_t slot) { cells_[to++] = cells_[slot]; });
+        const std::size_t slots = 4 * to > 3 * cells_.size() ? 4 * cells_.size() : cells_.size();
+        set_.Reset(slots, to);
+        cells_.resize(set_.Capacity());
         added_ = to;
-        topWord_ = to > 0 ? (to - 1) / 64 : 0;
     }
 
     std::vector<Spot> cells_;
-    std::vector<std::uint64_t> bits_;
-    std::vector<std::uint64_t> running_;  // core::RunningByteCounts of each word, kept up to date
-    std::vector<Node> nodes_;             // the tree above the words, root first
-    int levels_ = 0;                      // the tree's depth: the words are 4^levels_
-    std::size_t topWord_ = 0;  // the newest word added to, at or above the newest active slot
+    core::OrderStatisticSet set_;
     std::size_t added_ = 0;
-    int count_ = 0;
 };
 
 // The side a step in direction d (east, north, west, south) opens: the West or

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "FrontierCells.h"
+#include "OrderStatisticSet.h"
 #include "PathSearch.h"
 
 namespace mazeloom {
@@ -25,7 +25,7 @@ class PrimBuild {
           state_(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), kUntouched),
           frontier_(state_.size()) {}
 
-    const FrontierCells& Frontier() const { return frontier_; }
+    const core::OrderStatisticSet& Frontier() const { return frontier_; }
 
     core::CellPos CellAt(std::size_t position) const {
         const auto height = static_cast<std::size_t>(height_);
@@ -71,7 +71,7 @@ class PrimBuild {
     int width_;
     int height_;
     std::vector<std::uint8_t> state_;
-    FrontierCells frontier_;
+    core::OrderStatisticSet frontier_;  // the frontier cells' positions
     std::array<int, 4> inMazeDirections_{};
     int inMaze_ = 0;
 };

@@ -4,15 +4,12 @@
 #include <algorithm>
 #include <iterator>
 #include <random>
-#include <set>
 
-#include "FrontierCells.h"
 #include "MazeChecks.h"
 #include "MazeDrawing.h"
 #include "PrimGenerator.h"
 
 using core::SequenceSource;
-using mazeloom::FrontierCells;
 using testing_support::DrawGrid;
 using testing_support::ParseDrawing;
 
@@ -32,42 +29,6 @@ std::size_t PrimDraws(int w, int h) {
 }
 
 }  // namespace
-
-TEST(PrimFrontier, CellsAreCountedColumnByColumn) {
-    // 2 x 6: cell (x, y) sits at x * 6 + y, so (0, 5) comes before (1, 0).
-    FrontierCells frontier(12);
-    frontier.Insert(1 * 6 + 0);
-    frontier.Insert(0 * 6 + 5);
-    EXPECT_EQ(frontier.Count(), 2);
-    EXPECT_EQ(frontier.Kth(1), 5u);
-    EXPECT_EQ(frontier.Kth(2), 6u);
-}
-
-TEST(PrimFrontier, KthAgreesWithASortedSetAcrossWordBoundaries) {
-    for (std::size_t size : {1u, 63u, 64u, 65u, 200u, 4097u}) {
-        std::mt19937 engine(static_cast<std::uint32_t>(size));
-        FrontierCells frontier(size);
-        std::set<std::size_t> expected;
-        for (int op = 0; op < 3000; ++op) {
-            // Favour the ends of words, where the counting could slip.
-            std::size_t position = engine() % size;
-            if (op % 3 == 0) position = std::min(size - 1, (position | 63u));
-            if (expected.count(position)) {
-                frontier.Erase(position);
-                expected.erase(position);
-            } else {
-                frontier.Insert(position);
-                expected.insert(position);
-            }
-            ASSERT_EQ(frontier.Count(), static_cast<int>(expected.size()));
-            if (expected.empty()) continue;
-            const int k = static_cast<int>(engine() % expected.size());
-            ASSERT_EQ(frontier.Kth(k + 1), *std::next(expected.begin(), k))
-                << "size " << size << ", op " << op;
-            ASSERT_EQ(frontier.Kth(static_cast<int>(expected.size())), *expected.rbegin());
-        }
-    }
-}
 
 TEST(PrimGenerator, FixedDrawsGiveThisMaze) {
     // Start (0, 0); the maze runs down column 0, then fills column 1 from (1, 1)
