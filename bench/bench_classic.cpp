@@ -1,20 +1,15 @@
-// The classic generators at 100 x 100 and 1000 x 1000 beside the plain union-find Kruskal,
-// each with its time per cell; the random walks (Wilson, Aldous-Broder) also with their steps
-// per cell and time per step, and once at 2000 x 2000; the depth-first build from 100 x 100 to
-// 2000 x 2000.
+// Every generator of the registry at 100 x 100 and 1000 x 1000 beside the plain union-find
+// Kruskal, each with its time per cell; the random walks (Wilson, Aldous-Broder) also with their
+// steps per cell and time per step, and once at 2000 x 2000; the depth-first build at 2000 x 2000.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "AldousBroder.h"
-#include "BinaryTree.h"
 #include "DepthFirstBuild.h"
-#include "EllerClassic.h"
-#include "GrowingTree.h"
-#include "HuntAndKill.h"
+#include "Generators.h"
 #include "PlainKruskal.h"
-#include "RecursiveDivision.h"
-#include "Sidewinder.h"
 #include "Wilson.h"
 
 namespace {
@@ -38,45 +33,45 @@ void SetPerCell(benchmark::State& state, int side) {
 
 using Generator = void (*)(core::Maze&, int, int, core::RandomSource&);
 
-void BM_Classic(benchmark::State& state, Generator generate) {
+// One generator of the registry with one choice of its options, as mazekit builds it.
+void BM_Generate(benchmark::State& state, const registry::GeneratorVariant& variant) {
     const int side = static_cast<int>(state.range(0));
     core::MersenneSource source(1u);
-    core::Maze grid;
     for (auto _ : state) {
-        generate(grid, side, side, source);
-        benchmark::DoNotOptimize(grid(0, 0));
+        registry::BuiltMaze maze = variant.generator->build(side, side, source, variant.options);
+        benchmark::DoNotOptimize(maze.grid(0, 0));
     }
     SetPerCell(state, side);
 }
 
-void GrowNewest(core::Maze& g, int w, int h, core::RandomSource& r) {
-    classic::GrowingTree(g, w, h, r, *classic::ParseGrowingTreePick("newest"));
+// The plain union-find Kruskal every build is measured against.
+void BM_Reference(benchmark::State& state) {
+    const int side = static_cast<int>(state.range(0));
+    core::MersenneSource source(1u);
+    core::Maze grid;
+    for (auto _ : state) {
+        PlainKruskal(grid, side, side, source);
+        benchmark::DoNotOptimize(grid(0, 0));
+    }
+    SetPerCell(state, side);
 }
-void GrowRandom(core::Maze& g, int w, int h, core::RandomSource& r) {
-    classic::GrowingTree(g, w, h, r, *classic::ParseGrowingTreePick("random"));
-}
-void GrowMixed(core::Maze& g, int w, int h, core::RandomSource& r) {
-    classic::GrowingTree(g, w, h, r, *classic::ParseGrowingTreePick("mixed:0.5"));
-}
-void Reference(core::Maze& g, int w, int h, core::RandomSource& r) {
-    PlainKruskal(g, w, h, r);
-}
+BENCHMARK(BM_Reference)
+    ->Name("plain_union_find_kruskal")
+    ->Arg(100)
+    ->Arg(1000)
+    ->Unit(benchmark::kMillisecond);
 
-#define CLASSIC_BENCH(name, function)             \
-    BENCHMARK_CAPTURE(BM_Classic, name, function) \
-        ->Arg(100)                                \
-        ->Arg(1000)                               \
-        ->Unit(benchmark::kMillisecond)
-
-CLASSIC_BENCH(plain_union_find_kruskal, Reference);
-CLASSIC_BENCH(binary_tree, classic::BinaryTree);
-CLASSIC_BENCH(sidewinder, classic::Sidewinder);
-CLASSIC_BENCH(hunt_and_kill, classic::HuntAndKill);
-CLASSIC_BENCH(growing_tree_newest, GrowNewest);
-CLASSIC_BENCH(growing_tree_random, GrowRandom);
-CLASSIC_BENCH(growing_tree_mixed, GrowMixed);
-CLASSIC_BENCH(recursive_division, classic::RecursiveDivision);
-CLASSIC_BENCH(eller_classic, classic::EllerClassic);
+// Every generator of the registry at 100 and 1000 a side, or the largest side it builds.
+const bool kRegistered = [] {
+    for (const registry::GeneratorVariant& variant : registry::GeneratorVariants()) {
+        auto* bench = benchmark::RegisterBenchmark(("generate " + variant.label).c_str(),
+                                                   BM_Generate, variant);
+        for (int side : {100, 1000})
+            bench->Arg(std::min(side, variant.generator->maxSide));
+        bench->Unit(benchmark::kMillisecond);
+    }
+    return true;
+}();
 
 // A random walk: its steps (one draw each, after the two of the start) per cell and the time of
 // one.
@@ -123,6 +118,6 @@ void BM_Depth(benchmark::State& state) {
     }
     SetPerCell(state, side);
 }
-BENCHMARK(BM_Depth)->Arg(100)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Depth)->Arg(2000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,10 +1,6 @@
 // The growing tree: a list of active cells, each step growing the maze from one of them.
 #pragma once
 
-#include <optional>
-#include <string>
-#include <string_view>
-
 #include "Maze.h"
 #include "RandomSource.h"
 
@@ -18,13 +14,6 @@ struct GrowingTreePick {
     double newestChance = 1.0;  // for Mixed, 0..1
     friend bool operator==(const GrowingTreePick&, const GrowingTreePick&) = default;
 };
-
-// "newest", "random" or "mixed:P" with P a decimal from 0 to 1 ("mixed:0.25",
-// "mixed:1"); nothing for anything else.
-std::optional<GrowingTreePick> ParseGrowingTreePick(std::string_view text);
-
-// The values ParseGrowingTreePick takes, for messages: "newest, random or mixed:P (P from 0 to 1)".
-std::string GrowingTreePickValues();
 
 // Builds a perfect W x H maze in `grid` (W + 1 by H + 1, outer sides closed).
 // Growing from the newest cell its mazes are a depth-first walk's: long winding

@@ -1,50 +1,46 @@
-// The classic generators by name, the growing tree once for each way of picking, for table tests.
+// The classic generators by name, from the registry: its rows that build from one cell up, the
+// growing tree once for each of its sample ways of picking, for table tests.
 #pragma once
 
 #include <cstdint>
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
-#include "AldousBroder.h"
-#include "BinaryTree.h"
-#include "EllerClassic.h"
-#include "GrowingTree.h"
-#include "HuntAndKill.h"
+#include "Generators.h"
+#include "GrowingTreePick.h"
 #include "RandomSource.h"
-#include "RecursiveDivision.h"
-#include "Sidewinder.h"
-#include "Wilson.h"
 
 namespace classic_test {
 
 using Build = std::function<void(core::Maze&, int, int, core::RandomSource&)>;
 
 struct Generator {
-    std::string name;
+    std::string name;  // the registry's label: "wilson", "growing-tree --pick random"
     Build build;
 };
 
 inline Build GrowingTreeWith(const char* pick) {
-    const classic::GrowingTreePick parsed = *classic::ParseGrowingTreePick(pick);
+    const classic::GrowingTreePick parsed = *registry::ParseGrowingTreePick(pick);
     return [parsed](core::Maze& grid, int w, int h, core::RandomSource& random) {
         classic::GrowingTree(grid, w, h, random, parsed);
     };
 }
 
+// The windows' own generators start at larger sizes; every other row is the classic library's.
 inline const std::vector<Generator>& Generators() {
-    static const std::vector<Generator> generators = {
-        {"binary-tree", classic::BinaryTree},
-        {"sidewinder", classic::Sidewinder},
-        {"aldous-broder", classic::AldousBroder},
-        {"wilson", classic::Wilson},
-        {"hunt-and-kill", classic::HuntAndKill},
-        {"growing-tree newest", GrowingTreeWith("newest")},
-        {"growing-tree random", GrowingTreeWith("random")},
-        {"growing-tree mixed:0.5", GrowingTreeWith("mixed:0.5")},
-        {"recursive-division", classic::RecursiveDivision},
-        {"eller-classic", classic::EllerClassic},
-    };
+    static const std::vector<Generator> generators = [] {
+        std::vector<Generator> list;
+        for (const registry::GeneratorVariant& variant : registry::GeneratorVariants())
+            if (variant.generator->minSide == 1)
+                list.push_back(
+                    {variant.label,
+                     [variant](core::Maze& grid, int w, int h, core::RandomSource& random) {
+                         grid = variant.generator->build(w, h, random, variant.options).grid;
+                     }});
+        return list;
+    }();
     return generators;
 }
 

@@ -4,9 +4,13 @@
 
 #include <string>
 
+#include "BinaryTree.h"
 #include "ClassicGenerators.h"
+#include "EllerClassic.h"
 #include "MazeChecks.h"
 #include "MazeDrawing.h"
+#include "RecursiveDivision.h"
+#include "Sidewinder.h"
 
 using classic_test::Generators;
 using core::SequenceSource;

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "ClassicGenerators.h"
+#include "EllerClassic.h"
+#include "HuntAndKill.h"
 
 namespace {
 
@@ -145,7 +147,7 @@ TEST(ClassicLiteralAgreement, ShippedAndPlainFormsBuildTheSameMazeFromTheSameDra
     };
     for (const char* pick : {"newest", "random", "mixed:0.7", "mixed:0", "mixed:1", "mixed:0.97"})
         pairs.push_back({std::string("growing-tree ") + pick, classic_test::GrowingTreeWith(pick),
-                         [parsed = *classic::ParseGrowingTreePick(pick)](
+                         [parsed = *registry::ParseGrowingTreePick(pick)](
                              core::Maze& g, int w, int h, core::RandomSource& r) {
                              PlainGrowingTree(g, w, h, r, parsed);
                          }});
@@ -167,18 +169,4 @@ TEST(ClassicLiteralAgreement, ShippedAndPlainFormsBuildTheSameMazeFromTheSameDra
                     << pair.name << " " << c.w << " x " << c.h << " seed " << seed;
                 EXPECT_EQ(a.Next(), b.Next()) << pair.name;  // as many draws
             }
-}
-
-TEST(ClassicLiteralAgreement, GrowingTreePicksAreParsedStrictly) {
-    using Kind = classic::GrowingTreePick::Kind;
-    EXPECT_EQ(classic::ParseGrowingTreePick("newest"), (classic::GrowingTreePick{Kind::Newest, 1}));
-    EXPECT_EQ(classic::ParseGrowingTreePick("random"), (classic::GrowingTreePick{Kind::Random, 0}));
-    EXPECT_EQ(classic::ParseGrowingTreePick("mixed:0.25"),
-              (classic::GrowingTreePick{Kind::Mixed, 0.25}));
-    EXPECT_EQ(classic::ParseGrowingTreePick("mixed:1"), (classic::GrowingTreePick{Kind::Mixed, 1}));
-    EXPECT_EQ(classic::ParseGrowingTreePick("mixed:.5"),
-              (classic::GrowingTreePick{Kind::Mixed, 0.5}));
-    for (const char* bad : {"", "Newest", "mixed", "mixed:", "mixed:1.5", "mixed:-0.1",
-                            "mixed:0.5x", "mixed:1e-1", "mixed:.", "mixed:0..1", "oldest"})
-        EXPECT_FALSE(classic::ParseGrowingTreePick(bad)) << bad;
 }

@@ -3,18 +3,15 @@
 // the share of dead ends its kind is known for.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <memory>
 #include <string>
 
 #include "ClassicGenerators.h"
-#include "DepthFirstBuild.h"
-#include "EllerGenerator.h"
-#include "KruskalGenerator.h"
+#include "Generators.h"
 #include "MazeChecks.h"
-#include "PrimGenerator.h"
-#include "RowFile.h"
 
 using classic_test::GeneratorNamed;
 
@@ -80,12 +77,7 @@ double ChiSquare(const classic_test::Build& build, std::uint32_t seed) {
 
 // ---- dead ends ----
 
-struct Built {
-    core::Maze grid;
-    int width, height;
-};
-
-double DeadEndShare(const Built& maze) {
+double DeadEndShare(const registry::BuiltMaze& maze) {
     int deadEnds = 0;
     for (int x = 0; x < maze.width; ++x)
         for (int y = 0; y < maze.height; ++y) {
@@ -97,65 +89,40 @@ double DeadEndShare(const Built& maze) {
     return static_cast<double>(deadEnds) / (maze.width * maze.height);
 }
 
-Built Classic(const std::string& name, int side, core::RandomSource& random) {
-    Built maze{{}, side, side};
-    GeneratorNamed(name).build(maze.grid, side, side, random);
-    return maze;
-}
-
-struct Texture {
-    std::string name;
-    double low, high;  // the share of dead ends expected; 0, 1 when only measured
-    std::function<Built(int, core::RandomSource&)> build;
+// The share of dead ends a generator's mazes are expected to have, and where
+// the band comes from: a known value, or an independent measure (the mean and
+// standard deviation over seeds 101..120 at the same size, each build measured
+// apart from this test), the band at least five standard deviations each way.
+struct Band {
+    double low, high;
 };
 
 constexpr int kSide = 200;
 // 8 / pi^2 (1 - 2 / pi): the share of dead ends in a uniform spanning tree of the grid.
 constexpr double kUniformDeadEnds = 0.2945;
 
-std::vector<Texture> Textures() {
-    auto classic = [](const char* name) {
-        return [name](int side, core::RandomSource& r) { return Classic(name, side, r); };
-    };
-    return {
-        {"aldous-broder", kUniformDeadEnds - 0.01, kUniformDeadEnds + 0.01,
-         classic("aldous-broder")},
-        {"wilson", kUniformDeadEnds - 0.01, kUniformDeadEnds + 0.01, classic("wilson")},
-        {"binary-tree", 0.24, 0.26, classic("binary-tree")},
-        {"growing-tree newest", 0.08, 0.12, classic("growing-tree newest")},
-        {"hunt-and-kill", 0.08, 0.12, classic("hunt-and-kill")},
-        {"depth", 0.08, 0.12,
-         [](int side, core::RandomSource& r) {
-             auto state = std::make_unique<delvemaze::DelveState>();
-             delvemaze::BuildMaze(*state, side, side, r);
-             return Built{std::move(state->MazeGrid), side, side};
-         }},
-        {"sidewinder", 0, 1, classic("sidewinder")},
-        {"growing-tree random", 0, 1, classic("growing-tree random")},
-        {"growing-tree mixed:0.5", 0, 1, classic("growing-tree mixed:0.5")},
-        {"recursive-division", 0, 1, classic("recursive-division")},
-        {"eller-classic", 0, 1, classic("eller-classic")},
-        {"prim", 0, 1,
-         [](int side, core::RandomSource& r) {
-             Built maze{{}, side, side};
-             mazeloom::PrimGenerateMaze(maze.grid, side, side, r);
-             return maze;
-         }},
-        {"kruskal", 0, 1,
-         [](int side, core::RandomSource& r) {
-             Built maze{{}, side, side};
-             mazeloom::KruskalGenerateMaze(maze.grid, side, side, r);
-             return maze;
-         }},
-        // The modified Eller of rowmaze builds 50 a side at most.
-        {"eller (50 x 50, 16 builds)", 0, 1,
-         [](int, core::RandomSource& r) {
-             auto state = std::make_unique<rowmaze::EllerState>();
-             rowmaze::BuildEllerMaze(*state, 50, 50, r);
-             return Built{rowmaze::SaveGrid(*state), 50, 50};
-         }},
-    };
-}
+const std::map<std::string, Band> kDeadEndBands = {
+    // Known values: a uniform spanning tree; a coin per cell leaves a quarter of
+    // the cells dead ends; a depth-first walk about a tenth; the published
+    // tables give sidewinder 27 %, Kruskal 30 % and Prim grown from random
+    // frontier cells 36 %.
+    {"aldous-broder", {kUniformDeadEnds - 0.01, kUniformDeadEnds + 0.01}},
+    {"wilson", {kUniformDeadEnds - 0.01, kUniformDeadEnds + 0.01}},
+    {"binary-tree", {0.24, 0.26}},
+    {"depth", {0.08, 0.12}},
+    {"growing-tree", {0.08, 0.12}},
+    {"hunt-and-kill", {0.08, 0.12}},
+    {"sidewinder", {0.265, 0.29}},
+    {"kruskal", {0.295, 0.315}},
+    {"prim", {0.35, 0.37}},
+    // Measured: 0.2761 +- 0.0012, 0.1910 +- 0.0031, 0.2694 +- 0.0010, 0.2957 +-
+    // 0.0010; rowmaze's Eller at its 50 x 50, 0.2432 +- 0.0056 a build.
+    {"growing-tree --pick random", {0.27, 0.285}},
+    {"growing-tree --pick mixed:0.5", {0.175, 0.205}},
+    {"recursive-division", {0.26, 0.28}},
+    {"eller-classic", {0.285, 0.305}},
+    {"eller", {0.23, 0.26}},
+};
 
 }  // namespace
 
@@ -170,7 +137,7 @@ TEST(ClassicStatistics, WilsonAndAldousBroderGiveEverySpanningTreeEquallyOften) 
 
 TEST(ClassicStatistics, TheUniformityTestRejectsBiasedGenerators) {
     // A depth-first walk and the binary tree each favour some trees.
-    for (const char* name : {"growing-tree newest", "hunt-and-kill", "binary-tree"}) {
+    for (const char* name : {"growing-tree", "hunt-and-kill", "binary-tree"}) {
         const double chi = ChiSquare(GeneratorNamed(name).build, 11u);
         std::printf("chi-square %-20s %8.2f (bound %.2f)\n", name, chi, kChiSquareBound);
         EXPECT_GT(chi, kChiSquareBound) << name;
@@ -178,15 +145,21 @@ TEST(ClassicStatistics, TheUniformityTestRejectsBiasedGenerators) {
 }
 
 TEST(ClassicStatistics, EachAlgorithmLeavesTheShareOfDeadEndsOfItsKind) {
-    for (const Texture& texture : Textures()) {
+    // Every generator of the registry with each of its sample options has its
+    // band: one left out fails here. A generator that builds less than kSide a
+    // side is measured over as many builds as make up the same area.
+    for (const registry::GeneratorVariant& variant : registry::GeneratorVariants()) {
+        const auto band = kDeadEndBands.find(variant.label);
+        ASSERT_NE(band, kDeadEndBands.end()) << "no band for " << variant.label;
+        const int side = std::min(kSide, variant.generator->maxSide);
+        const int builds = (kSide / side) * (kSide / side);
         core::MersenneSource source(5u);
-        const bool small = texture.name.starts_with("eller (");
         double share = 0;
-        const int builds = small ? 16 : 1;
         for (int i = 0; i < builds; ++i)
-            share += DeadEndShare(texture.build(kSide, source)) / builds;
-        std::printf("dead ends %-26s %.4f\n", texture.name.c_str(), share);
-        EXPECT_GE(share, texture.low) << texture.name;
-        EXPECT_LE(share, texture.high) << texture.name;
+            share += DeadEndShare(variant.generator->build(side, side, source, variant.options)) /
+                     builds;
+        std::printf("dead ends %-30s %.4f\n", variant.label.c_str(), share);
+        EXPECT_GE(share, band->second.low) << variant.label;
+        EXPECT_LE(share, band->second.high) << variant.label;
     }
 }

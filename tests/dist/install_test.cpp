@@ -202,7 +202,8 @@ TEST_F(InstallTree, ManualPageFormatsCleanlyAndCoversEveryCommand) {
             QRegularExpression("^\\.BR? " + onPage + "( |$)", QRegularExpression::MultilineOption)))
             << "no entry for " << name.toStdString();
     }
-    EXPECT_EQ(algorithms, 12);
+    const QString listed = RunCommand(Path("usr/bin/mazekit"), {"--list", "algorithms"}).out;
+    EXPECT_EQ(algorithms, listed.count('\n'));
     const QRegularExpression command("^  ([a-z]+) ", QRegularExpression::MultilineOption);
     int count = 0;
     for (auto match = command.globalMatch(commands); match.hasNext(); ++count) {
@@ -288,16 +289,20 @@ TEST_F(InstallTree, CompressedFilesCarryNoNameOrTime) {
 }
 
 TEST_F(InstallTree, BashCompletesCommandsAlgorithmsAndOptionValues) {
+    // The algorithms come from the installed mazekit, as the completion asks it.
+    const QString algorithms = RunCommand(Path("usr/bin/mazekit"), {"--list", "algorithms"})
+                                   .out.trimmed()
+                                   .replace('\n', ' ');
+    ASSERT_TRUE(algorithms.startsWith("prim kruskal depth eller ")) << algorithms.toStdString();
     struct Case {
         QString words;  // the command line up to the word being completed
         QString replies;
     };
     const Case cases[] = {
         {"mazekit pr", "print"},
+        {"mazekit --list ", "algorithms commands"},
         {"mazekit s", "solve stats survey"},
-        {"mazekit print ",
-         "prim kruskal depth eller binary-tree sidewinder aldous-broder wilson "
-         "hunt-and-kill growing-tree recursive-division eller-classic"},
+        {"mazekit print ", algorithms},
         {"mazekit generate growing-tree 30 30 --pick ", "newest random mixed:"},
         {"mazekit generate w", "wilson"},
         {"mazekit stats m.txt --", "--json --help"},
@@ -313,12 +318,13 @@ TEST_F(InstallTree, BashCompletesCommandsAlgorithmsAndOptionValues) {
         {"mazekit render m.txt --", "--output --solve --longest --heat --from --cell --help"},
     };
     const QString script =
-        "source \"$1\"; shift; COMP_WORDS=(\"$@\"); COMP_CWORD=$(($# - 1)); _mazekit;"
+        "PATH=\"$1:$PATH\"; shift; source \"$1\"; shift; COMP_WORDS=(\"$@\"); COMP_CWORD=$(($# - "
+        "1)); _mazekit;"
         " echo \"${COMPREPLY[*]}\"";
     for (const Case& c : cases) {
         QStringList words = c.words.split(' ');
         const Result reply =
-            RunCommand("bash", QStringList{"-c", script, "bash",
+            RunCommand("bash", QStringList{"-c", script, "bash", Path("usr/bin"),
                                            Path("usr/share/bash-completion/completions/"
                                                 "mazekit")} +
                                    words);

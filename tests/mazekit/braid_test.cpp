@@ -1,8 +1,8 @@
 // mazekit generate --braid: loops in place of dead ends, and the commands that work on them.
 #include <gtest/gtest.h>
 
-#include "Algorithms.h"
 #include "Figures.h"
+#include "Generators.h"
 #include "MazeFile.h"
 #include "ToolRun.h"
 
@@ -19,7 +19,7 @@ analysis::Figures Measured(const std::string& text) {
 }  // namespace
 
 TEST(MazekitBraid, OneLeavesNoDeadEndAndZeroGivesTheUnbraidedBytesForEveryAlgorithm) {
-    for (const mazekit::Algorithm& algorithm : mazekit::Algorithms()) {
+    for (const registry::Generator& algorithm : registry::Generators()) {
         const int low = algorithm.minSide;
         const std::pair<int, int> sizes[] = {{low, low}, {low + 2, low + 6}, {low + 9, low + 4}};
         for (auto [w, h] : sizes)

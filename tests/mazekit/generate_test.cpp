@@ -1,6 +1,7 @@
 // mazekit generate: the same bytes as each program's own build, seeds, draw files, ranges.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <sstream>
@@ -134,9 +135,28 @@ const Size kSizes[] = {
     {"growing-tree", 2, 2, 17},
     {"recursive-division", 25, 25, 18},
     {"eller-classic", 21, 8, 19},
+    {"eller", 12, 9, 20},
 };
 
 }  // namespace
+
+TEST(MazekitGenerate, EveryAlgorithmMazekitListsHasItsOwnBuildAndASizeHere) {
+    // The tables above are built apart from mazekit's registry on purpose; a
+    // generator added there must be added here too.
+    std::string listed, programs, sized;
+    const ToolResult list = RunTool({"--list", "algorithms"});
+    ASSERT_EQ(list.status, 0) << list.err;
+    for (const Program& program : kPrograms) {
+        programs += std::string(program.algorithm) + "\n";
+        const auto covered = [&](const Size& size) {
+            return std::string(size.algorithm) == program.algorithm;
+        };
+        if (std::any_of(std::begin(kSizes), std::end(kSizes), covered))
+            sized += std::string(program.algorithm) + "\n";
+    }
+    EXPECT_EQ(programs, list.out);
+    EXPECT_EQ(sized, list.out);
+}
 
 TEST(MazekitGenerate, DrawsGiveTheProgramsOwnBytes) {
     QTemporaryDir dir;

@@ -5,9 +5,10 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSvgRenderer>
+#include <cmath>
 
-#include "Algorithms.h"
 #include "Figures.h"
+#include "Generators.h"
 #include "MazeDrawing.h"
 #include "MazeFile.h"
 #include "ToolRun.h"
@@ -108,25 +109,40 @@ TEST(MazekitSurvey, OneRowPerAlgorithmWithTheMeanOfItsSeeds) {
         "algorithm,width,height,mazes,dead_end_share_mean,dead_end_share_sd,junction_share_mean,"
         "junction_share_sd,straight_share_mean,straight_share_sd,longest_path_share_mean,"
         "longest_path_share_sd,corner_path_share_mean,corner_path_share_sd");
-    // The dead-end share's mean is that of the mazes generate builds for seeds 1..3.
+    // Each figure's mean and spread are those of the mazes generate builds for
+    // seeds 1..3, measured here apart: the corner path by the solver's own cells.
     const char* names[] = {"prim", "kruskal"};
     for (int row = 0; row < 2; ++row) {
         const std::vector<std::string> fields = Fields(lines[row + 1]);
         ASSERT_EQ(fields.size(), 14u);
         EXPECT_EQ(fields[0], names[row]);
         EXPECT_EQ(fields[1] + " " + fields[2] + " " + fields[3], "12 10 3");
-        double sum = 0;
+        std::vector<double> figures[5];
         for (int seed = 1; seed <= 3; ++seed) {
             const ToolResult maze =
                 RunTool({"generate", names[row], "12", "10", "--seed", QString::number(seed)});
             const core::ReadResult read = core::ParseMazeText(maze.out, 100);
-            sum += analysis::Measure(read.maze, 12, 10).deadEndShare;
+            const analysis::Figures f = analysis::Measure(read.maze, 12, 10);
+            QTemporaryDir dir;
+            const ToolResult path = RunTool({"solve", WriteFile(dir, "m.txt", maze.out)});
+            figures[0].push_back(f.deadEndShare);
+            figures[1].push_back(f.junctionShare);
+            figures[2].push_back(f.straightShare);
+            figures[3].push_back(f.longest.length / 120.0);
+            figures[4].push_back(static_cast<double>(Lines(path.out).size()) / 120.0);
         }
-        EXPECT_NEAR(std::stod(fields[4]), sum / 3, 1e-6);
-        for (std::size_t k = 4; k < fields.size(); ++k) {
-            EXPECT_GE(std::stod(fields[k]), 0) << fields[k];
-            EXPECT_LE(std::stod(fields[k]), 1) << fields[k];
+        for (int k = 0; k < 5; ++k) {
+            const std::vector<double>& v = figures[k];
+            const double mean = (v[0] + v[1] + v[2]) / 3;
+            const double sd =
+                std::sqrt(((v[0] - mean) * (v[0] - mean) + (v[1] - mean) * (v[1] - mean) +
+                           (v[2] - mean) * (v[2] - mean)) /
+                          2);
+            EXPECT_NEAR(std::stod(fields[4 + 2 * k]), mean, 1e-6) << names[row] << " figure " << k;
+            EXPECT_NEAR(std::stod(fields[5 + 2 * k]), sd, 1e-6) << names[row] << " figure " << k;
         }
+        // Three mazes of one algorithm differ: a spread of 0 would be a slip.
+        EXPECT_GT(std::stod(fields[5]), 0) << names[row];
     }
     // The table for people has the same rows.
     const ToolResult table =
@@ -146,7 +162,7 @@ TEST(MazekitSurvey, EveryAlgorithmOfTheTableUnlessItsRangeLeavesItOut) {
     for (const std::string& line : Lines(result.out))
         if (line.rfind("algorithm,", 0) != 0) names += Fields(line)[0] + " ";
     std::string expected;
-    for (const mazekit::Algorithm& algorithm : mazekit::Algorithms())
+    for (const registry::Generator& algorithm : registry::Generators())
         if (std::string(algorithm.name) != "eller") expected += std::string(algorithm.name) + " ";
     EXPECT_EQ(names, expected);
     EXPECT_NE(result.out.find("depth,50,50,1,"), std::string::npos) << result.out;
@@ -169,11 +185,21 @@ TEST(MazekitSurvey, ChartIsAnSvgWithEveryAlgorithmAndTheLegend) {
     EXPECT_FALSE(result.out.empty());  // the table still goes to standard output
 }
 
+TEST(MazekitSurvey, SizeAndSeedsDefaultTo50By50And20AsTheHelpSays) {
+    const ToolResult plain = RunTool({"survey", "growing-tree", "--csv"});
+    ASSERT_EQ(plain.status, 0) << plain.err;
+    EXPECT_EQ(
+        plain.out,
+        RunTool({"survey", "growing-tree", "--size", "50", "50", "--seeds", "20", "--csv"}).out);
+    EXPECT_NE(plain.out.find("\ngrowing-tree,50,50,20,"), std::string::npos) << plain.out;
+    const std::string help = RunTool({"survey", "--help"}).out;
+    EXPECT_NE(help.find("(default 50 50)"), std::string::npos) << help;
+    EXPECT_NE(help.find("(default 20)"), std::string::npos) << help;
+}
+
 TEST(MazekitSurvey, BadArgumentsGiveOneLineAndStatus2) {
     const QStringList cases[] = {
-        {"survey", "--seeds", "2"},
         {"survey", "--size", "10", "--seeds", "2"},
-        {"survey", "--size", "10", "10"},
         {"survey", "--size", "10", "10", "--seeds", "0"},
         {"survey", "--size", "ten", "10", "--seeds", "2"},
         {"survey", "maze", "--size", "10", "10", "--seeds", "2"},

@@ -20,4 +20,9 @@ class Failure : public std::runtime_error {
     int status_;
 };
 
+// Ends the command with the message and the status.
+[[noreturn]] inline void Fail(const std::string& message, int status = kBadInput) {
+    throw Failure(message, status);
+}
+
 }  // namespace mazekit

@@ -1,13 +1,11 @@
-#include "PrintCommand.h"
-
 #include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <random>
 
-#include "Algorithms.h"
-#include "Arguments.h"
 #include "Braid.h"
+#include "CommandLine.h"
+#include "Commands.h"
 #include "DistanceMap.h"
 #include "EdgeEnds.h"
 #include "FileNames.h"
@@ -23,7 +21,7 @@ constexpr int kMaxCount = 1000;
 
 int Print(const CommandLine& line, std::ostream&, std::ostream& err) {
     const SizedAlgorithm sized = line.AlgorithmAndSize();
-    const Algorithm& algorithm = *sized.algorithm;
+    const registry::Generator& algorithm = *sized.algorithm;
     const int width = sized.width, height = sized.height;
     const QString fileName = line.OutputName();
 
@@ -51,7 +49,7 @@ int Print(const CommandLine& line, std::ostream&, std::ostream& err) {
     const double braid = line.Braid();
 
     const std::uint32_t firstSeed = line.Seed().value_or(std::random_device{}());
-    const BuildOptions options = ReadBuildOptions(line, algorithm);
+    const registry::BuildOptions options = line.BuildOptions(algorithm);
     // A growing tree picked otherwise than by default says so in its titles.
     const QString name = QString::fromUtf8(algorithm.name) +
                          (line.IsSet(QStringLiteral("pick")) ? " " + line.Value("pick") : "");
@@ -76,7 +74,7 @@ int Print(const CommandLine& line, std::ostream&, std::ostream& err) {
         const std::uint32_t seed = firstSeed + static_cast<std::uint32_t>(i);
         core::MersenneSource random(seed);
         random.Randomize();
-        BuiltMaze built = algorithm.build(width, height, random, options);
+        registry::BuiltMaze built = algorithm.build(width, height, random, options);
         analysis::Braid(built.grid, built.width, built.height, braid, random);
         SheetMaze& maze = mazes[i];
         maze.title =
@@ -121,19 +119,21 @@ Command PrintCommand() {
         "paper is refused.\nWith --ends farthest the arrows go to the two cells of the outer edge "
         "farthest apart\nby the maze's ways; a maze with loops shows its shortest path.",
         AlgorithmArguments(),
-        {SeedOption(),
-         QCommandLineOption("count",
-                            QStringLiteral("How many mazes, 1..%1 (default 1).").arg(kMaxCount),
-                            "K", "1"),
-         QCommandLineOption("per-page", "Mazes on a page: 1, 2 or 4 (default 1).", "1|2|4", "1"),
-         QCommandLineOption("paper", "a4 (the default) or letter.", "a4|letter", "a4"),
-         PickOption(),
-         QCommandLineOption("ends",
-                            "Entrance and exit: corners (the default: top-left and bottom-right) "
-                            "or farthest (the two edge cells with the longest shortest path "
-                            "between them).",
-                            "corners|farthest", "corners"),
-         BraidOption()},
+        QList{
+            SeedOption(),
+            QCommandLineOption("count",
+                               QStringLiteral("How many mazes, 1..%1 (default 1).").arg(kMaxCount),
+                               "K", "1"),
+            QCommandLineOption("per-page", "Mazes on a page: 1, 2 or 4 (default 1).", "1|2|4", "1"),
+            QCommandLineOption("paper", "a4 (the default) or letter.", "a4|letter", "a4")} +
+            GeneratorOptions() +
+            QList{QCommandLineOption(
+                      "ends",
+                      "Entrance and exit: corners (the default: top-left and bottom-right) "
+                      "or farthest (the two edge cells with the longest shortest path "
+                      "between them).",
+                      "corners|farthest", "corners"),
+                  BraidOption()},
         OutputSpec{"sheet", {".pdf"}, true},
         Print};
 }

@@ -11,13 +11,39 @@ namespace mazekit {
 
 namespace {
 
-const char* const kNames[kSurveyFigures] = {"dead-end share", "junction share", "straight share",
-                                            "longest path / cells", "corner path / cells"};
-const char* const kKeys[kSurveyFigures] = {"dead_end_share", "junction_share", "straight_share",
-                                           "longest_path_share", "corner_path_share"};
-// Told apart by hue and brightness alike, also with the common colour-vision deficiencies.
-const char* const kBarColours[kSurveyFigures] = {"#0072b2", "#e69f00", "#009e73", "#cc79a7",
-                                                 "#d55e00"};
+// What a survey measures of one maze, for its figures.
+struct Measured {
+    analysis::Figures figures;
+    int cornerDistance;  // steps from the top-left to the bottom-right cell, or kUnreachable
+};
+
+// One figure a survey compares.
+struct Figure {
+    const char* key;     // its columns in the CSV: "dead_end_share"_mean and _sd
+    const char* title;   // in the table and the chart's legend
+    const char* colour;  // its bars: told apart by hue and brightness alike, also with the
+                         // common colour-vision deficiencies
+    double (*measure)(const Measured&);  // its value on one maze, a share of the cells
+};
+
+const Figure kFigures[kSurveyFigures] = {
+    {"dead_end_share", "dead-end share", "#0072b2",
+     [](const Measured& m) { return m.figures.deadEndShare; }},
+    {"junction_share", "junction share", "#e69f00",
+     [](const Measured& m) { return m.figures.junctionShare; }},
+    {"straight_share", "straight share", "#009e73",
+     [](const Measured& m) { return m.figures.straightShare; }},
+    {"longest_path_share", "longest path / cells", "#cc79a7",
+     [](const Measured& m) {
+         return static_cast<double>(m.figures.longest.length) / m.figures.cells;
+     }},
+    {"corner_path_share", "corner path / cells", "#d55e00",
+     [](const Measured& m) {
+         return m.cornerDistance == analysis::kUnreachable
+                    ? 0
+                    : (m.cornerDistance + 1.0) / m.figures.cells;
+     }},
+};
 
 Spread SpreadOf(const std::vector<double>& values) {
     Spread spread;
@@ -51,31 +77,19 @@ std::string Padded(std::string text, std::size_t width, bool right = false) {
 
 }  // namespace
 
-const char* SurveyFigureName(int figure) {
-    return kNames[figure];
-}
-
-const char* SurveyFigureKey(int figure) {
-    return kKeys[figure];
-}
-
-SurveyRow SurveyAlgorithm(const Algorithm& algorithm, int width, int height, int seeds,
+SurveyRow SurveyAlgorithm(const registry::Generator& algorithm, int width, int height, int seeds,
                           const std::function<void(int done)>& done) {
     SurveyRow row{algorithm.name, width, height, seeds, {}};
     std::vector<double> values[kSurveyFigures];
     for (int seed = 1; seed <= seeds; ++seed) {
         core::MersenneSource random(static_cast<std::uint32_t>(seed));
         random.Randomize();
-        const BuiltMaze maze = algorithm.build(width, height, random, BuildOptions{});
-        const analysis::Figures f = analysis::Measure(maze.grid, maze.width, maze.height);
-        const double cells = f.cells;
-        const int corner = analysis::DistancesFrom(maze.grid, maze.width, maze.height, {0, 0})
-                               .At({maze.width - 1, maze.height - 1});
-        values[0].push_back(f.deadEndShare);
-        values[1].push_back(f.junctionShare);
-        values[2].push_back(f.straightShare);
-        values[3].push_back(f.longest.length / cells);
-        values[4].push_back(corner == analysis::kUnreachable ? 0 : (corner + 1) / cells);
+        const registry::BuiltMaze maze = algorithm.build(width, height, random, {});
+        const Measured measured{analysis::Measure(maze.grid, maze.width, maze.height),
+                                analysis::DistancesFrom(maze.grid, maze.width, maze.height, {0, 0})
+                                    .At({maze.width - 1, maze.height - 1})};
+        for (int k = 0; k < kSurveyFigures; ++k)
+            values[k].push_back(kFigures[k].measure(measured));
         if (done) done(seed);
     }
     for (int k = 0; k < kSurveyFigures; ++k)
@@ -90,8 +104,8 @@ std::string SurveyTable(const std::vector<SurveyRow>& rows) {
     constexpr std::size_t kColumn = 22;
     std::string text =
         Padded("algorithm", nameWidth) + "  " + Padded("size", 11) + Padded("mazes", 5, true);
-    for (int k = 0; k < kSurveyFigures; ++k)
-        text += "  " + Padded(kNames[k], kColumn);
+    for (const Figure& figure : kFigures)
+        text += "  " + Padded(figure.title, kColumn);
     while (text.back() == ' ')
         text.pop_back();
     text += "\n";
@@ -110,8 +124,8 @@ std::string SurveyTable(const std::vector<SurveyRow>& rows) {
 
 std::string SurveyCsv(const std::vector<SurveyRow>& rows) {
     std::string text = "algorithm,width,height,mazes";
-    for (const char* key : kKeys)
-        text += std::string(",") + key + "_mean," + key + "_sd";
+    for (const Figure& figure : kFigures)
+        text += std::string(",") + figure.key + "_mean," + figure.key + "_sd";
     text += "\n";
     for (const SurveyRow& row : rows) {
         text += row.algorithm + "," + std::to_string(row.width) + "," + std::to_string(row.height) +
@@ -135,15 +149,15 @@ std::string SurveyChartSvg(const std::vector<SurveyRow>& rows) {
     std::string legend;
     int legendX = kLeft, legendY = kLegendTop;
     for (int k = 0; k < kSurveyFigures; ++k) {
-        const int itemWidth = 17 + static_cast<int>(std::string(kNames[k]).size()) * 7 + 18;
+        const int itemWidth = 17 + static_cast<int>(std::string(kFigures[k].title).size()) * 7 + 18;
         if (legendX > kLeft && legendX + itemWidth > width - kRight) {
             legendX = kLeft;
             legendY += kLegendRow;
         }
         legend += "<rect x=\"" + std::to_string(legendX) + "\" y=\"" +
                   std::to_string(legendY - 10) + "\" width=\"12\" height=\"12\" fill=\"" +
-                  kBarColours[k] + "\"/>\n<text x=\"" + std::to_string(legendX + 17) + "\" y=\"" +
-                  std::to_string(legendY) + "\">" + kNames[k] + "</text>\n";
+                  kFigures[k].colour + "\"/>\n<text x=\"" + std::to_string(legendX + 17) +
+                  "\" y=\"" + std::to_string(legendY) + "\">" + kFigures[k].title + "</text>\n";
         legendX += itemWidth;
     }
     const int kTop = legendY + 30;
@@ -195,8 +209,8 @@ std::string SurveyChartSvg(const std::vector<SurveyRow>& rows) {
             const double x = left + k * kBar;
             svg += "<rect x=\"" + Fixed(x, 1) + "\" y=\"" + Fixed(y(s.mean), 1) + "\" width=\"" +
                    std::to_string(kBar - 1) + "\" height=\"" + Fixed(s.mean * kPlot, 1) +
-                   "\" fill=\"" + kBarColours[k] + "\"><title>" + XmlEscaped(row.algorithm) + ", " +
-                   kNames[k] + ": " + Fixed(s.mean, 4) + " ± " + Fixed(s.sd, 4) +
+                   "\" fill=\"" + kFigures[k].colour + "\"><title>" + XmlEscaped(row.algorithm) +
+                   ", " + kFigures[k].title + ": " + Fixed(s.mean, 4) + " ± " + Fixed(s.sd, 4) +
                    "</title></rect>\n";
             if (s.sd > 0) {
                 const std::string cx = Fixed(x + (kBar - 1) / 2.0, 1);

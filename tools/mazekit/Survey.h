@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "Algorithms.h"
+#include "Generators.h"
 
 namespace mazekit {
 
@@ -15,8 +15,7 @@ struct Spread {
     double sd = 0;
 };
 
-// The figures a survey compares, each a share of the maze's cells.
-enum class SurveyFigure { DeadEnds, Junctions, Straights, Longest, Corner };
+// How many figures a survey compares, each a share of the maze's cells (Survey.cpp's table).
 inline constexpr int kSurveyFigures = 5;
 
 struct SurveyRow {
@@ -24,20 +23,15 @@ struct SurveyRow {
     int width = 0;
     int height = 0;
     int mazes = 0;
-    Spread figures[kSurveyFigures];  // by SurveyFigure
+    Spread figures[kSurveyFigures];  // in the order of the table of figures
 };
-
-// The figure's name in the table and the chart's legend ("dead-end share" ...),
-// and its column in the CSV ("dead_end_share").
-const char* SurveyFigureName(int figure);
-const char* SurveyFigureKey(int figure);
 
 // Builds `seeds` mazes of the algorithm, seeds 1..seeds, each as `mazekit generate
 // ALGO W H --seed S` builds it, and measures them: the shares of dead ends, of
 // junctions (three or four open sides) and of straight corridor cells, and the
 // longest path and the path from the top-left to the bottom-right cell as cells
 // on it per cell of the maze. `done` is called after each maze.
-SurveyRow SurveyAlgorithm(const Algorithm& algorithm, int width, int height, int seeds,
+SurveyRow SurveyAlgorithm(const registry::Generator& algorithm, int width, int height, int seeds,
                           const std::function<void(int done)>& done = {});
 
 // A table for people: one row per algorithm, each figure as mean ± sd.

@@ -1,8 +1,7 @@
-#include "SurveyCommand.h"
-
 #include <QSaveFile>
 
-#include "Algorithms.h"
+#include "CommandLine.h"
+#include "Commands.h"
 #include "Progress.h"
 #include "Survey.h"
 
@@ -11,9 +10,12 @@ namespace mazekit {
 namespace {
 
 constexpr int kMaxSeeds = 10000;
+// Without --size and --seeds: enough mazes of a middling size for steady means.
+constexpr int kDefaultSide = 50;
+constexpr int kDefaultSeeds = 20;
 
 struct Planned {
-    const Algorithm* algorithm;
+    const registry::Generator* algorithm;
     int width;
     int height;
 };
@@ -21,20 +23,20 @@ struct Planned {
 // The algorithms named, or every one in the table, each at the size it is
 // surveyed at; the ones whose range leaves the size out are noted and dropped.
 std::vector<Planned> Plan(const CommandLine& line, int width, int height, std::ostream& err) {
-    std::vector<const Algorithm*> chosen;
+    std::vector<const registry::Generator*> chosen;
     for (int i = 0; i < line.ArgumentCount(); ++i) {
-        const Algorithm* algorithm = FindAlgorithm(Text(line.Argument(i)));
+        const registry::Generator* algorithm = registry::FindGenerator(Text(line.Argument(i)));
         if (!algorithm)
             Fail("unknown algorithm \"" + Text(line.Argument(i)) + "\"; use " + AlgorithmNames());
         chosen.push_back(algorithm);
     }
     if (chosen.empty())
-        for (const Algorithm& algorithm : Algorithms())
+        for (const registry::Generator& algorithm : registry::Generators())
             chosen.push_back(&algorithm);
 
     std::vector<Planned> plan;
     std::vector<std::string> notes;
-    for (const Algorithm* algorithm : chosen) {
+    for (const registry::Generator* algorithm : chosen) {
         Planned planned{algorithm, width, height};
         // The depth-first window expects even sizes: survey what it is meant to build.
         if (algorithm->warnsOnOddSize) {
@@ -78,11 +80,9 @@ void WriteChart(const QString& fileName, const std::string& svg) {
 }
 
 int Survey(const CommandLine& line, std::ostream& out, std::ostream& err) {
-    if (!line.IsSet("size")) Fail("survey needs --size W H (see mazekit survey --help)");
     const QStringList size = line.Value("size").split(u' ');
     if (size.size() != 2) Fail("--size takes W H, not \"" + Text(line.Value("size")) + "\"");
     const int width = ParseInt(size[0], "W"), height = ParseInt(size[1], "H");
-    if (!line.IsSet("seeds")) Fail("survey needs --seeds N (see mazekit survey --help)");
     const std::optional<long long> seeds = ParseNumber(line.Value("seeds"), 1, kMaxSeeds);
     if (!seeds)
         Fail("--seeds takes a number 1.." + std::to_string(kMaxSeeds) + ", not \"" +
@@ -121,10 +121,16 @@ Command SurveyCommand() {
         "algorithm whose sizes leave W x H out is left out with a note; depth is surveyed\n"
         "at the even size below an odd one.",
         {{"ALGO", QString::fromStdString(AlgorithmNames()) + "; none: all of them."}},
-        {QCommandLineOption("size", "The mazes' width and height in cells.", "W H"),
-         QCommandLineOption(
-             "seeds", QStringLiteral("How many mazes of each algorithm, 1..%1.").arg(kMaxSeeds),
-             "N"),
+        {QCommandLineOption("size",
+                            QStringLiteral("The mazes' width and height in cells (default %1 %2).")
+                                .arg(kDefaultSide)
+                                .arg(kDefaultSide),
+                            "W H", QStringLiteral("%1 %2").arg(kDefaultSide).arg(kDefaultSide)),
+         QCommandLineOption("seeds",
+                            QStringLiteral("How many mazes of each algorithm, 1..%1 (default %2).")
+                                .arg(kMaxSeeds)
+                                .arg(kDefaultSeeds),
+                            "N", QString::number(kDefaultSeeds)),
          QCommandLineOption("csv",
                             "Comma-separated values with a header line instead of the table."),
          QCommandLineOption("svg",
@@ -134,7 +140,6 @@ Command SurveyCommand() {
         std::nullopt,
         Survey};
     command.listArguments = true;
-    command.pairedOptions = {"size"};
     return command;
 }
 

@@ -1,0 +1,219 @@
+#include "Generators.h"
+
+#include <memory>
+
+#include "AldousBroder.h"
+#include "BinaryTree.h"
+#include "DepthFirstBuild.h"
+#include "EllerClassic.h"
+#include "EllerGenerator.h"
+#include "GrowingTreePick.h"
+#include "HuntAndKill.h"
+#include "KruskalGenerator.h"
+#include "PrimGenerator.h"
+#include "RecursiveDivision.h"
+#include "RowFile.h"
+#include "Sidewinder.h"
+#include "Wilson.h"
+
+namespace registry {
+
+namespace {
+
+// The workbench's spin edits hold 10..100, and its SAVE stores the whole grid;
+// its builds run here up to kMaxSide.
+constexpr int kWorkbenchMinSide = 10;
+constexpr int kClassicMinSide = 1;
+
+// A workbench build fills the grid it is given, whose size is the maze's.
+template <bool (*Generate)(core::Maze&, int, int, core::RandomSource&, const mazeloom::StepHook&)>
+BuiltMaze Workbench(int width, int height, core::RandomSource& random, const BuildOptions&) {
+    BuiltMaze maze;
+    Generate(maze.grid, width, height, random, {});
+    maze.width = maze.grid.Width();
+    maze.height = maze.grid.Height();
+    return maze;
+}
+
+// A fresh program: the byte grid all zero and the text rows empty. SAVE stores
+// the size as asked for, odd or not, from a grid that is larger than that.
+// Beyond the window's 100 a side the program's grids grow to fit.
+BuiltMaze Depth(int width, int height, core::RandomSource& random, const BuildOptions&) {
+    auto state = std::make_unique<delvemaze::DelveState>();
+    delvemaze::BuildMaze(*state, width, height, random);
+    return {std::move(state->MazeGrid), state->MazeWidth, state->MazeHeight};
+}
+
+// The first =Eller= press of a fresh program, which re-seeds after its first
+// row of cells; SAVE stores the rows' walls.
+BuiltMaze Eller(int width, int height, core::RandomSource& random, const BuildOptions&) {
+    auto state = std::make_unique<rowmaze::EllerState>();
+    rowmaze::BuildEllerMaze(*state, width, height, random);
+    return {rowmaze::SaveGrid(*state), state->MazeWidth, state->MazeHeight};
+}
+
+// A classic generator fills a grid of the maze's size.
+template <void (*Generate)(core::Maze&, int, int, core::RandomSource&)>
+BuiltMaze Classic(int width, int height, core::RandomSource& random, const BuildOptions&) {
+    BuiltMaze maze{{}, width, height};
+    Generate(maze.grid, width, height, random);
+    return maze;
+}
+
+BuiltMaze GrowingTree(int width, int height, core::RandomSource& random,
+                      const BuildOptions& options) {
+    BuiltMaze maze{{}, width, height};
+    classic::GrowingTree(maze.grid, width, height, random, options.pick);
+    return maze;
+}
+
+bool ReadPick(std::string_view value, BuildOptions& options) {
+    const std::optional<classic::GrowingTreePick> pick = ParseGrowingTreePick(value);
+    if (pick) options.pick = *pick;
+    return pick.has_value();
+}
+
+const GeneratorOption kPick{
+    "pick",
+    "HOW",
+    "the active cell each step grows from",
+    kGrowingTreePickValues,
+    "the newest (the default, long corridors), one at random (short dead ends), or the newest "
+    "with chance P and otherwise one at random.",
+    {"newest", "random", "mixed:0.5"},
+    ReadPick};
+
+}  // namespace
+
+const std::vector<Generator>& Generators() {
+    static const std::vector<Generator> generators = {
+        {"prim",
+         "the workbench's Prim: grows from one cell, many short dead ends around it",
+         kWorkbenchMinSide,
+         kMaxSide,
+         false,
+         false,
+         {},
+         Workbench<mazeloom::PrimGenerateMaze>},
+        {"kruskal",
+         "the workbench's Kruskal: walls opened in random order, short dead ends",
+         kWorkbenchMinSide,
+         kMaxSide,
+         false,
+         false,
+         {},
+         Workbench<mazeloom::KruskalGenerateMaze>},
+        {"depth",
+         "delvemaze's depth-first walk: long winding corridors, a pull up and right",
+         delvemaze::kMinSide,
+         kMaxSide,
+         true,
+         false,
+         {},
+         Depth},
+        {"eller",
+         "rowmaze's modified Eller: row by row, its parts joined afterwards",
+         rowmaze::kMinSide,
+         rowmaze::kMaxSide,
+         false,
+         false,
+         {},
+         Eller},
+        {"binary-tree",
+         "each cell opens north or east: open top row and east column",
+         kClassicMinSide,
+         kMaxSide,
+         false,
+         false,
+         {},
+         Classic<classic::BinaryTree>},
+        {"sidewinder",
+         "runs along each row open north once: open top row, easy ways up",
+         kClassicMinSide,
+         kMaxSide,
+         false,
+         false,
+         {},
+         Classic<classic::Sidewinder>},
+        {"aldous-broder",
+         "a random walk: every perfect maze equally likely, many dead ends",
+         kClassicMinSide,
+         kMaxSide,
+         false,
+         false,
+         {},
+         Classic<classic::AldousBroder>},
+        {"wilson",
+         "loop-erased walks: every perfect maze equally likely, many dead ends",
+         kClassicMinSide,
+         kMaxSide,
+         false,
+         false,
+         {},
+         Classic<classic::Wilson>},
+        {"hunt-and-kill",
+         "a walk that hunts for a new start when stuck: long corridors",
+         kClassicMinSide,
+         kMaxSide,
+         false,
+         false,
+         {},
+         Classic<classic::HuntAndKill>},
+        {"growing-tree",
+         "grows from the newest, a random or a mixed active cell (--pick)",
+         kClassicMinSide,
+         kMaxSide,
+         false,
+         false,
+         {kPick},
+         GrowingTree},
+        {"recursive-division",
+         "an open area cut by straight walls with one gap: boxy",
+         kClassicMinSide,
+         kMaxSide,
+         false,
+         false,
+         {},
+         Classic<classic::RecursiveDivision>},
+        {"eller-classic",
+         "classic Eller, row by row in memory of one row: short east-west runs",
+         kClassicMinSide,
+         kMaxSide,
+         false,
+         false,
+         {},
+         Classic<classic::EllerClassic>},
+    };
+    return generators;
+}
+
+const Generator* FindGenerator(std::string_view name) {
+    for (const Generator& generator : Generators())
+        if (name == generator.name) return &generator;
+    return nullptr;
+}
+
+const GeneratorOption* FindOption(const Generator& generator, std::string_view name) {
+    for (const GeneratorOption& option : generator.options)
+        if (name == option.name) return &option;
+    return nullptr;
+}
+
+std::vector<GeneratorVariant> GeneratorVariants() {
+    std::vector<GeneratorVariant> variants;
+    for (const Generator& generator : Generators()) {
+        variants.push_back({&generator, generator.name, {}});
+        for (const GeneratorOption& option : generator.options)
+            for (std::size_t i = 1; i < option.samples.size(); ++i) {
+                GeneratorVariant variant{
+                    &generator,
+                    std::string(generator.name) + " --" + option.name + " " + option.samples[i],
+                    {}};
+                option.read(option.samples[i], variant.options);
+                variants.push_back(std::move(variant));
+            }
+    }
+    return variants;
+}
+
+}  // namespace registry

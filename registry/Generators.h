@@ -1,0 +1,75 @@
+// The generators every program, test and benchmark follows: one row each, no second list.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "GrowingTree.h"
+#include "Maze.h"
+#include "RandomSource.h"
+
+namespace registry {
+
+// The largest side any generator builds and any maze file is read at.
+inline constexpr int kMaxSide = 2000;
+
+// A built maze as the program's SAVE stores it: the file holds the first
+// `width` x `height` cells of `grid`.
+struct BuiltMaze {
+    core::Maze grid;
+    int width = 0;
+    int height = 0;
+};
+
+// What a build may be told besides its size; each field belongs to one option below.
+struct BuildOptions {
+    classic::GrowingTreePick pick;
+};
+
+// An option a generator takes besides its size: --NAME VALUE on the command
+// line, a choice in the lab.
+struct GeneratorOption {
+    const char* name;       // "pick"
+    const char* valueName;  // "HOW"
+    const char* what;       // what it chooses: "the active cell each step grows from"
+    const char* values;     // the values it takes, for messages and help
+    const char* help;       // what each value gives, a sentence
+    // Values every test and benchmark builds with, the default first.
+    std::vector<const char*> samples;
+    // Sets the value into the options; false for a value the option does not take.
+    bool (*read)(std::string_view value, BuildOptions& options);
+};
+
+struct Generator {
+    const char* name;
+    const char* character;  // one line on the mazes it makes
+    int minSide;            // the sizes it builds: a window's own, or larger
+    int maxSide;
+    bool warnsOnOddSize;  // its window warns about an odd size and builds all the same
+    bool takesMask;       // it builds on any connected set of cells, not only a rectangle
+    std::vector<GeneratorOption> options;
+    // One build (for a window's algorithm: in a freshly started program), drawing from `random`.
+    BuiltMaze (*build)(int width, int height, core::RandomSource& random,
+                       const BuildOptions& options);
+};
+
+// Every generator, in the order the help lists them.
+const std::vector<Generator>& Generators();
+// The generator of that name, or nullptr.
+const Generator* FindGenerator(std::string_view name);
+// Its option of that name, or nullptr.
+const GeneratorOption* FindOption(const Generator& generator, std::string_view name);
+
+// A generator with one choice of its options, for tables that must cover them all.
+struct GeneratorVariant {
+    const Generator* generator;
+    std::string label;  // "prim", "growing-tree --pick random"
+    BuildOptions options;
+};
+
+// Every generator with its default options, then once more for each sample
+// value after the first of each of its options.
+std::vector<GeneratorVariant> GeneratorVariants();
+
+}  // namespace registry

@@ -1,0 +1,221 @@
+#include "CommandLine.h"
+
+#include <cmath>
+
+#include "BoundedFile.h"
+#include "Draws.h"
+#include "FileNames.h"
+#include "Limits.h"
+#include "Messages.h"
+
+namespace mazekit {
+
+namespace {
+
+constexpr std::uint64_t kMaxDrawsFileBytes = std::uint64_t{256} << 20;
+
+// How many values the option takes: one per word of its value name ("W H": two).
+qsizetype ValuesOf(const QCommandLineOption& option) {
+    return option.valueName().isEmpty() ? 0 : option.valueName().count(u' ') + 1;
+}
+
+}  // namespace
+
+std::optional<long long> ParseNumber(const QString& text, long long min, long long max) {
+    const QString digits = text.startsWith(u'-') ? text.mid(1) : text;
+    if (digits.isEmpty() || digits.size() > 12) return std::nullopt;
+    for (QChar c : digits)
+        if (c < u'0' || c > u'9') return std::nullopt;
+    const long long value = text.startsWith(u'-') ? -digits.toLongLong() : digits.toLongLong();
+    if (value < min || value > max) return std::nullopt;
+    return value;
+}
+
+int ParseInt(const QString& text, const std::string& what) {
+    const std::optional<long long> value = ParseNumber(text, INT32_MIN, INT32_MAX);
+    if (!value) Fail(what + " must be a whole number, not \"" + Text(text) + "\"");
+    return static_cast<int>(*value);
+}
+
+std::uint32_t ParseSeed(const QString& text) {
+    const std::optional<long long> value =
+        text.startsWith(u'-') ? std::nullopt : ParseNumber(text, 0, UINT32_MAX);
+    if (!value) Fail("--seed takes a number 0..4294967295, not \"" + Text(text) + "\"");
+    return static_cast<std::uint32_t>(*value);
+}
+
+CommandLine::CommandLine(const Command& command) : command_(command) {
+    parser_.setApplicationDescription(command.description);
+    parser_.addOption(HelpOption());
+    parser_.addPositionalArgument(command.name, QStringLiteral("The command."), command.name);
+    for (qsizetype i = 0; i < command.arguments.size(); ++i) {
+        const Positional& argument = command.arguments[i];
+        const bool list = command.listArguments && i + 1 == command.arguments.size();
+        parser_.addPositionalArgument(
+            argument.name, argument.help,
+            list ? QStringLiteral("[%1 ...]").arg(argument.name) : QString());
+    }
+    parser_.addOptions(command.options);
+    if (command.output) parser_.addOption(OutputOption(*command.output));
+}
+
+std::string CommandLine::See() const {
+    return " (see mazekit " + Text(command_.name) + " --help)";
+}
+
+bool CommandLine::Parse(const QStringList& given, std::ostream& out) {
+    // Qt's parser takes one value an option: "--size W H" reaches it as one
+    // value, "W H", for an option whose value name says it takes two.
+    QStringList arguments;
+    for (qsizetype i = 0; i < given.size(); ++i) {
+        arguments << given[i];
+        if (!given[i].startsWith(u"--")) continue;
+        for (const QCommandLineOption& option : command_.options) {
+            const qsizetype values = ValuesOf(option);
+            if (values < 2 || !option.names().contains(given[i].mid(2)) ||
+                i + values >= given.size())
+                continue;
+            arguments << given.mid(i + 1, values).join(u' ');
+            i += values;
+            break;
+        }
+    }
+    if (!parser_.parse(arguments)) Fail(Text(parser_.errorText()) + See());
+    if (parser_.isSet(QStringLiteral("help"))) {
+        out << HelpText(parser_);
+        return false;
+    }
+    arguments_ = parser_.positionalArguments().mid(1);
+    // A list, the last argument, may be empty.
+    const qsizetype wanted = command_.arguments.size() - (command_.listArguments ? 1 : 0);
+    if (arguments_.size() < wanted) {
+        QStringList names;
+        for (const Positional& argument : command_.arguments)
+            names << argument.name;
+        Fail(Text(command_.name) + " needs " + Text(names.join(u' ')) + See());
+    }
+    if (arguments_.size() > wanted && !command_.listArguments)
+        Fail("unexpected argument \"" + Text(arguments_.at(wanted)) + "\"" + See());
+    return true;
+}
+
+SizedAlgorithm CommandLine::AlgorithmAndSize(int first) const {
+    SizedAlgorithm sized;
+    sized.algorithm = registry::FindGenerator(Text(Argument(first)));
+    if (!sized.algorithm)
+        Fail("unknown algorithm \"" + Text(Argument(first)) + "\"; use " + AlgorithmNames());
+    sized.width = ParseInt(Argument(first + 1), "W");
+    sized.height = ParseInt(Argument(first + 2), "H");
+    const registry::Generator& algorithm = *sized.algorithm;
+    if (sized.width < algorithm.minSide || sized.width > algorithm.maxSide ||
+        sized.height < algorithm.minSide || sized.height > algorithm.maxSide)
+        Fail(std::string(algorithm.name) + " builds mazes of " + std::to_string(algorithm.minSide) +
+             ".." + std::to_string(algorithm.maxSide) + " cells a side; " +
+             std::to_string(sized.width) + " x " + std::to_string(sized.height) +
+             " is outside that range");
+    return sized;
+}
+
+registry::BuildOptions CommandLine::BuildOptions(const registry::Generator& generator) const {
+    registry::BuildOptions options;
+    for (const QCommandLineOption& declared : GeneratorOptions()) {
+        const QString name = declared.names().constFirst();
+        if (!IsSet(name)) continue;
+        const registry::GeneratorOption* option = registry::FindOption(generator, Text(name));
+        if (!option) {
+            QStringList takers;
+            for (const registry::Generator& other : registry::Generators())
+                if (registry::FindOption(other, Text(name))) takers << other.name;
+            Fail("--" + Text(name) + " is for " + Text(Listed(takers, QStringLiteral(" and "))) +
+                 ", not " + generator.name);
+        }
+        const std::string value = Text(Value(name));
+        if (!option->read(value, options))
+            Fail("--" + Text(name) + " is " + option->values + ", not \"" + value + "\"");
+    }
+    return options;
+}
+
+core::ReadResult CommandLine::ReadMaze(int index) const {
+    const QString& fileName = Argument(index);
+    core::ReadResult result = core::ReadMazeFile(EncodeFileName(fileName), kMaxSide);
+    if (!result.Ok()) Fail(ReadFailureLine(result, Text(fileName), kMaxSide));
+    return result;
+}
+
+core::CellPos CommandLine::Cell(const QString& option, int width, int height) const {
+    const QString text = Value(option);
+    const std::string name = "--" + Text(option);
+    const QStringList parts = text.split(u',');
+    const std::optional<long long> x =
+        parts.size() == 2 ? ParseNumber(parts[0], INT32_MIN, INT32_MAX) : std::nullopt;
+    const std::optional<long long> y =
+        parts.size() == 2 ? ParseNumber(parts[1], INT32_MIN, INT32_MAX) : std::nullopt;
+    if (!x || !y) Fail(name + " takes a cell as X,Y, not \"" + Text(text) + "\"");
+    const core::CellPos cell{static_cast<int>(*x), static_cast<int>(*y)};
+    if (!core::InArea(cell.x, cell.y, width, height))
+        Fail(name + " " + Text(text) + " lies outside the " + std::to_string(width) + " x " +
+             std::to_string(height) + " maze");
+    return cell;
+}
+
+QString CommandLine::OutputName() const {
+    const OutputSpec& spec = command_.output.value();
+    if (!parser_.isSet(QStringLiteral("output"))) {
+        if (spec.required)
+            Fail(Text(command_.name) + " needs -o " +
+                 Text(OutputForms(spec).join(QStringLiteral(" or -o "))));
+        return {};
+    }
+    const QString fileName = parser_.value(QStringLiteral("output"));
+    if (fileName.isEmpty()) Fail("-o needs a file name");
+    if (spec.endings.isEmpty()) return fileName;
+    for (const QString& ending : spec.endings)
+        if (fileName.endsWith(ending, Qt::CaseInsensitive)) return fileName;
+    Fail("the " + Text(spec.what) + "'s name must end in " +
+         Text(Listed(spec.endings, QStringLiteral(" or "))) + ", not \"" + Text(fileName) + "\"");
+}
+
+std::optional<std::uint32_t> CommandLine::Seed() const {
+    if (!parser_.isSet(QStringLiteral("seed"))) return std::nullopt;
+    return ParseSeed(parser_.value(QStringLiteral("seed")));
+}
+
+double CommandLine::Braid() const {
+    if (!parser_.isSet(QStringLiteral("braid"))) return 0;
+    const QString text = parser_.value(QStringLiteral("braid"));
+    bool ok = false;
+    const double p = text.toDouble(&ok);
+    if (!ok || !std::isfinite(p) || p < 0 || p > 1)
+        Fail("--braid takes a number 0..1, not \"" + Text(text) + "\"");
+    return p;
+}
+
+std::unique_ptr<core::RandomSource> CommandLine::RandomSource() const {
+    const QString seed = QStringLiteral("seed"), draws = QStringLiteral("draws");
+    if (parser_.isSet(seed) && parser_.isSet(draws)) Fail("give --seed or --draws, not both");
+    if (const std::optional<std::uint32_t> value = Seed())
+        return std::make_unique<core::MersenneSource>(*value);
+    if (parser_.isSet(draws)) {
+        const QString fileName = parser_.value(draws);
+        const core::WholeFile file =
+            core::ReadWholeFile(EncodeFileName(fileName), kMaxDrawsFileBytes);
+        if (file.status != core::FileStatus::Ok)
+            Fail("cannot read the draws file \"" + Text(fileName) + "\": " +
+                 FileFailureReason(file.status, file.errorNumber, file.kind, file.size,
+                                   kMaxDrawsFileBytes));
+        DrawsParse parsed = ParseDraws(file.text);
+        if (!parsed.ok)
+            Fail("the draws file \"" + Text(fileName) + "\", line " + std::to_string(parsed.line) +
+                 ": \"" + parsed.token + "\" is not a number 0..4294967295");
+        return std::make_unique<core::SequenceSource>(std::move(parsed.values));
+    }
+    return std::make_unique<core::MersenneSource>();
+}
+
+void WarnOnOddSize(const SizedAlgorithm& sized, std::ostream& err) {
+    if (sized.algorithm->warnsOnOddSize && (sized.width % 2 != 0 || sized.height % 2 != 0))
+        err << "mazekit: " << kOddSizeWarning << '\n';
+}
+
+}  // namespace mazekit

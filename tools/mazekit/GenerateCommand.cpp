@@ -1,0 +1,84 @@
+// mazekit generate and convert: a maze file built by a generator, or read and written again.
+#include "Braid.h"
+#include "CommandLine.h"
+#include "Commands.h"
+#include "FileNames.h"
+#include "Limits.h"
+#include "SaveMessages.h"
+
+namespace mazekit {
+
+namespace {
+
+// The maze file's text to standard output, or the file through the safe save.
+void WriteMaze(const core::Maze& grid, int width, int height, const QString& fileName,
+               std::ostream& out) {
+    if (fileName.isEmpty()) {
+        out << core::FormatMazeText(grid, width, height);
+        return;
+    }
+    const std::string path = EncodeFileName(fileName);
+    const core::WriteResult result = core::WriteMazeFile(path, grid, width, height);
+    if (!result.ok) Fail(SaveFailureLine(result.failure, path));
+}
+
+int Generate(const CommandLine& line, std::ostream& out, std::ostream& err) {
+    const SizedAlgorithm sized = line.AlgorithmAndSize();
+    const registry::BuildOptions options = line.BuildOptions(*sized.algorithm);
+    const QString outputName = line.OutputName();
+    const std::unique_ptr<core::RandomSource> random = line.RandomSource();
+    const double braid = line.Braid();
+    WarnOnOddSize(sized, err);
+
+    registry::BuiltMaze maze;
+    try {
+        // Each program seeds from the clock when it starts; a fixed seed or a
+        // replayed sequence ignores that.
+        random->Randomize();
+        maze = sized.algorithm->build(sized.width, sized.height, *random, options);
+        analysis::Braid(maze.grid, maze.width, maze.height, braid, *random);
+    } catch (const core::DrawsExhausted& exhausted) {
+        Fail("the draw sequence ran out after " + std::to_string(exhausted.Used()) + " draws",
+             kDrawsRanOut);
+    }
+    WriteMaze(maze.grid, maze.width, maze.height, outputName, out);
+    return kSuccess;
+}
+
+int Convert(const CommandLine& line, std::ostream& out, std::ostream&) {
+    const core::ReadResult maze = line.ReadMaze(0);
+    WriteMaze(maze.maze, maze.width, maze.height, line.OutputName(), out);
+    return kSuccess;
+}
+
+}  // namespace
+
+Command GenerateCommand() {
+    return {"generate",
+            "Build a maze with one of the algorithms below, as a maze file.",
+            "Builds a maze and prints it in the shared maze file format. With the algorithm of "
+            "one\nof the windows it is byte for byte what that program's SAVE writes right "
+            "after one\nbuild in a freshly started program; prim, kruskal and depth also build "
+            "mazes larger\nthan the windows' 100 x 100, up to " +
+                QString::number(kMaxSide) + " x " + QString::number(kMaxSide) +
+                ". --braid then opens dead ends into loops, drawing on from\nthe same source. "
+                "Exit status 3 when the --draws run out.\n\nAlgorithms:\n" +
+                QString::fromStdString(AlgorithmList()).chopped(1),
+            AlgorithmArguments(),
+            QList{SeedOption(), DrawsOption()} + GeneratorOptions() + QList{BraidOption()},
+            OutputSpec{"maze file", {}, false},
+            Generate};
+}
+
+Command ConvertCommand() {
+    return {"convert",
+            "Read a maze file and write it in the shared format.",
+            "Reads a maze file with the suite's reader and writes it again in the shared "
+            "format\n(CR LF line ends, one \"North  West\" line per cell).",
+            {MazeFileArgument("IN")},
+            {},
+            OutputSpec{"maze file", {}, false},
+            Convert};
+}
+
+}  // namespace mazekit

@@ -1,0 +1,81 @@
+// How mazekit describes its commands: what each takes, the options several share, the help text.
+#pragma once
+
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <optional>
+#include <ostream>
+#include <string>
+
+namespace mazekit {
+
+class CommandLine;
+
+// A positional argument: its name in the usage line and its help.
+struct Positional {
+    QString name;
+    QString help;
+};
+
+// What a command's -o writes. The one -o option is described from this.
+struct OutputSpec {
+    QString what;           // "maze file", "picture", "sheet"
+    QStringList endings;    // the name must end in one of these (".png"); empty: any name
+    bool required = false;  // without it, standard output
+};
+
+// One mazekit command: its texts, what it takes, and the function that runs it.
+// Adding an option is one more entry in `options`, read in `run` through
+// CommandLine; adding a command is one more Command in Cli.cpp's table. An
+// option whose value name has two words ("W H") takes two values.
+struct Command {
+    QString name;
+    QString summary;      // the line under its synopsis in mazekit --help
+    QString description;  // the text at the top of mazekit NAME --help
+    QList<Positional> arguments;
+    QList<QCommandLineOption> options;  // -h and -o come on their own
+    std::optional<OutputSpec> output;   // the command takes -o
+    // Results to `out`, warnings to `err`; bad arguments Fail. Returns the exit status.
+    int (*run)(const CommandLine& line, std::ostream& out, std::ostream& err);
+    // The last argument is a list of any length, none included (survey's [ALGO ...]).
+    bool listArguments = false;
+};
+
+// The bytes of an argument as the shell passed them; Run escapes what it prints.
+std::string Text(const QString& text);
+
+// The parser's help, with the program named mazekit whatever path started it.
+std::string HelpText(const QCommandLineParser& parser);
+
+// The usage line of mazekit --help: "generate ALGO W H [--seed N] ... [-o FILE]".
+std::string Synopsis(const Command& command);
+
+// The names -o takes: FILE, or OUT with each ending ("OUT.png", "OUT.svg").
+QStringList OutputForms(const OutputSpec& spec);
+// The one -o option, described for what the command writes.
+QCommandLineOption OutputOption(const OutputSpec& spec);
+// "a, b or c".
+QString Listed(const QStringList& items, const QString& last);
+
+// The algorithms' names as a list: "prim, kruskal, depth or eller".
+std::string AlgorithmNames();
+// One line per algorithm, its name and its character.
+std::string AlgorithmList();
+// ALGO W H, as generate and print take them.
+QList<Positional> AlgorithmArguments();
+// A maze file named `name` (FILE, IN ...).
+Positional MazeFileArgument(const QString& name);
+
+// Options more than one command takes, each declared here once.
+QCommandLineOption HelpOption();  // -h, --help: every command and mazekit itself
+QCommandLineOption SeedOption();
+QCommandLineOption DrawsOption();  // a command with it also takes --seed
+QCommandLineOption BraidOption();
+// The options of the generators (growing-tree's --pick), each named with the
+// generators that take it.
+QList<QCommandLineOption> GeneratorOptions();
+
+}  // namespace mazekit

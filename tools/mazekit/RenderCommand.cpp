@@ -1,0 +1,104 @@
+// mazekit render: a maze drawn into a PNG or SVG picture, with a path and a heat map if asked.
+#include "CommandLine.h"
+#include "Commands.h"
+#include "DistanceMap.h"
+#include "FileNames.h"
+#include "GridView.h"
+#include "HeatPalette.h"
+#include "Limits.h"
+#include "LongestPath.h"
+#include "Picture.h"
+#include "SaveMessages.h"
+
+namespace mazekit {
+
+namespace {
+
+constexpr int kMinCellPixels = 8;  // the workbench's smallest cells; its dots still fit
+constexpr int kMaxCellPixels = 40;
+
+int Render(const CommandLine& line, std::ostream&, std::ostream& err) {
+    const QString fileName = line.OutputName();
+    const PictureFormat format =
+        fileName.endsWith(u".svg", Qt::CaseInsensitive) ? PictureFormat::Svg : PictureFormat::Png;
+
+    const core::ReadResult maze = line.ReadMaze(0);
+    int cellSize = core::CellSizeFor(maze.width, maze.height);
+    if (line.IsSet("cell")) {
+        cellSize = ParseInt(line.Value("cell"), "--cell");
+        if (cellSize < kMinCellPixels || cellSize > kMaxCellPixels)
+            Fail("--cell must lie in " + std::to_string(kMinCellPixels) + ".." +
+                 std::to_string(kMaxCellPixels) + ", not " + std::to_string(cellSize));
+    }
+    const QSize size = PictureSize(maze.width, maze.height, cellSize);
+    if (format == PictureFormat::Png &&
+        static_cast<long long>(size.width()) * size.height() > kMaxPngPixels)
+        Fail("a PNG of " + std::to_string(size.width()) + " x " + std::to_string(size.height()) +
+             " pixels is more than the " + std::to_string(kMaxPngPixels / 1'000'000) +
+             " million pixels mazekit draws; write an SVG instead" +
+             (cellSize > kMinCellPixels ? " or give a smaller --cell" : ""));
+    if (line.IsSet("from") && !line.IsSet("heat")) Fail("--from goes with --heat");
+    std::optional<analysis::DistanceMap> heat;
+    if (line.IsSet("heat")) {
+        const core::CellPos start =
+            line.IsSet("from") ? line.Cell("from", maze.width, maze.height) : core::CellPos{0, 0};
+        heat = analysis::DistancesFrom(maze.maze, maze.width, maze.height, start);
+    }
+    std::vector<core::CellPos> path;
+    if (line.IsSet("longest")) {
+        const analysis::LongestPath longest =
+            analysis::FindLongestPath(maze.maze, maze.width, maze.height);
+        if (!longest.exact)
+            err << "mazekit: a maze this large with loops gets a long path, not surely the "
+                   "longest\n";
+        path = analysis::ShortestPath(maze.maze, maze.width, maze.height, longest.from, longest.to);
+    } else if (line.IsSet("solve")) {
+        path = core::SearchPath(maze.maze, {0, 0}, {maze.width - 1, maze.height - 1});
+        if (path.empty())
+            err << "mazekit: no path from 0,0 to " << maze.width - 1 << "," << maze.height - 1
+                << "; the picture has no dots\n";
+    }
+    const std::string picture = EncodeFileName(fileName);
+    const core::SaveResult saved =
+        WritePicture(picture, format, maze.maze, path, cellSize, heat ? &*heat : nullptr);
+    if (!saved.ok) Fail(SaveFailureLine(saved.failure, picture));
+    return kSuccess;
+}
+
+}  // namespace
+
+Command RenderCommand() {
+    return {
+        "render",
+        "Draw a maze, with its corner-to-corner or longest path and a heat map if asked.",
+        QStringLiteral(
+            "Draws a maze as the workbench does, black walls on white, into a PNG or SVG "
+            "picture.\nA PNG may have at most %1 million pixels (a 1000 x 1000 maze at 8 "
+            "pixels a cell\nhas 64 million); larger ones are refused with exit status 2. "
+            "An SVG has no limit:\nit draws each straight run of walls as one line. --heat "
+            "colours each cell by its distance\nin steps from the start cell, dark violet near to "
+            "yellow far (viridis, %2 steps;\ncells the start cannot reach are grey), under the "
+            "walls and the dots.")
+            .arg(kMaxPngPixels / 1'000'000)
+            .arg(analysis::kHeatSteps),
+        {MazeFileArgument("FILE")},
+        {QCommandLineOption(
+             "solve", "Mark the path from the top-left to the bottom-right cell with black dots."),
+         QCommandLineOption("longest",
+                            "Mark the longest path instead: a shortest path between the two "
+                            "cells farthest apart."),
+         QCommandLineOption("heat",
+                            "Fill each cell with the colour of its distance from the "
+                            "start cell."),
+         QCommandLineOption("from", "The heat map's start cell (default 0,0).", "X,Y"),
+         QCommandLineOption("cell",
+                            QStringLiteral("Pixels per cell, %1..%2 (default: 16 up to 50 "
+                                           "x 50 cells, 11 up to 70 x 70, else 8).")
+                                .arg(kMinCellPixels)
+                                .arg(kMaxCellPixels),
+                            "PIXELS")},
+        OutputSpec{"picture", {".png", ".svg"}, true},
+        Render};
+}
+
+}  // namespace mazekit
