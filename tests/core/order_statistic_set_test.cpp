@@ -27,6 +27,17 @@ void ExpectSame(OrderStatisticSet& set, const std::set<std::size_t>& expected,
     }
 }
 
+// Takes the slot out of both sets when it is in them, else into both.
+void Toggle(OrderStatisticSet& set, std::set<std::size_t>& expected, std::size_t slot) {
+    if (expected.count(slot)) {
+        set.Erase(slot);
+        expected.erase(slot);
+    } else {
+        set.Insert(slot);
+        expected.insert(slot);
+    }
+}
+
 }  // namespace
 
 TEST(OrderStatisticSet, RoomIsAPowerOfFourWordsAndSlotsComeInOrder) {
@@ -51,13 +62,7 @@ TEST(OrderStatisticSet, AgreesWithASortedSetAcrossWordAndNodeBoundaries) {
             // Favour the ends of words, where the counting could slip.
             std::size_t slot = engine() % size;
             if (op % 3 == 0) slot = std::min(size - 1, (slot | 63u));
-            if (expected.count(slot)) {
-                set.Erase(slot);
-                expected.erase(slot);
-            } else {
-                set.Insert(slot);
-                expected.insert(slot);
-            }
+            Toggle(set, expected, slot);
             ASSERT_EQ(set.Contains(slot), expected.count(slot) == 1);
             ASSERT_EQ(set.Count(), static_cast<int>(expected.size()));
             if (expected.empty()) continue;
@@ -98,16 +103,8 @@ TEST(OrderStatisticSet, ResetHoldsAPrefixAndGrowsOnAsBefore) {
         const std::string where = std::to_string(slots) + " slots, " + std::to_string(members);
         ExpectSame(set, expected, where);
         std::mt19937 engine(static_cast<std::uint32_t>(members));
-        for (int op = 0; op < 500; ++op) {
-            const std::size_t slot = engine() % slots;
-            if (expected.count(slot)) {
-                set.Erase(slot);
-                expected.erase(slot);
-            } else {
-                set.Insert(slot);
-                expected.insert(slot);
-            }
-        }
+        for (int op = 0; op < 500; ++op)
+            Toggle(set, expected, engine() % slots);
         ExpectSame(set, expected, where + ", after changes");
     }
 }
