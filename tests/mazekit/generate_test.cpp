@@ -4,25 +4,19 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <set>
 #include <sstream>
 #include <utility>
 
-#include "AldousBroder.h"
-#include "BinaryTree.h"
 #include "DepthFirstBuild.h"
-#include "EllerClassic.h"
 #include "EllerGenerator.h"
-#include "GrowingTree.h"
-#include "HuntAndKill.h"
+#include "Generators.h"
 #include "KruskalGenerator.h"
 #include "MazeChecks.h"
 #include "MazeFile.h"
 #include "PrimGenerator.h"
-#include "RecursiveDivision.h"
 #include "RowFile.h"
-#include "Sidewinder.h"
 #include "ToolRun.h"
-#include "Wilson.h"
 
 using mazekit_test::IsOneLine;
 using mazekit_test::ReadFile;
@@ -53,42 +47,44 @@ std::string WorkbenchText(bool prim, int width, int height, core::RandomSource& 
     return core::FormatMazeText(grid, grid.Width(), grid.Height());
 }
 
-// A classic generator's maze, its grid the maze's size.
-template <void (*Generate)(core::Maze&, int, int, core::RandomSource&)>
-std::string ClassicText(int width, int height, core::RandomSource& random) {
-    core::Maze grid;
-    Generate(grid, width, height, random);
-    return core::FormatMazeText(grid, width, height);
-}
-
-void NewestGrowingTree(core::Maze& grid, int width, int height, core::RandomSource& random) {
-    classic::GrowingTree(grid, width, height, random);
-}
-
 struct Program {
-    const char* algorithm;
+    std::string algorithm;
     OwnBuild build;
     int limit;  // the largest side the program's own loader takes
 };
 
-const Program kPrograms[] = {
-    {"prim", [](int w, int h, core::RandomSource& r) { return WorkbenchText(true, w, h, r); }, 100},
-    {"kruskal", [](int w, int h, core::RandomSource& r) { return WorkbenchText(false, w, h, r); },
-     100},
-    {"depth", delvemaze::FreshBuildText, 100},
-    {"eller", EllerText, 50},
-    {"binary-tree", ClassicText<classic::BinaryTree>, 100},
-    {"sidewinder", ClassicText<classic::Sidewinder>, 100},
-    {"aldous-broder", ClassicText<classic::AldousBroder>, 100},
-    {"wilson", ClassicText<classic::Wilson>, 100},
-    {"hunt-and-kill", ClassicText<classic::HuntAndKill>, 100},
-    {"growing-tree", ClassicText<NewestGrowingTree>, 100},
-    {"recursive-division", ClassicText<classic::RecursiveDivision>, 100},
-    {"eller-classic", ClassicText<classic::EllerClassic>, 100},
-};
+// The windows' algorithms, each against its program's own build and SAVE,
+// then every other generator of the registry, which fills a grid of the
+// maze's size that the workbench's writer stores.
+const std::vector<Program>& Programs() {
+    static const std::vector<Program> programs = [] {
+        std::vector<Program> list = {
+            {"prim",
+             [](int w, int h, core::RandomSource& r) { return WorkbenchText(true, w, h, r); }, 100},
+            {"kruskal",
+             [](int w, int h, core::RandomSource& r) { return WorkbenchText(false, w, h, r); },
+             100},
+            {"depth", delvemaze::FreshBuildText, 100},
+            {"eller", EllerText, 50},
+        };
+        for (const registry::Generator& generator : registry::Generators()) {
+            if (std::any_of(list.begin(), list.begin() + 4,
+                            [&](const Program& p) { return p.algorithm == generator.name; }))
+                continue;
+            list.push_back({generator.name,
+                            [&generator](int w, int h, core::RandomSource& r) {
+                                return core::FormatMazeText(generator.build(w, h, r, {}).grid, w,
+                                                            h);
+                            },
+                            100});
+        }
+        return list;
+    }();
+    return programs;
+}
 
 const Program& ProgramFor(const std::string& algorithm) {
-    for (const Program& program : kPrograms)
+    for (const Program& program : Programs())
         if (algorithm == program.algorithm) return program;
     throw std::invalid_argument(algorithm);
 }
@@ -109,60 +105,57 @@ std::string DrawsText(const std::vector<std::uint32_t>& values) {
 }
 
 struct Size {
-    const char* algorithm;
+    std::string algorithm;
     int width, height;
     std::uint32_t seed;
     int drawsPerCell = 4;  // enough for the build; the random walks need many
 };
 
-const Size kSizes[] = {
-    {"prim", 10, 10, 1},
-    {"prim", 37, 12, 2},
-    {"kruskal", 10, 10, 3},
-    {"kruskal", 64, 20, 4},
-    {"depth", 8, 8, 5},
-    {"depth", 30, 16, 6},
-    {"depth", 9, 8, 7},
-    {"depth", 100, 11, 8},
-    {"prim", 130, 10, 9},
-    {"kruskal", 10, 101, 10},  // beyond the workbench's spin edits
-    {"depth", 120, 9, 11},     // beyond the depth-first window's
-    {"binary-tree", 1, 1, 12},
-    {"sidewinder", 13, 1, 13},
-    {"aldous-broder", 9, 7, 14, 400},
-    {"wilson", 1, 12, 15, 400},
-    {"hunt-and-kill", 17, 6, 16},
-    {"growing-tree", 2, 2, 17},
-    {"recursive-division", 25, 25, 18},
-    {"eller-classic", 21, 8, 19},
-    {"eller", 12, 9, 20},
-};
+std::vector<Size> Sizes() {
+    std::vector<Size> sizes = {
+        {"prim", 10, 10, 1},      {"prim", 37, 12, 2},   {"kruskal", 10, 10, 3},
+        {"kruskal", 64, 20, 4},   {"depth", 8, 8, 5},    {"depth", 30, 16, 6},
+        {"depth", 9, 8, 7},       {"depth", 100, 11, 8}, {"prim", 130, 10, 9},
+        {"kruskal", 10, 101, 10},  // beyond the workbench's spin edits
+        {"depth", 120, 9, 11},     // beyond the depth-first window's
+        {"eller", 12, 9, 20},
+    };
+    // The other generators build from one cell up: each gets one of these in
+    // turn, with draws enough for a random walk.
+    const std::pair<int, int> small[] = {{1, 1},  {13, 1}, {9, 7},   {1, 12},
+                                         {17, 6}, {2, 2},  {25, 25}, {21, 8}};
+    const std::vector<Program>& programs = Programs();
+    for (std::size_t i = 4; i < programs.size(); ++i) {
+        const auto [w, h] = small[(i - 4) % std::size(small)];
+        sizes.push_back({programs[i].algorithm, w, h, static_cast<std::uint32_t>(8 + i), 400});
+    }
+    return sizes;
+}
 
 }  // namespace
 
-TEST(MazekitGenerate, EveryAlgorithmMazekitListsHasItsOwnBuildAndASizeHere) {
-    // The tables above are built apart from mazekit's registry on purpose; a
-    // generator added there must be added here too.
-    std::string listed, programs, sized;
+TEST(MazekitGenerate, EveryAlgorithmMazekitListsHasABuildAndASizeHere) {
+    // The windows' algorithms are kept here apart from the registry: each one
+    // mazekit lists must be found, with a size to build it at.
+    std::set<std::string> listed, programs, sized;
     const ToolResult list = RunTool({"--list", "algorithms"});
     ASSERT_EQ(list.status, 0) << list.err;
-    for (const Program& program : kPrograms) {
-        programs += std::string(program.algorithm) + "\n";
-        const auto covered = [&](const Size& size) {
-            return std::string(size.algorithm) == program.algorithm;
-        };
-        if (std::any_of(std::begin(kSizes), std::end(kSizes), covered))
-            sized += std::string(program.algorithm) + "\n";
-    }
-    EXPECT_EQ(programs, list.out);
-    EXPECT_EQ(sized, list.out);
+    std::istringstream names(list.out);
+    for (std::string name; std::getline(names, name);)
+        listed.insert(name);
+    for (const Program& program : Programs())
+        programs.insert(program.algorithm);
+    for (const Size& size : Sizes())
+        sized.insert(size.algorithm);
+    EXPECT_EQ(programs, listed);
+    EXPECT_EQ(sized, listed);
 }
 
 TEST(MazekitGenerate, DrawsGiveTheProgramsOwnBytes) {
     QTemporaryDir dir;
-    for (const Size& size : kSizes) {
-        const std::string what = std::string(size.algorithm) + " " + std::to_string(size.width) +
-                                 " x " + std::to_string(size.height);
+    for (const Size& size : Sizes()) {
+        const std::string what =
+            size.algorithm + " " + std::to_string(size.width) + " x " + std::to_string(size.height);
         const std::vector<std::uint32_t> values = Draws(
             size.seed, static_cast<std::size_t>(size.drawsPerCell * size.width * size.height) + 16);
         const QString draws = WriteFile(dir, "draws.txt", DrawsText(values));
@@ -170,13 +163,13 @@ TEST(MazekitGenerate, DrawsGiveTheProgramsOwnBytes) {
         const std::string expected =
             ProgramFor(size.algorithm).build(size.width, size.height, sequence);
 
-        const ToolResult result = RunTool({"generate", size.algorithm, QString::number(size.width),
-                                           QString::number(size.height), "--draws", draws});
+        const ToolResult result =
+            RunTool({"generate", QString::fromStdString(size.algorithm),
+                     QString::number(size.width), QString::number(size.height), "--draws", draws});
         EXPECT_EQ(result.status, 0) << what << ": " << result.err;
         EXPECT_EQ(result.out, expected) << what;
         // Only the depth-first window asks for even sizes; it carves one cell less.
-        const bool odd =
-            std::string(size.algorithm) == "depth" && (size.width % 2 != 0 || size.height % 2 != 0);
+        const bool odd = size.algorithm == "depth" && (size.width % 2 != 0 || size.height % 2 != 0);
         EXPECT_EQ(result.err, odd ? "mazekit: the width and height must be even numbers\n" : "")
             << what;
 
@@ -184,7 +177,7 @@ TEST(MazekitGenerate, DrawsGiveTheProgramsOwnBytes) {
         ASSERT_TRUE(loaded.Ok()) << what;
         EXPECT_EQ(loaded.width, size.width) << what;
         // The Eller repair may stop before every part is joined.
-        if (!odd && std::string(size.algorithm) != "eller") {
+        if (!odd && size.algorithm != "eller") {
             EXPECT_TRUE(testing_support::IsPerfectMaze(loaded.maze)) << what;
         }
     }
@@ -192,19 +185,22 @@ TEST(MazekitGenerate, DrawsGiveTheProgramsOwnBytes) {
 
 TEST(MazekitGenerate, ASeedGivesTheSameMazeEveryTime) {
     QTemporaryDir dir;
-    for (const Program& program : kPrograms) {
-        const QStringList arguments = {"generate", program.algorithm, "20", "14", "--seed", "7"};
+    for (const Program& program : Programs()) {
+        const QStringList arguments = {
+            "generate", QString::fromStdString(program.algorithm), "20", "14", "--seed", "7"};
         const ToolResult first = RunTool(arguments);
         ASSERT_EQ(first.status, 0) << first.err;
         EXPECT_EQ(RunTool(arguments).out, first.out) << program.algorithm;
         core::MersenneSource seven(7);
         EXPECT_EQ(first.out, program.build(20, 14, seven)) << program.algorithm;
-        EXPECT_NE(RunTool({"generate", program.algorithm, "20", "14", "--seed", "8"}).out,
+        EXPECT_NE(RunTool({"generate", QString::fromStdString(program.algorithm), "20", "14",
+                           "--seed", "8"})
+                      .out,
                   first.out)
             << program.algorithm;
 
         // The same bytes through the safe save, and from the built program.
-        const QString file = dir.filePath(QString(program.algorithm) + ".txt");
+        const QString file = dir.filePath(QString::fromStdString(program.algorithm) + ".txt");
         const ToolResult saved = RunTool(arguments + QStringList{"-o", file});
         EXPECT_EQ(saved.status, 0) << saved.err;
         EXPECT_EQ(saved.out, "");
@@ -216,10 +212,10 @@ TEST(MazekitGenerate, ASeedGivesTheSameMazeEveryTime) {
 
 TEST(MazekitGenerate, AGeneratedFileLoadsInEveryProgram) {
     QTemporaryDir dir;
-    for (const Program& program : kPrograms) {
+    for (const Program& program : Programs()) {
         const QString file = dir.filePath("mazeloom.txt");
-        const ToolResult result =
-            RunTool({"generate", program.algorithm, "24", "18", "--seed", "3", "-o", file});
+        const ToolResult result = RunTool({"generate", QString::fromStdString(program.algorithm),
+                                           "24", "18", "--seed", "3", "-o", file});
         ASSERT_EQ(result.status, 0) << result.err;
         const std::string text = ReadFile(file);
 
@@ -246,9 +242,9 @@ TEST(MazekitGenerate, ARunOutSequenceStopsWithStatus3AndTheCount) {
     QTemporaryDir dir;
     const QString draws = WriteFile(dir, "five.txt", "1 2 3\n4 5\n");
     const QString out = WriteFile(dir, "old.txt", "keep me");
-    for (const Program& program : kPrograms) {
-        const ToolResult result =
-            RunTool({"generate", program.algorithm, "10", "10", "--draws", draws, "-o", out});
+    for (const Program& program : Programs()) {
+        const ToolResult result = RunTool({"generate", QString::fromStdString(program.algorithm),
+                                           "10", "10", "--draws", draws, "-o", out});
         EXPECT_EQ(result.status, 3) << program.algorithm;
         EXPECT_EQ(result.err, "mazekit: the draw sequence ran out after 5 draws\n");
         EXPECT_EQ(result.out, "");
