@@ -1,17 +1,14 @@
 #include "OrderStatisticSet.h"
 
+#include <algorithm>
+
 namespace core {
 
 void OrderStatisticSet::Reset(std::size_t slots, std::size_t members) {
-    std::size_t words = 1;
-    levels_ = 0;
-    while (words * 64 < slots) {
-        words *= 4;
-        ++levels_;
-    }
+    const std::size_t words = std::bit_ceil(std::max<std::size_t>(1, (slots + 63) / 64));
     bits_.assign(words, 0);
     running_.assign(words, 0);
-    nodes_.assign((words - 1) / 3, Node{});
+    wordCounts_.assign(words + 1, 0);
     count_ = 0;
     const std::size_t full = members / 64;
     for (std::size_t word = 0; word < full; ++word)

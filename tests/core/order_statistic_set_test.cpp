@@ -40,7 +40,7 @@ void Toggle(OrderStatisticSet& set, std::set<std::size_t>& expected, std::size_t
 
 }  // namespace
 
-TEST(OrderStatisticSet, RoomIsAPowerOfFourWordsAndSlotsComeInOrder) {
+TEST(OrderStatisticSet, RoomIsAPowerOfTwoWordsAndSlotsComeInOrder) {
     // Two slots at a word boundary: the lower one is the first member whatever
     // the order they came in (Prim's cells, column by column).
     OrderStatisticSet set(12);
@@ -49,11 +49,11 @@ TEST(OrderStatisticSet, RoomIsAPowerOfFourWordsAndSlotsComeInOrder) {
     set.Insert(5);
     EXPECT_EQ(set.Kth(1), 5u);
     EXPECT_EQ(set.Kth(2), 6u);
-    EXPECT_EQ(OrderStatisticSet(65).Capacity(), 4u * 64);
-    EXPECT_EQ(OrderStatisticSet(257).Capacity(), 16u * 64);
+    EXPECT_EQ(OrderStatisticSet(65).Capacity(), 2u * 64);
+    EXPECT_EQ(OrderStatisticSet(257).Capacity(), 8u * 64);
 }
 
-TEST(OrderStatisticSet, AgreesWithASortedSetAcrossWordAndNodeBoundaries) {
+TEST(OrderStatisticSet, AgreesWithASortedSetAcrossWordAndTreeBoundaries) {
     for (std::size_t size : {1u, 63u, 64u, 65u, 200u, 4097u, 70000u}) {
         std::mt19937 engine(static_cast<std::uint32_t>(size));
         OrderStatisticSet set(size);
