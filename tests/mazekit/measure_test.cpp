@@ -197,10 +197,23 @@ TEST(MazekitSurvey, SizeAndSeedsDefaultTo50By50And20AsTheHelpSays) {
     EXPECT_NE(help.find("(default 20)"), std::string::npos) << help;
 }
 
+TEST(MazekitSurvey, AnyNumberOfJobsGivesTheSameBytes) {
+    // More mazes than threads, and more threads than mazes.
+    const QStringList base = {"survey", "--size", "13", "11", "--seeds", "5", "--csv"};
+    const ToolResult one = RunTool(base + QStringList{"--jobs", "1"});
+    ASSERT_EQ(one.status, 0) << one.err;
+    for (const char* jobs : {"2", "4", "256"})
+        EXPECT_EQ(RunTool(base + QStringList{"--jobs", jobs}).out, one.out) << jobs;
+    EXPECT_EQ(
+        RunTool({"survey", "prim", "--size", "13", "11", "--seeds", "1", "--jobs", "3"}).status, 0);
+}
+
 TEST(MazekitSurvey, BadArgumentsGiveOneLineAndStatus2) {
     const QStringList cases[] = {
         {"survey", "--size", "10", "--seeds", "2"},
         {"survey", "--size", "10", "10", "--seeds", "0"},
+        {"survey", "--jobs", "0"},
+        {"survey", "--jobs", "257"},
         {"survey", "--size", "ten", "10", "--seeds", "2"},
         {"survey", "maze", "--size", "10", "10", "--seeds", "2"},
         {"survey", "eller", "--size", "60", "60", "--seeds", "2"},

@@ -7,6 +7,7 @@
 #include "FileNames.h"
 #include "Limits.h"
 #include "Messages.h"
+#include "Parallel.h"
 
 namespace mazekit {
 
@@ -189,6 +190,16 @@ double CommandLine::Braid() const {
     if (!ok || !std::isfinite(p) || p < 0 || p > 1)
         Fail("--braid takes a number 0..1, not \"" + Text(text) + "\"");
     return p;
+}
+
+int CommandLine::Jobs() const {
+    if (!parser_.isSet(QStringLiteral("jobs"))) return DefaultJobs();
+    const QString text = parser_.value(QStringLiteral("jobs"));
+    const std::optional<long long> jobs = ParseNumber(text, 1, kMaxJobs);
+    if (!jobs)
+        Fail("--jobs takes a number 1.." + std::to_string(kMaxJobs) + ", not \"" + Text(text) +
+             "\"");
+    return static_cast<int>(*jobs);
 }
 
 std::unique_ptr<core::RandomSource> CommandLine::RandomSource() const {

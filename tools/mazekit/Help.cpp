@@ -5,6 +5,7 @@
 #include "FileNames.h"
 #include "Generators.h"
 #include "Limits.h"
+#include "Parallel.h"
 
 namespace mazekit {
 
@@ -152,6 +153,16 @@ QCommandLineOption BraidOption() {
         "joining two dead ends where it can. The maze then has loops; a seed still gives one "
         "maze.",
         "P");
+}
+
+QCommandLineOption JobsOption() {
+    return QCommandLineOption(
+        "jobs",
+        QStringLiteral("Build and measure on N threads at once, 1..%1 (default: one a core, %2 "
+                       "here); the output is the same whatever N is.")
+            .arg(kMaxJobs)
+            .arg(DefaultJobs()),
+        "N");
 }
 
 QList<QCommandLineOption> GeneratorOptions() {

@@ -74,6 +74,7 @@ QCommandLineOption HelpOption();  // -h, --help: every command and mazekit itsel
 QCommandLineOption SeedOption();
 QCommandLineOption DrawsOption();  // a command with it also takes --seed
 QCommandLineOption BraidOption();
+QCommandLineOption JobsOption();  // how many threads a batch command builds on
 // The options of the generators (growing-tree's --pick), each named with the
 // generators that take it.
 QList<QCommandLineOption> GeneratorOptions();

@@ -1,10 +1,12 @@
 #include "Survey.h"
 
+#include <array>
 #include <cmath>
 #include <cstdio>
 
 #include "DistanceMap.h"
 #include "Figures.h"
+#include "Parallel.h"
 #include "SvgCanvas.h"
 
 namespace mazekit {
@@ -77,24 +79,46 @@ std::string Padded(std::string text, std::size_t width, bool right = false) {
 
 }  // namespace
 
-SurveyRow SurveyAlgorithm(const registry::Generator& algorithm, int width, int height, int seeds,
-                          const std::function<void(int done)>& done) {
-    SurveyRow row{algorithm.name, width, height, seeds, {}};
-    std::vector<double> values[kSurveyFigures];
-    for (int seed = 1; seed <= seeds; ++seed) {
-        core::MersenneSource random(static_cast<std::uint32_t>(seed));
-        random.Randomize();
-        const registry::BuiltMaze maze = algorithm.build(width, height, random, {});
-        const Measured measured{analysis::Measure(maze.grid, maze.width, maze.height),
-                                analysis::DistancesFrom(maze.grid, maze.width, maze.height, {0, 0})
-                                    .At({maze.width - 1, maze.height - 1})};
-        for (int k = 0; k < kSurveyFigures; ++k)
-            values[k].push_back(kFigures[k].measure(measured));
-        if (done) done(seed);
+std::vector<SurveyRow> RunSurvey(
+    const std::vector<SurveyPlan>& plan, int seeds, int jobs,
+    const std::function<void(std::size_t done, std::size_t total)>& finished) {
+    using Values = std::array<double, kSurveyFigures>;
+    const auto perAlgorithm = static_cast<std::size_t>(seeds);
+    const std::size_t total = plan.size() * perAlgorithm;
+    // Maze j is seed j % seeds + 1 of algorithm j / seeds.
+    const std::vector<Values> mazes = ParallelMap<Values>(
+        total, jobs,
+        [&](std::size_t j) {
+            const SurveyPlan& planned = plan[j / perAlgorithm];
+            core::MersenneSource random(static_cast<std::uint32_t>(j % perAlgorithm + 1));
+            random.Randomize();
+            const registry::BuiltMaze maze =
+                planned.algorithm->build(planned.width, planned.height, random, {});
+            const Measured measured{
+                analysis::Measure(maze.grid, maze.width, maze.height),
+                analysis::DistancesFrom(maze.grid, maze.width, maze.height, {0, 0})
+                    .At({maze.width - 1, maze.height - 1})};
+            Values values;
+            for (int k = 0; k < kSurveyFigures; ++k)
+                values[static_cast<std::size_t>(k)] = kFigures[k].measure(measured);
+            return values;
+        },
+        [&](std::size_t done) {
+            if (finished) finished(done, total);
+        });
+
+    std::vector<SurveyRow> rows;
+    for (std::size_t a = 0; a < plan.size(); ++a) {
+        SurveyRow row{plan[a].algorithm->name, plan[a].width, plan[a].height, seeds, {}};
+        for (int k = 0; k < kSurveyFigures; ++k) {
+            std::vector<double> values;
+            for (std::size_t seed = 0; seed < perAlgorithm; ++seed)
+                values.push_back(mazes[a * perAlgorithm + seed][static_cast<std::size_t>(k)]);
+            row.figures[k] = SpreadOf(values);
+        }
+        rows.push_back(std::move(row));
     }
-    for (int k = 0; k < kSurveyFigures; ++k)
-        row.figures[k] = SpreadOf(values[k]);
-    return row;
+    return rows;
 }
 
 std::string SurveyTable(const std::vector<SurveyRow>& rows) {
