@@ -42,6 +42,10 @@ struct Command {
     int (*run)(const CommandLine& line, std::ostream& out, std::ostream& err);
     // The last argument is a list of any length, none included (survey's [ALGO ...]).
     bool listArguments = false;
+    // It lays out text with the system's fonts (the printed sheets' titles), so
+    // mazekit starts a GUI application for it; every other command starts
+    // without one and needs neither a display nor the platform plugins.
+    bool needsFonts = false;
 };
 
 // The bytes of an argument as the shell passed them; Run escapes what it prints.
