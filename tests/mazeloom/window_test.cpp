@@ -412,13 +412,15 @@ TEST_F(WorkbenchWindow, CommandsDuringABuildAreIgnored) {
     auto fresh = NewForm();
     form.swap(fresh);
     fresh.reset();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));  // the focus moves in it
     WriteFileText(core::kMazeFileName, file);
     bool probed = false;
     DuringNextMessagePass(form.get(), [&] {
         probed = form->Building();
         form->SpinEdit1->SetValue(20);
         form->SpinEdit2->SetValue(20);
-        form->SpinEdit1Exit();
+        form->SpinEdit1->setFocus();  // leaving it does not take the width either
+        form->SpinEdit2->setFocus();
         for (QPushButton* button : {form->Button1, form->Button2, form->Button4, form->Button5,
                                     form->Button3, form->Button7, form->Button8})
             Click(button);
