@@ -124,8 +124,8 @@ class TForm1 : public QWidget {
     // opened wall changed; lets messages through. False when the build must stop.
     bool BuildStep(const mazeloom::WallEntry& opened);
     void RunBuild(void (TForm1::*generate)(int, int, core::Maze&));
-    // A build is running or the program is ending: the commands that wait
-    // for a build are ignored.
+    // A build is running or the program is ending: every command the control
+    // table does not let run during a build is ignored.
     bool CommandsBlocked() const;
 
     core::MersenneSource random_;

@@ -8,7 +8,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QtGlobal>
-#include <span>
 #include <variant>
 
 #include "ImageView.h"
@@ -77,7 +76,7 @@ platform::SpinEdit* FieldFor(const Form& form, Role role) {
     return qobject_cast<platform::SpinEdit*>(ControlFor(form, role));
 }
 
-// Sets the size fields as a program would (no typing, no leaving).
+// Sets the size fields directly, with no typing and no leaving.
 template <class Form>
 void SetSize(const Form& form, int width, int height) {
     FieldFor(form, Role::Width)->SetValue(width);
