@@ -157,15 +157,25 @@ void AddPictureCommands(QWidget* window, ImageView* view, const char* program, S
         add(PictureCommands::tr("Копировать рисунок"), QKeySequence(Qt::CTRL | Qt::Key_C),
             [](const RecordedCanvas& picture, MazeSize) { CopyPicture(picture); }),
     };
-    // The menu opens only when the commands may run, and does not hold up a
-    // build's message pass: it is shown and left to close by itself.
+    // The menu always opens, so the commands can be seen; while they may not
+    // run it shows them greyed out (copies, so the shortcuts stay as they are).
+    // It does not hold up a build's message pass: it is shown and left to
+    // close by itself.
     view->setContextMenuPolicy(Qt::CustomContextMenu);
     QObject::connect(view, &QWidget::customContextMenuRequested, view,
                      [view, shown, actions](const QPoint& at) {
-                         if (!shown()) return;
+                         const bool enabled = shown().has_value();
                          auto* menu = new QMenu(view);
                          menu->setAttribute(Qt::WA_DeleteOnClose);
-                         menu->addActions(actions);
+                         for (QAction* action : actions) {
+                             if (enabled) {
+                                 menu->addAction(action);
+                                 continue;
+                             }
+                             QAction* greyed = menu->addAction(action->text());
+                             greyed->setShortcut(action->shortcut());
+                             greyed->setEnabled(false);
+                         }
                          menu->popup(view->mapToGlobal(at));
                      });
 }
