@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QClipboard>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -87,9 +88,16 @@ void DrawPrintedPage(QPainter& painter, const QRect& page, const RecordedCanvas&
     painter.restore();
 }
 
-void PrintPicture(QWidget* window, const RecordedCanvas& picture, const QString& title) {
+void PrintPicture(QWidget* window, const RecordedCanvas& picture, const QString& title,
+                  const QString& name) {
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(title);
+    // Printing to a file offers the current folder, where the maze file is,
+    // not the home folder. Naming a PDF file switches the printer to PDF: the
+    // printer the dialog starts on is put back.
+    const QPrinter::OutputFormat format = printer.outputFormat();
+    printer.setOutputFileName(QDir::current().absoluteFilePath(name + QStringLiteral(".pdf")));
+    printer.setOutputFormat(format);
     if (!AskPrinter(printer, window)) return;
     QPainter painter;
     if (!painter.begin(&printer)) {
@@ -147,7 +155,8 @@ void AddPictureCommands(QWidget* window, ImageView* view, const char* program, S
     const QList<QAction*> actions{
         add(PictureCommands::tr("Печать…"), QKeySequence(Qt::CTRL | Qt::Key_P),
             [window, program](const RecordedCanvas& picture, MazeSize size) {
-                PrintPicture(window, picture, PictureTitle(program, size));
+                PrintPicture(window, picture, PictureTitle(program, size),
+                             QString::fromUtf8(program));
             }),
         add(PictureCommands::tr("Сохранить рисунок…"),
             QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S),

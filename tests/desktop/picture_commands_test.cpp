@@ -358,6 +358,23 @@ TEST_P(PictureCommands, PrintDrawsTheShownPictureAsVectorsOnAPdfPrinter) {
     EXPECT_TRUE(harness_.shown[0].text.startsWith("Рисунок не напечатан"));
 }
 
+// Printing to a file offers the current folder, as the other files the
+// programs write go there; the printer the dialog starts on stays the default
+// one (naming a PDF file alone would switch it to PDF).
+TEST_P(PictureCommands, PrintToFileOffersTheCurrentFolderAndKeepsTheDefaultPrinter) {
+    GetParam().buildAndSolve(*window);
+    const QPrinter fresh(QPrinter::HighResolution);
+    harness_.printAnswer = [&](QPrinter& printer) {
+        EXPECT_EQ(printer.outputFileName(),
+                  QDir::current().absoluteFilePath(QString(GetParam().name) + ".pdf"));
+        EXPECT_EQ(printer.outputFormat(), fresh.outputFormat());
+        EXPECT_EQ(printer.printerName(), fresh.printerName());
+        return false;
+    };
+    PressPrint();
+    EXPECT_EQ(harness_.printDialogs, 1);
+}
+
 TEST_P(PictureCommands, SavePictureWritesThePngShownAndAnSvgOfItsLines) {
     GetParam().buildAndSolve(*window);
     AnswerSave("picture.png");
