@@ -1,8 +1,10 @@
 #include "Survey.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <numbers>
 
 #include "DistanceMap.h"
 #include "Figures.h"
@@ -162,11 +164,33 @@ std::string SurveyCsv(const std::vector<SurveyRow>& rows) {
 }
 
 std::string SurveyChartSvg(const std::vector<SurveyRow>& rows) {
-    constexpr int kBar = 13, kGroupGap = 22, kLeft = 70, kRight = 24, kPlot = 320, kBottom = 120;
+    constexpr int kBar = 13, kGroupGap = 22, kLeft = 70, kRight = 24, kPlot = 320;
     constexpr int kLegendTop = 62, kLegendRow = 20;
     const int group = kSurveyFigures * kBar + kGroupGap;
     const int groups = static_cast<int>(rows.size());
-    const int width = std::max(kLeft + groups * group + kRight, 720);
+    // Each group's name reads down and to the right from under its bars: a
+    // name starts where it is placed, whatever its length and however a
+    // viewer measures it, and runs away from the axis. (Some viewers ignore
+    // text-anchor, so a name ending at its group could run up over the bars.)
+    constexpr double kSlant = 35, kNameDown = 14, kNameBack = 6;
+    const double cosine = std::cos(kSlant * std::numbers::pi / 180),
+                 sine = std::sin(kSlant * std::numbers::pi / 180);
+    const auto nameLeft = [&](int g) {
+        return kLeft + kGroupGap / 2 + g * group + kSurveyFigures * kBar / 2.0 - kNameBack;
+    };
+    // Room for the names at the right and below the axis, taking 7.5 units a
+    // character (more than 12-unit sans-serif needs), 12 above the baseline
+    // and 4 below.
+    double nameRight = 0, nameDepth = 0;
+    for (int g = 0; g < groups; ++g) {
+        const double length =
+            7.5 * static_cast<double>(rows[static_cast<std::size_t>(g)].algorithm.size());
+        nameRight = std::max(nameRight, nameLeft(g) + length * cosine + 12 * sine);
+        nameDepth = std::max(nameDepth, kNameDown + length * sine + 4 * cosine);
+    }
+    const int width = std::max(
+        {kLeft + groups * group + kRight, static_cast<int>(std::ceil(nameRight)) + kRight, 720});
+    const int bottom = std::max(120, static_cast<int>(std::ceil(nameDepth)) + 24);
 
     // The legend, one swatch per figure, in rows under the title; text is
     // taken as 7 units a character, about what 12-unit sans-serif needs.
@@ -185,7 +209,7 @@ std::string SurveyChartSvg(const std::vector<SurveyRow>& rows) {
         legendX += itemWidth;
     }
     const int kTop = legendY + 30;
-    const int height = kTop + kPlot + kBottom;
+    const int height = kTop + kPlot + bottom;
     const int base = kTop + kPlot;  // the y of 0 on the axis
     const auto y = [&](double share) { return base - share * kPlot; };
     std::string svg =
@@ -245,9 +269,8 @@ std::string SurveyChartSvg(const std::vector<SurveyRow>& rows) {
                        std::to_string(kBar - 5) + "\" stroke=\"#000000\" fill=\"none\"/>\n";
             }
         }
-        const double middle = left + kSurveyFigures * kBar / 2.0;
-        svg += "<text transform=\"translate(" + Fixed(middle + 4, 1) + " " +
-               std::to_string(base + 16) + ") rotate(-35)\" text-anchor=\"end\">" +
+        svg += "<text class=\"algorithm\" transform=\"translate(" + Fixed(nameLeft(g), 1) + " " +
+               Fixed(base + kNameDown, 1) + ") rotate(" + Fixed(kSlant, 0) + ")\">" +
                XmlEscaped(row.algorithm) + "</text>\n";
     }
     return svg + "</svg>\n";
