@@ -92,7 +92,7 @@ TEST(MazekitCommandLine, BadArgumentsGiveOneLineAndStatus2) {
         {"stats", dir.filePath("missing.txt")},
         {"render", maze},
         {"render", maze, "-o", dir.filePath("m.bmp")},
-        {"render", maze, "-o", dir.filePath("m.png"), "--cell", "7"},
+        {"render", maze, "-o", dir.filePath("m.png"), "--cell", "0"},
         {"render", maze, "-o", dir.filePath("m.png"), "--cell", "41"},
         {"render", maze, "-o", dir.filePath("m.png"), "--cell", "x"},
         {"render", maze, "-o", ""},
