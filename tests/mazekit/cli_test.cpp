@@ -245,6 +245,7 @@ TEST(MazekitStats, CountsWallsPartsLoopsDeadEndsAndThePath) {
          "dead end share: 0.5000\njunctions of 3: 0\njunctions of 4: 0\njunction share: 0.0000\n"
          "straight cells: 0\nstraight share: 0.0000\nturning cells: 2\nturning share: 0.5000\n"
          "longest path: 4\nlongest path ends: 0,1 1,1\nlongest path exact: yes\n"
+         "longest path sweeps: 2\n"
          "average dead-end branch: 3.00\n"},
         {kLoops,
          "size: 4 x 3\ncells: 12\nopen inner walls: 12\nall joined: yes\nparts: 1\nloops: 1\n"
@@ -252,6 +253,7 @@ TEST(MazekitStats, CountsWallsPartsLoopsDeadEndsAndThePath) {
          "dead end share: 0.0833\njunctions of 3: 1\njunctions of 4: 0\njunction share: 0.0833\n"
          "straight cells: 5\nstraight share: 0.4167\nturning cells: 5\nturning share: 0.4167\n"
          "longest path: 8\nlongest path ends: 1,1 1,2\nlongest path exact: yes\n"
+         "longest path sweeps: 4\n"
          "average dead-end branch: 2.00\n"},
         {{
              "+--+--+--+",
@@ -263,6 +265,7 @@ TEST(MazekitStats, CountsWallsPartsLoopsDeadEndsAndThePath) {
          "dead end share: 0.6667\njunctions of 3: 0\njunctions of 4: 0\njunction share: 0.0000\n"
          "straight cells: 0\nstraight share: 0.0000\nturning cells: 0\nturning share: 0.0000\n"
          "longest path: 2\nlongest path ends: 1,0 2,0\nlongest path exact: yes\n"
+         "longest path sweeps: 4\n"
          "average dead-end branch: 1.00\n"},
     };
     QTemporaryDir dir;
