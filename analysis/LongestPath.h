@@ -6,10 +6,6 @@
 
 namespace analysis {
 
-// The size up to which the per-cell search used to be exact (a lower bound
-// above it). Nothing depends on it any more but the stats command's help text.
-inline constexpr int kExactLongestPathCells = 2500;
-
 struct LongestPath {
     int length = 0;      // cells on the path, both ends counted (steps + 1); 0 for no cells
     core::CellPos from;  // the end first in row order

@@ -48,9 +48,6 @@ int Render(const CommandLine& line, std::ostream&, std::ostream& err) {
     if (line.IsSet("longest")) {
         const analysis::LongestPath longest =
             analysis::FindLongestPath(maze.maze, maze.width, maze.height);
-        if (!longest.exact)
-            err << "mazekit: a maze this large with loops gets a long path, not surely the "
-                   "longest\n";
         path = analysis::ShortestPath(maze.maze, maze.width, maze.height, longest.from, longest.to);
     } else if (line.IsSet("solve")) {
         path = core::SearchPath(maze.maze, {0, 0}, {maze.width - 1, maze.height - 1});
