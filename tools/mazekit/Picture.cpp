@@ -66,30 +66,27 @@ void DrawBlocks(canvas::Canvas& canvas, const core::Maze& grid,
     const int width = grid.Width(), height = grid.Height();
     canvas.SetBrushColor(canvas::Colour::Black);
     // Row j's north sides, then column i's west sides, each run of walls one box.
+    const auto runs = [&](int count, auto walled, auto box) {
+        for (int k = 0; k < count;) {
+            int end = k;
+            while (end < count && walled(end))
+                ++end;
+            if (end > k) canvas.FillRect(box(k, end));
+            k = end + 1;
+        }
+    };
     for (int j = 0; j <= height; ++j)
-        for (int x = 0; x < width;) {
-            if (grid(x, j).North != 1) {
-                ++x;
-                continue;
-            }
-            int end = x + 1;
-            while (end < width && grid(end, j).North == 1)
-                ++end;
-            canvas.FillRect({x * pitch, j * pitch, end * pitch + 1, j * pitch + 1});
-            x = end;
-        }
+        runs(
+            width, [&](int x) { return grid(x, j).North == 1; },
+            [&](int x, int end) {
+                return canvas::Rect{x * pitch, j * pitch, end * pitch + 1, j * pitch + 1};
+            });
     for (int i = 0; i <= width; ++i)
-        for (int y = 0; y < height;) {
-            if (grid(i, y).West != 1) {
-                ++y;
-                continue;
-            }
-            int end = y + 1;
-            while (end < height && grid(i, end).West == 1)
-                ++end;
-            canvas.FillRect({i * pitch, y * pitch, i * pitch + 1, end * pitch + 1});
-            y = end;
-        }
+        runs(
+            height, [&](int y) { return grid(i, y).West == 1; },
+            [&](int y, int end) {
+                return canvas::Rect{i * pitch, y * pitch, i * pitch + 1, end * pitch + 1};
+            });
     // The path: each cell, and the opening it came through from the one before.
     canvas.SetBrushColor(canvas::Rgb(0xD00000));
     for (std::size_t k = 0; k < path.size(); ++k) {
