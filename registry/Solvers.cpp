@@ -44,7 +44,7 @@ const SolverOption kHand{"hand",
 const std::vector<Solver>& Solvers() {
     static const std::vector<Solver> solvers = {
         {"depth-first",
-         "the backtracker the windows' Solve runs: east, north, west, south first",
+         "the windows' Solve: goes deep, backs out of dead ends",
          {{"recursive", false}},
          false,
          {},
@@ -53,7 +53,7 @@ const std::vector<Solver>& Solvers() {
              return Watched(observer, [&](auto watch) { return solvers::DepthFirst(task, watch); });
          }},
         {"breadth-first",
-         "the workbench's wave, numbered out from the start: a shortest path",
+         "the workbench's wave, spread out from the start: a shortest path",
          {{"wave", true}},
          false,
          {},
@@ -74,7 +74,7 @@ const std::vector<Solver>& Solvers() {
              });
          }},
         {"tremaux",
-         "chalk marks on the passages, none walked more than twice: depth first on foot",
+         "chalk marks on passages, none walked more than twice: depth first on foot",
          {},
          false,
          {},
@@ -93,7 +93,7 @@ const std::vector<Solver>& Solvers() {
                             [&](auto watch) { return solvers::DeadEndFilling(task, watch); });
          }},
         {"random-mouse",
-         "a random walk that turns back only at dead ends: slow, gives up after 100 steps a cell",
+         "turns at random, back only at dead ends; gives up after 100 steps a cell",
          {},
          true,
          {},
@@ -112,7 +112,7 @@ const std::vector<Solver>& Solvers() {
              return Watched(observer, [&](auto watch) { return solvers::AStar(task, watch); });
          }},
         {"bidirectional",
-         "two waves, from the start and from the goal, that meet halfway: a shortest path",
+         "two waves, from the start and the goal, meeting halfway: a shortest path",
          {},
          false,
          {},

@@ -116,24 +116,49 @@ SizedAlgorithm CommandLine::AlgorithmAndSize(int first) const {
     return sized;
 }
 
-registry::BuildOptions CommandLine::BuildOptions(const registry::Generator& generator) const {
-    registry::BuildOptions options;
-    for (const QCommandLineOption& declared : GeneratorOptions()) {
-        const QString name = declared.names().constFirst();
-        if (!IsSet(name)) continue;
-        const registry::GeneratorOption* option = registry::FindOption(generator, Text(name));
+namespace {
+
+// The options `declared` that are set, read into the row's options: each must be the row's own.
+template <class Options, class Row>
+Options OptionsGiven(const CommandLine& line, const QList<QCommandLineOption>& declared,
+                     const std::vector<Row>& rows, const Row& row) {
+    Options options;
+    for (const QCommandLineOption& known : declared) {
+        const QString name = known.names().constFirst();
+        if (!line.IsSet(name)) continue;
+        const auto* option = registry::FindOption(row, Text(name));
         if (!option) {
             QStringList takers;
-            for (const registry::Generator& other : registry::Generators())
+            for (const Row& other : rows)
                 if (registry::FindOption(other, Text(name))) takers << other.name;
             Fail("--" + Text(name) + " is for " + Text(Listed(takers, QStringLiteral(" and "))) +
-                 ", not " + generator.name);
+                 ", not " + row.name);
         }
-        const std::string value = Text(Value(name));
+        const std::string value = Text(line.Value(name));
         if (!option->read(value, options))
             Fail("--" + Text(name) + " is " + option->values + ", not \"" + value + "\"");
     }
     return options;
+}
+
+}  // namespace
+
+registry::BuildOptions CommandLine::BuildOptions(const registry::Generator& generator) const {
+    return OptionsGiven<registry::BuildOptions>(*this, GeneratorOptions(), registry::Generators(),
+                                                generator);
+}
+
+ChosenSolver CommandLine::Solver() const {
+    if (!IsSet(QStringLiteral("method"))) return {&registry::Solvers().front(), nullptr};
+    const std::string name = Text(Value(QStringLiteral("method")));
+    const registry::Solver* solver = registry::FindSolver(name);
+    if (!solver) Fail("unknown solver \"" + name + "\"; use " + SolverNames());
+    return {solver, registry::FindSolverAlias(name)};
+}
+
+registry::SolveOptions CommandLine::SolveOptions(const registry::Solver& solver) const {
+    return OptionsGiven<registry::SolveOptions>(*this, SolverOptions(), registry::Solvers(),
+                                                solver);
 }
 
 core::ReadResult CommandLine::ReadMaze(int index) const {

@@ -64,6 +64,9 @@ QString Listed(const QStringList& items, const QString& last);
 std::string AlgorithmNames();
 // One line per algorithm, its name and its character.
 std::string AlgorithmList();
+// The solvers' names as a list, and one line per solver with its character and aliases.
+std::string SolverNames();
+std::string SolverList();
 // ALGO W H, as generate and print take them.
 QList<Positional> AlgorithmArguments();
 // A maze file named `name` (FILE, IN ...).
@@ -71,11 +74,14 @@ Positional MazeFileArgument(const QString& name);
 
 // Options more than one command takes, each declared here once.
 QCommandLineOption HelpOption();  // -h, --help: every command and mazekit itself
-QCommandLineOption SeedOption();
+// --seed N: the same `what` ("maze") on every machine.
+QCommandLineOption SeedOption(const QString& what = QStringLiteral("maze"));
 QCommandLineOption DrawsOption();  // a command with it also takes --seed
 QCommandLineOption BraidOption();
-// The options of the generators (growing-tree's --pick), each named with the
-// generators that take it.
+QCommandLineOption MethodOption();  // --method NAME: a solver of the table, the first by default
+// The options of the generators (growing-tree's --pick) and of the solvers (--hand), each
+// named with the rows that take it.
 QList<QCommandLineOption> GeneratorOptions();
+QList<QCommandLineOption> SolverOptions();
 
 }  // namespace mazekit
