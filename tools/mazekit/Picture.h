@@ -24,19 +24,23 @@ using platform::PictureFormat;  // Png or Svg
 // The maze with a margin of kPictureOffset pixels on every side.
 QSize PictureSize(int width, int height, int cellSize);
 
-// White ground, the walls as core::ShowMaze draws them in black, then one
-// workbench dot per cell of `path`. With a heat map, each cell is first filled
-// with the colour of its distance (analysis::HeatRgb; one box per run of equal
-// colour in a row), and the dots are white inside their black ring, to show on
-// dark and light cells alike.
-void DrawPicture(canvas::Canvas& canvas, const core::Maze& grid,
-                 const std::vector<core::CellPos>& path, int cellSize,
-                 const analysis::DistanceMap* heat = nullptr);
+// What a picture shows besides the walls.
+struct Overlays {
+    std::vector<core::CellPos> path;              // a workbench dot in each of its cells
+    const analysis::DistanceMap* heat = nullptr;  // each cell in the colour of its distance
+    std::vector<core::CellPos> visited;           // cells a solver came to, tinted faintly
+};
 
-// Draws the picture in memory and saves it to `fileName` (the name's bytes as the
-// system takes them) through platform::SavePictureFile.
+// White ground; the visited cells in a faint tint or, with a heat map, each cell in the colour
+// of its distance (analysis::HeatRgb); both one box per run of equal colour in a row. Then the
+// walls as core::ShowMaze draws them in black, then one workbench dot per cell of the path,
+// white inside its black ring on a heat map, to show on dark and light cells alike.
+void DrawPicture(canvas::Canvas& canvas, const core::Maze& grid, const Overlays& overlays,
+                 int cellSize);
+
+// Draws the picture in memory and saves it to `fileName` (the name's bytes as the system takes
+// them) through platform::SavePictureFile.
 core::SaveResult WritePicture(const std::string& fileName, PictureFormat format,
-                              const core::Maze& grid, const std::vector<core::CellPos>& path,
-                              int cellSize, const analysis::DistanceMap* heat = nullptr);
+                              const core::Maze& grid, const Overlays& overlays, int cellSize);
 
 }  // namespace mazekit
