@@ -33,7 +33,8 @@ using platform::LabelRow;
 using platform::PictureRow;
 using platform::SpinRow;
 
-// The window's controls, in the order they are stacked.
+// The window's controls, in the order they are stacked. A build lets no
+// messages through, so no click can come during one.
 constexpr platform::Control<TForm1> kControls[] = {
     PictureRow(&TForm1::Laby, {0, 0, 825, 820}),
     LabelRow(&TForm1::Label2, {838, 10, 96, 24}, QT_TRANSLATE_NOOP("delvemaze::TForm1", "Лабиринт"),
@@ -46,19 +47,19 @@ constexpr platform::Control<TForm1> kControls[] = {
     LabelRow(&TForm1::Label5, {860, 276, 51, 20}, "height", kTextFont, Colour::WindowText,
              kCentred),
     ButtonRow(&TForm1::BtGo, {834, 87, 97, 34}, "Depth-First", kButtonFont, Colour::WindowText,
-              &TForm1::BtGoClick),
+              {.run = &TForm1::BtGoClick, .tab = 0}),
     ButtonRow(&TForm1::BtChemin, {836, 142, 95, 33}, "SOLVE", kButtonFont, Colour::WindowText,
-              &TForm1::BtCheminClick),
-    SpinRow(&TForm1::SpinEdit1, {853, 225, 65, 30}, "50", kSpinFont, Colour::WindowText,
-            kSizeRange),
-    SpinRow(&TForm1::SpinEdit2, {854, 305, 65, 30}, "50", kSpinFont, Colour::WindowText,
-            kSizeRange),
+              {.run = &TForm1::BtCheminClick, .tab = 1, .needsMaze = true}),
+    SpinRow(&TForm1::SpinEdit1, {853, 225, 65, 30}, "50", kSpinFont, Colour::WindowText, kSizeRange,
+            {.tab = 2}),
+    SpinRow(&TForm1::SpinEdit2, {854, 305, 65, 30}, "50", kSpinFont, Colour::WindowText, kSizeRange,
+            {.tab = 3}),
     ButtonRow(&TForm1::Button4, {834, 369, 97, 33}, "LOAD", kButtonFont, Colour::Black,
-              &TForm1::Button4Click),
+              {.run = &TForm1::Button4Click, .tab = 4}),
     ButtonRow(&TForm1::Button5, {834, 420, 97, 33}, "SAVE", kButtonFont, Colour::Black,
-              &TForm1::Button5Click),
+              {.run = &TForm1::Button5Click, .tab = 5, .needsMaze = true}),
     ButtonRow(&TForm1::Button6, {834, 471, 97, 33}, "EXIT", kButtonFont, Colour::Black,
-              &TForm1::Button6Click),
+              {.run = &TForm1::Button6Click, .tab = 6}),
 };
 
 }  // namespace
@@ -72,8 +73,7 @@ TForm1::TForm1(std::optional<std::uint32_t> fixedSeed, QWidget* parent)
     platform::SetUpWindow(this, tr("Depth-First метод построения лабиринтов"), "delvemaze",
                           {"MS Sans Serif", 11});
     setFixedSize(953, 850);
-    platform::BuildControls<TForm1>(*this, kControls);
-    platform::SetTabOrder({BtGo, BtChemin, SpinEdit1, SpinEdit2, Button4, Button5, Button6});
+    platform::BuildControls<TForm1>(*this, kControls, {.holdsMaze = [this] { return MazeReady; }});
     FormCreate();
     platform::AddPictureCommands(this, Laby, "delvemaze", [this] {
         return MazeReady ? std::optional(platform::MazeSize{State->MazeWidth, State->MazeHeight})
@@ -118,7 +118,6 @@ void TForm1::BtGoClick() {
 }
 
 void TForm1::BtCheminClick() {
-    if (!MazeReady) return;
     SolveWidth = State->MazeWidth - State->MazeWidth % 2;
     SolveHeight = State->MazeHeight - State->MazeHeight % 2;
     DrawMode = SolveNext ? 0 : 1;
@@ -151,7 +150,6 @@ void TForm1::Button4Click() {
 }
 
 void TForm1::Button5Click() {
-    if (!MazeReady) return;
     const core::WriteResult result =
         core::WriteMazeFile(MazeFileName, State->MazeGrid, State->MazeWidth, State->MazeHeight);
     if (!result.ok) platform::ShowSaveFailure(result.failure, MazeFileName);

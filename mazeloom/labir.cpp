@@ -39,7 +39,9 @@ using platform::LabelRow;
 using platform::PictureRow;
 using platform::SpinRow;
 
-// The window's controls, in the order they are declared and stacked.
+// The window's controls, in the order they are declared and stacked. While a
+// build runs every command but EXIT is ignored; Solve, Solve2, Show and SAVE
+// need a maze.
 constexpr platform::Control<TForm1> kControls[] = {
     PictureRow(&TForm1::BackScreen, {0, 0, kPictureSide, kPictureSide},
                platform::Visibility::Hidden),
@@ -51,27 +53,27 @@ constexpr platform::Control<TForm1> kControls[] = {
              QT_TRANSLATE_NOOP("mazeloom::TForm1", "Мастерская лабиринтов Mazeloom"), kTextFont,
              Colour::Teal),
     ButtonRow(&TForm1::Button1, {832, 88, 97, 33}, "=Prim=", kButtonFont, Colour::Black,
-              &TForm1::Button1Click, &TForm1::Button1KeyPress),
+              {.run = &TForm1::Button1Click, .tab = 0, .escEndsProgram = true}),
     ButtonRow(&TForm1::Button2, {832, 136, 97, 33}, "=Kruskal=", kButtonFont, Colour::Black,
-              &TForm1::Button2Click),
+              {.run = &TForm1::Button2Click, .tab = 1}),
     ButtonRow(&TForm1::Button3, {832, 184, 97, 33}, "Solve", kButtonFont, Colour::Black,
-              &TForm1::Button3Click, &TForm1::Button3KeyPress),
+              {.run = &TForm1::Button3Click, .tab = 2, .needsMaze = true, .escEndsProgram = true}),
     LabelRow(&TForm1::Label4, {855, 339, 43, 20}, "width", kTextFont),
     LabelRow(&TForm1::Label5, {852, 412, 51, 20}, "height", kTextFont),
     ButtonRow(&TForm1::Button4, {832, 497, 97, 33}, "LOAD", kButtonFont, Colour::Black,
-              &TForm1::Button4Click),
+              {.run = &TForm1::Button4Click, .tab = 5}),
     ButtonRow(&TForm1::Button5, {832, 548, 97, 33}, "SAVE", kButtonFont, Colour::Black,
-              &TForm1::Button5Click),
+              {.run = &TForm1::Button5Click, .tab = 6, .needsMaze = true}),
     ButtonRow(&TForm1::Button6, {832, 607, 97, 33}, "EXIT", kButtonFont, Colour::Black,
-              &TForm1::Button6Click),
+              {.run = &TForm1::Button6Click, .tab = 7, .runsDuringBuild = true}),
     SpinRow(&TForm1::SpinEdit1, {848, 368, 65, 30}, "50", kSpinFont, Colour::WindowText, kSizeRange,
-            &TForm1::SpinEdit1Exit),
+            {.run = &TForm1::SpinEdit1Exit, .tab = 8}),
     SpinRow(&TForm1::SpinEdit2, {848, 441, 65, 30}, "50", kSpinFont, Colour::WindowText, kSizeRange,
-            &TForm1::SpinEdit2Exit),
+            {.run = &TForm1::SpinEdit2Exit, .tab = 9}),
     ButtonRow(&TForm1::Button7, {832, 232, 97, 33}, "Solve2", kButtonFont, Colour::Black,
-              &TForm1::Button7Click, &TForm1::Button7KeyPress),
+              {.run = &TForm1::Button7Click, .tab = 3, .needsMaze = true, .escEndsProgram = true}),
     ButtonRow(&TForm1::Button8, {832, 280, 97, 33}, "Show", kButtonFont, Colour::Black,
-              &TForm1::Button8Click, &TForm1::Button8KeyPress),
+              {.run = &TForm1::Button8Click, .tab = 4, .needsMaze = true, .escEndsProgram = true}),
 };
 
 }  // namespace
@@ -82,9 +84,9 @@ TForm1::TForm1(std::optional<std::uint32_t> fixedSeed, QWidget* parent)
     // The client area inside an outer frame of 960 x 885 at (158, 25).
     move(158, 25);
     resize(944, 846);
-    platform::BuildControls<TForm1>(*this, kControls);
-    platform::SetTabOrder({Button1, Button2, Button3, Button7, Button8, Button4, Button5, Button6,
-                           SpinEdit1, SpinEdit2});
+    platform::BuildControls<TForm1>(*this, kControls,
+                                    {.holdsMaze = [this] { return MazeReady; },
+                                     .building = [this] { return CommandsBlocked(); }});
     FormCreate();
     platform::AddPictureCommands(this, Screen, "mazeloom", [this] {
         return CommandsBlocked() || !MazeReady
@@ -223,17 +225,14 @@ void TForm1::IsConnected3(const core::Maze& grid, int xs, int ys, int xg, int yg
 }
 
 void TForm1::Button1Click() {
-    if (CommandsBlocked()) return;
     RunBuild(&TForm1::PrimGenerateMaze);
 }
 
 void TForm1::Button2Click() {
-    if (CommandsBlocked()) return;
     RunBuild(&TForm1::KruskalGenerateMaze);
 }
 
 void TForm1::Button3Click() {
-    if (CommandsBlocked() || !MazeReady) return;
     MazeWidth = HeldWidth;
     MazeHeight = HeldHeight;
     SpinEdit1->SetValue(MazeWidth);
@@ -242,7 +241,6 @@ void TForm1::Button3Click() {
 }
 
 void TForm1::Button7Click() {
-    if (CommandsBlocked() || !MazeReady) return;
     DrawMaze(MazeGrid);
     MazeWidth = HeldWidth;
     MazeHeight = HeldHeight;
@@ -252,12 +250,10 @@ void TForm1::Button7Click() {
 }
 
 void TForm1::Button8Click() {
-    if (CommandsBlocked() || !MazeReady) return;
     DrawMaze(MazeGrid);
 }
 
 void TForm1::Button4Click() {
-    if (CommandsBlocked()) return;
     if (!LoadMaze(MazeGrid, MazeFileName)) return;
     CellSize = core::CellSizeFor(MazeWidth, MazeHeight);
     DrawMaze(MazeGrid);
@@ -266,7 +262,6 @@ void TForm1::Button4Click() {
 }
 
 void TForm1::Button5Click() {
-    if (CommandsBlocked() || !MazeReady) return;
     if (!SaveMaze(MazeGrid, MazeFileName)) return;
     DrawMaze(MazeGrid);
 }
@@ -276,12 +271,10 @@ void TForm1::Button6Click() {
 }
 
 void TForm1::SpinEdit1Exit() {
-    if (CommandsBlocked()) return;
     MazeWidth = platform::ReadSize(SpinEdit1);
 }
 
 void TForm1::SpinEdit2Exit() {
-    if (CommandsBlocked()) return;
     MazeHeight = platform::ReadSize(SpinEdit2);
 }
 

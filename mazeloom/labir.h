@@ -85,6 +85,9 @@ class TForm1 : public QWidget {
     void Button1KeyPress(char& Key);  // Esc on "=Prim=" ends the program
     void Button7KeyPress(char& Key);  // Esc on "Solve2" ends the program
     void Button8KeyPress(char& Key);  // Esc on "Show" ends the program
+    // The four key handlers are the traced names of the one Esc rule that the
+    // control table gives those buttons; the click handlers run only when the
+    // table's conditions allow (a maze held, no build growing).
 
     core::Maze MazeGrid;           // the one wall grid
     int MazeWidth = 20;            // working width in cells
@@ -121,7 +124,8 @@ class TForm1 : public QWidget {
     // opened wall changed; lets messages through. False when the build must stop.
     bool BuildStep(const mazeloom::WallEntry& opened);
     void RunBuild(void (TForm1::*generate)(int, int, core::Maze&));
-    // A build is running or the program is ending: commands are ignored.
+    // A build is running or the program is ending: every command the control
+    // table does not let run during a build is ignored.
     bool CommandsBlocked() const;
 
     core::MersenneSource random_;

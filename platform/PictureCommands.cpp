@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QClipboard>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -87,9 +88,16 @@ void DrawPrintedPage(QPainter& painter, const QRect& page, const RecordedCanvas&
     painter.restore();
 }
 
-void PrintPicture(QWidget* window, const RecordedCanvas& picture, const QString& title) {
+void PrintPicture(QWidget* window, const RecordedCanvas& picture, const QString& title,
+                  const QString& name) {
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(title);
+    // Printing to a file offers the current folder, where the maze file is,
+    // not the home folder. Naming a PDF file switches the printer to PDF: the
+    // printer the dialog starts on is put back.
+    const QPrinter::OutputFormat format = printer.outputFormat();
+    printer.setOutputFileName(QDir::current().absoluteFilePath(name + QStringLiteral(".pdf")));
+    printer.setOutputFormat(format);
     if (!AskPrinter(printer, window)) return;
     QPainter painter;
     if (!painter.begin(&printer)) {
@@ -147,7 +155,8 @@ void AddPictureCommands(QWidget* window, ImageView* view, const char* program, S
     const QList<QAction*> actions{
         add(PictureCommands::tr("Печать…"), QKeySequence(Qt::CTRL | Qt::Key_P),
             [window, program](const RecordedCanvas& picture, MazeSize size) {
-                PrintPicture(window, picture, PictureTitle(program, size));
+                PrintPicture(window, picture, PictureTitle(program, size),
+                             QString::fromUtf8(program));
             }),
         add(PictureCommands::tr("Сохранить рисунок…"),
             QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
@@ -157,15 +166,25 @@ void AddPictureCommands(QWidget* window, ImageView* view, const char* program, S
         add(PictureCommands::tr("Копировать рисунок"), QKeySequence(Qt::CTRL | Qt::Key_C),
             [](const RecordedCanvas& picture, MazeSize) { CopyPicture(picture); }),
     };
-    // The menu opens only when the commands may run, and does not hold up a
-    // build's message pass: it is shown and left to close by itself.
+    // The menu always opens, so the commands can be seen; while they may not
+    // run it shows them greyed out (copies, so the shortcuts stay as they are).
+    // It does not hold up a build's message pass: it is shown and left to
+    // close by itself.
     view->setContextMenuPolicy(Qt::CustomContextMenu);
     QObject::connect(view, &QWidget::customContextMenuRequested, view,
                      [view, shown, actions](const QPoint& at) {
-                         if (!shown()) return;
+                         const bool enabled = shown().has_value();
                          auto* menu = new QMenu(view);
                          menu->setAttribute(Qt::WA_DeleteOnClose);
-                         menu->addActions(actions);
+                         for (QAction* action : actions) {
+                             if (enabled) {
+                                 menu->addAction(action);
+                                 continue;
+                             }
+                             QAction* greyed = menu->addAction(action->text());
+                             greyed->setShortcut(action->shortcut());
+                             greyed->setEnabled(false);
+                         }
                          menu->popup(view->mapToGlobal(at));
                      });
 }

@@ -32,8 +32,10 @@ void AddPictureCommands(QWidget* window, ImageView* view, const char* program, S
 // The printed title: the program's name and the maze's size.
 QString PictureTitle(const char* program, MazeSize size);
 
-// Asks for a printer (AskPrinter) and prints the picture on one page.
-void PrintPicture(QWidget* window, const RecordedCanvas& picture, const QString& title);
+// Asks for a printer (AskPrinter) and prints the picture on one page. Printing
+// to a file offers `name`.pdf in the current folder.
+void PrintPicture(QWidget* window, const RecordedCanvas& picture, const QString& title,
+                  const QString& name);
 // Draws the page of PrintPicture inside `page`: the part of the picture that
 // was drawn (RecordedCanvas::DrawnBounds), its shapes as vectors, scaled to fit
 // within a margin and centred, under the title in small print. The window's

@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QScreen>
 #include <QScrollArea>
+#include <QStyle>
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
@@ -49,8 +50,9 @@ class ScreenFitter : public QObject {
                        frameBox.right() - clientBox.right(),
                        frameBox.bottom() - clientBox.bottom());
         if (frame.isNull()) frame = kAssumedFrame;
-        const QRect fitted = FitClientArea(layout_, frame, screen->availableGeometry(),
-                                           clientBox.topLeft() - QPoint(frame.left(), frame.top()));
+        const QRect fitted =
+            FitClientArea(layout_, frame, screen->availableGeometry(),
+                          clientBox.topLeft() - QPoint(frame.left(), frame.top()), ScrollBarRoom());
         if (fitted.size() != layout_) Scroll();
         const bool fixed = window_->minimumSize() == window_->maximumSize();
         if (fixed)
@@ -59,6 +61,17 @@ class ScreenFitter : public QObject {
             window_->resize(fitted.size());
         if (fitted.topLeft() != clientBox.topLeft())
             window_->move(fitted.topLeft() - QPoint(frame.left(), frame.top()));
+    }
+
+    // What a scroll bar takes from the scroll area's view, as the area lays it
+    // out: nothing where the style lays scroll bars over the content.
+    int ScrollBarRoom() const {
+        const QStyle* style = window_->style();
+        if (style->styleHint(QStyle::SH_ScrollBar_Transient, nullptr, window_)) return 0;
+        int room = style->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, window_);
+        if (style->styleHint(QStyle::SH_ScrollView_FrameOnlyAroundContents, nullptr, window_))
+            room += style->pixelMetric(QStyle::PM_ScrollView_ScrollBarSpacing, nullptr, window_);
+        return room;
     }
 
     // Moves every control onto a page of the layout's size inside a scroll area.
@@ -95,9 +108,17 @@ class ScreenFitter : public QObject {
 
 }  // namespace
 
-QRect FitClientArea(QSize layout, QMargins frame, const QRect& available, QPoint wantedTopLeft) {
-    const QSize room = available.size().shrunkBy(frame);
-    const QSize client = layout.boundedTo(room.expandedTo(QSize(1, 1)));
+QRect FitClientArea(QSize layout, QMargins frame, const QRect& available, QPoint wantedTopLeft,
+                    int scrollBar) {
+    const QSize room = available.size().shrunkBy(frame).expandedTo(QSize(1, 1));
+    // A side scrolls when the layout does not fit it, or does not fit it beside
+    // the scroll bar of the other side.
+    bool down = layout.height() > room.height();
+    const bool across = layout.width() + (down ? scrollBar : 0) > room.width();
+    down = down || (across && layout.height() + scrollBar > room.height());
+    const QSize client =
+        QSize(layout.width() + (down ? scrollBar : 0), layout.height() + (across ? scrollBar : 0))
+            .boundedTo(room);
     const QSize outer = client.grownBy(frame);
     // The frame's top left, moved into the free area as far as needed.
     const int x = std::clamp(wantedTopLeft.x(), available.left(),

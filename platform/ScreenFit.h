@@ -19,8 +19,11 @@ inline const QMargins kAssumedFrame{8, 31, 8, 8};
 
 // Where a window's client area goes: the layout's size, cut down to what the
 // free area of the screen leaves inside the frame, at the wanted place, moved
-// only as far as needed to keep the frame inside the free area.
-QRect FitClientArea(QSize layout, QMargins frame, const QRect& available, QPoint wantedTopLeft);
+// only as far as needed to keep the frame inside the free area. A side that is
+// cut scrolls, and its scroll bar (`scrollBar` pixels across) is added to the
+// other side where there is room, so that side keeps the whole layout in view.
+QRect FitClientArea(QSize layout, QMargins frame, const QRect& available, QPoint wantedTopLeft,
+                    int scrollBar);
 
 // From its first showing on, keeps the window inside the free area of its
 // screen: when its layout does not fit, the window is made smaller and its

@@ -9,6 +9,7 @@
 #include <QStyle>
 #include <QStyleOptionSpinBox>
 #include <QWidget>
+#include <algorithm>
 
 #include "Application.h"
 #include "ImageView.h"
@@ -111,12 +112,16 @@ SpinEdit* MakeSpinEdit(QWidget* parent, const ControlRow& row, SpinRange range) 
     return spin;
 }
 
-void SetTabOrder(std::initializer_list<QWidget*> order) {
-    const QWidget* previous = nullptr;
-    for (QWidget* widget : order) {
-        if (previous) QWidget::setTabOrder(const_cast<QWidget*>(previous), widget);
-        previous = widget;
-    }
+void SetTabOrder(std::vector<TabStop> stops) {
+    std::stable_sort(stops.begin(), stops.end(),
+                     [](const TabStop& a, const TabStop& b) { return a.place < b.place; });
+    for (std::size_t i = 1; i < stops.size(); ++i)
+        QWidget::setTabOrder(stops[i - 1].control, stops[i].control);
+}
+
+bool MayRun(const WindowState& state, bool needsMaze, bool runsDuringBuild) {
+    if (!runsDuringBuild && state.building && state.building()) return false;
+    return !needsMaze || state.holdsMaze();
 }
 
 namespace {
@@ -171,6 +176,10 @@ void OnLeave(SpinEdit* spin, QObject* context, std::function<void()> handler) {
 
 void OnKeyTyped(QWidget* control, std::function<void(char& key)> handler) {
     new KeyRelay(control, std::move(handler));
+}
+
+void EndOnEscapeTyped(QWidget* control) {
+    OnKeyTyped(control, [](char& key) { EndOnEscape(key); });
 }
 
 void EndOnEscape(char key) {

@@ -33,7 +33,8 @@ using platform::PictureRow;
 using platform::SpinRow;
 
 // The window's controls, in the order they are stacked: the drawing area
-// first, so the credit lines stand on it.
+// first, so the credit lines stand on it. A build lets no messages through,
+// so no click can come during one.
 constexpr platform::Control<TForm1> kControls[] = {
     PictureRow(&TForm1::DrawingArea, {0, 0, rowmaze::kDrawingWidth, rowmaze::kDrawingHeight}),
     LabelRow(&TForm1::Label1, {770, 16, 116, 24},
@@ -45,19 +46,21 @@ constexpr platform::Control<TForm1> kControls[] = {
     LabelRow(&TForm1::Label5, {769, 88, 123, 22},
              QT_TRANSLATE_NOOP("rowmaze::TForm1", "метод Эллера"), kSubtitleFont),
     ButtonRow(&TForm1::Button1, {776, 120, 113, 33}, "=Eller=", kBuildFont, Colour::WindowText,
-              &TForm1::Button1Click, &TForm1::Button1KeyDown),
+              {.run = &TForm1::Button1Click, .tab = 0, .escEndsProgram = true}),
     ButtonRow(&TForm1::Button3, {776, 168, 113, 33}, "LOAD", kButtonFont, Colour::WindowText,
-              &TForm1::Button3Click),
+              {.run = &TForm1::Button3Click, .tab = 2}),
     ButtonRow(&TForm1::Button2, {776, 216, 113, 33}, "SAVE", kButtonFont, Colour::WindowText,
-              &TForm1::Button2Click),
+              {.run = &TForm1::Button2Click, .tab = 1, .needsMaze = true}),
     LabelRow(&TForm1::Label6, {824, 262, 48, 24}, "Width", kSizeLabelFont),
-    SpinRow(&TForm1::SpinEdit1, {824, 289, 49, 26}, "50", kSpinFont, Colour::Navy, kSizeRange),
+    SpinRow(&TForm1::SpinEdit1, {824, 289, 49, 26}, "50", kSpinFont, Colour::Navy, kSizeRange,
+            {.tab = 3}),
     LabelRow(&TForm1::Label7, {822, 326, 55, 24}, "Height", kSizeLabelFont),
-    SpinRow(&TForm1::SpinEdit2, {824, 353, 49, 26}, "50", kSpinFont, Colour::Navy, kSizeRange),
+    SpinRow(&TForm1::SpinEdit2, {824, 353, 49, 26}, "50", kSpinFont, Colour::Navy, kSizeRange,
+            {.tab = 4}),
     ButtonRow(&TForm1::Button5, {776, 398, 113, 33}, "SOLVE", kButtonFont, Colour::WindowText,
-              &TForm1::Button5Click),
+              {.run = &TForm1::Button5Click, .tab = 6, .needsMaze = true}),
     ButtonRow(&TForm1::Button4, {776, 444, 113, 33}, "EXIT", kButtonFont, Colour::WindowText,
-              &TForm1::Button4Click),
+              {.run = &TForm1::Button4Click, .tab = 5}),
     LabelRow(&TForm1::Label3, {148, 727, 179, 22},
              QT_TRANSLATE_NOOP("rowmaze::TForm1", "Лабиринт строками"), kCreditFont, Colour::Teal),
     LabelRow(&TForm1::Label8, {392, 726, 139, 22},
@@ -72,8 +75,8 @@ TForm1::TForm1(std::optional<std::uint32_t> seed, QWidget* parent)
                           {"Lucida Console", 12, true});
     move(198, 100);
     resize(901, 754);  // the client area of a 917 x 793 window with a frame and a caption
-    platform::BuildControls<TForm1>(*this, kControls);
-    platform::SetTabOrder({Button1, Button2, Button3, SpinEdit1, SpinEdit2, Button4, Button5});
+    platform::BuildControls<TForm1>(*this, kControls,
+                                    {.holdsMaze = [this] { return rowmaze::HasMaze(state_); }});
     Button1->setFocus();
     FormCreate();
     platform::AddPictureCommands(this, DrawingArea, "rowmaze", [this] {
@@ -104,7 +107,6 @@ void TForm1::Button1KeyDown(char& Key) {
 }
 
 void TForm1::Button2Click() {
-    if (!rowmaze::HasMaze(state_)) return;
     const core::WriteResult result = rowmaze::SaveMazeFile(state_, state_.MazeFileName);
     if (!result.ok) platform::ShowSaveFailure(result.failure, state_.MazeFileName);
 }
@@ -126,7 +128,6 @@ void TForm1::Button4Click() {
 }
 
 void TForm1::Button5Click() {
-    if (!rowmaze::HasMaze(state_)) return;
     ShowMazeSize();
     Button5->setText(QString::fromStdString(rowmaze::SolvePress(state_, DrawingArea->Canvas())));
 }

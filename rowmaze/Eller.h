@@ -28,7 +28,8 @@ class TForm1 : public QWidget {
     void FormCreate();
     // =Eller=: builds a maze of the spin edits' size and shows it.
     void Button1Click();
-    // Ends the program when Escape is pressed on =Eller=.
+    // Ends the program when the key is Escape: the traced name of the rule
+    // the control table gives =Eller=.
     void Button1KeyDown(char& Key);
     // SAVE: stores the maze in the shared maze file.
     void Button2Click();

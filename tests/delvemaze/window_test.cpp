@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "Application.h"
-#include "Depth1.h"
+#include "DelvemazeRoles.h"
 #include "Dialogs.h"
 #include "HostileFiles.h"
 #include "MazeChecks.h"
@@ -15,6 +15,7 @@
 #include "WindowTest.h"
 
 using delvemaze::TForm1;
+using testing_support::Role;
 
 namespace {
 
@@ -23,10 +24,31 @@ QRgb Face() {
 }
 constexpr QRgb kBlack = 0x000000;
 
+using platform::Colour;
+constexpr platform::FontSpec kBold16{"MS Sans Serif", 16, true};
+constexpr platform::FontSpec kBold19{"MS Sans Serif", 19, true};
+constexpr platform::FontSpec kPlain16{"MS Sans Serif", 16};
+
+// The window's controls as they are laid out, with their tab stops; Esc ends
+// the program on none. Every other test names them by role.
+constexpr testing_support::LaidOut<TForm1> kLayout[] = {
+    {&TForm1::Laby, {0, 0, 825, 820}},
+    {&TForm1::Label2, {838, 10, 96, 24}, "Лабиринт", kBold19, Colour::Navy},
+    {&TForm1::Label3, {857, 38, 59, 24}, "Tolvane", kBold19, Colour::Navy},
+    {&TForm1::Label4, {32, 821, 370, 20}, nullptr, kBold16, Colour::Teal},
+    {&TForm1::Label6, {863, 195, 43, 20}, "width", kBold16},
+    {&TForm1::Label5, {860, 276, 51, 20}, "height", kBold16},
+    {&TForm1::BtGo, {834, 87, 97, 34}, "Depth-First", kBold16, Colour::WindowText, 0},
+    {&TForm1::BtChemin, {836, 142, 95, 33}, "SOLVE", kBold16, Colour::WindowText, 1},
+    {&TForm1::SpinEdit1, {853, 225, 65, 30}, "50", kPlain16, Colour::WindowText, 2},
+    {&TForm1::SpinEdit2, {854, 305, 65, 30}, "50", kPlain16, Colour::WindowText, 3},
+    {&TForm1::Button4, {834, 369, 97, 33}, "LOAD", kBold16, Colour::Black, 4},
+    {&TForm1::Button5, {834, 420, 97, 33}, "SAVE", kBold16, Colour::Black, 5},
+    {&TForm1::Button6, {834, 471, 97, 33}, "EXIT", kBold16, Colour::Black, 6},
+};
+
 class Depth1Test : public testing_support::WindowTest<TForm1> {
   protected:
-    void Build(int width, int height) { WindowTest::Build(form->BtGo, width, height); }
-
     static void WriteFile(const std::string& text) {
         testing_support::WriteFileText(core::kMazeFileName, text);
     }
@@ -50,32 +72,14 @@ TEST_F(Depth1Test, TheFormShowsItsCaptionsWholeInItsTabOrder) {
     EXPECT_EQ(f.minimumSize(), f.maximumSize());
     EXPECT_FALSE(f.windowFlags() & Qt::WindowMaximizeButtonHint);
     EXPECT_TRUE(f.windowFlags() & Qt::WindowMinimizeButtonHint);
-    EXPECT_EQ(f.Laby->geometry(), QRect(0, 0, 825, 820));
+    ExpectLaidOut(kLayout);
     EXPECT_EQ(f.Laby->Canvas().Width(), 825);
     EXPECT_EQ(f.Laby->Canvas().Height(), 820);
-
-    EXPECT_EQ(f.BtGo->text(), "Depth-First");
-    EXPECT_EQ(f.BtChemin->text(), "SOLVE");
-    EXPECT_EQ(f.Button4->text(), "LOAD");
-    EXPECT_EQ(f.Button5->text(), "SAVE");
-    EXPECT_EQ(f.Button6->text(), "EXIT");
-    EXPECT_EQ(f.SpinEdit1->text(), "50");
-    EXPECT_EQ(f.SpinEdit2->text(), "50");
-    testing_support::ExpectControlsReadable(
-        f, {f.Laby, f.Label2, f.Label3, f.Label4, f.Label5, f.Label6, f.BtGo, f.BtChemin,
-            f.SpinEdit1, f.SpinEdit2, f.Button4, f.Button5, f.Button6});
-    testing_support::ExpectTabOrder(
-        {f.BtGo, f.BtChemin, f.SpinEdit1, f.SpinEdit2, f.Button4, f.Button5, f.Button6});
-
-    for (platform::SpinEdit* spin : {f.SpinEdit1, f.SpinEdit2}) {
-        EXPECT_EQ(spin->MinValue(), 8);
-        EXPECT_EQ(spin->MaxValue(), 100);
-        EXPECT_EQ(spin->Increment(), 2);
+    for (Role size : {Role::Width, Role::Height}) {
+        EXPECT_EQ(Field(size)->MinValue(), 8);
+        EXPECT_EQ(Field(size)->MaxValue(), 100);
+        EXPECT_EQ(Field(size)->Increment(), 2);
     }
-    EXPECT_EQ(f.Label2->text(), "Лабиринт");
-    EXPECT_EQ(f.Label3->text(), "Tolvane");
-    EXPECT_EQ(f.Label6->text(), "width");
-    EXPECT_EQ(f.Label5->text(), "height");
     EXPECT_FALSE(f.MazeReady);
     EXPECT_TRUE(f.SolveNext);
     EXPECT_EQ(f.CellSize, 10);
@@ -83,10 +87,14 @@ TEST_F(Depth1Test, TheFormShowsItsCaptionsWholeInItsTabOrder) {
     EXPECT_EQ(f.MazeFileName, "mazeloom.txt");
 }
 
+TEST_F(Depth1Test, EscEndsTheProgramOnNoControl) {
+    ExpectEscAsLaidOut(kLayout);
+}
+
 TEST_F(Depth1Test, SolveRightAfterStartDoesNothing) {
     const QImage before = Picture();
-    Click(form->BtChemin);
-    EXPECT_EQ(form->BtChemin->text(), "SOLVE");
+    Press(Role::Solve);
+    EXPECT_EQ(Button(Role::Solve)->text(), "SOLVE");
     EXPECT_TRUE(form->SolveNext);
     EXPECT_EQ(Picture(), before);
 }
@@ -99,32 +107,32 @@ TEST_F(Depth1Test, TheToggleDrawsThenErasesThePath) {
     const auto path = core::SearchPath(form->State->MazeGrid, 8, 8, {0, 0}, {7, 7});
     ASSERT_FALSE(path.empty());
 
-    Click(form->BtChemin);
-    EXPECT_EQ(form->BtChemin->text(), "SHOW");
+    Press(Role::Solve);
+    EXPECT_EQ(Button(Role::Solve)->text(), "SHOW");
     EXPECT_FALSE(form->SolveNext);
     // Cell (0, 0) at 16 pixels: the marker fills (12, 12)-(17, 17).
     EXPECT_EQ(Pixel(14, 14), kBlack);
     for (const core::CellPos& cell : path)
         EXPECT_EQ(Marker(cell.x, cell.y), kBlack) << cell.x << "," << cell.y;
 
-    Click(form->BtChemin);
-    EXPECT_EQ(form->BtChemin->text(), "SOLVE");
+    Press(Role::Solve);
+    EXPECT_EQ(Button(Role::Solve)->text(), "SOLVE");
     EXPECT_TRUE(form->SolveNext);
     EXPECT_EQ(Pixel(14, 14), Face());
     EXPECT_EQ(Picture(), maze);  // every marker painted over, no wall touched
 
-    Click(form->BtChemin);
-    EXPECT_EQ(form->BtChemin->text(), "SHOW");
+    Press(Role::Solve);
+    EXPECT_EQ(Button(Role::Solve)->text(), "SHOW");
     EXPECT_EQ(Marker(7, 7), kBlack);
 }
 
 TEST_F(Depth1Test, ANewBuildResetsTheToggle) {
     Build(8, 8);
-    Click(form->BtChemin);
-    ASSERT_EQ(form->BtChemin->text(), "SHOW");
+    Press(Role::Solve);
+    ASSERT_EQ(Button(Role::Solve)->text(), "SHOW");
     const core::Maze first = form->State->MazeGrid;
-    Click(form->BtGo);
-    EXPECT_EQ(form->BtChemin->text(), "SOLVE");
+    Press(Role::Build);
+    EXPECT_EQ(Button(Role::Solve)->text(), "SOLVE");
     EXPECT_TRUE(form->SolveNext);
     EXPECT_NE(form->State->MazeGrid, first);
     EXPECT_EQ(Pixel(14, 14), Face());     // no marker on the new picture
@@ -158,7 +166,7 @@ TEST_F(Depth1Test, AnOddWidthWarnsThenCarvesOneColumnLessAndSolvesToSevenSeven) 
     EXPECT_EQ(form->State->GridWidth, 16);
     EXPECT_TRUE(testing_support::IsPerfectMaze(form->State->MazeGrid, 8, 8));
 
-    Click(form->BtChemin);
+    Press(Role::Solve);
     EXPECT_EQ(form->SolveWidth, 8);
     EXPECT_EQ(form->SolveHeight, 8);
     EXPECT_EQ(Marker(0, 0), kBlack);
@@ -173,13 +181,13 @@ TEST_F(Depth1Test, ALoadedNineByNineAimsAtSevenSevenAndNeverLeavesTheMaze) {
     for (int i = 0; i < 81; ++i)
         text += "0  0\r\n";
     WriteFile(text);
-    Click(form->Button4);
+    Press(Role::Load);
     ASSERT_TRUE(shown.empty());
     ASSERT_TRUE(form->MazeReady);
-    EXPECT_EQ(form->SpinEdit1->text(), "9");
+    EXPECT_EQ(Field(Role::Width)->text(), "9");
     EXPECT_EQ(form->CellSize, 16);
 
-    Click(form->BtChemin);
+    Press(Role::Solve);
     const auto path = core::SearchPath(form->State->MazeGrid, 9, 9, {0, 0}, {7, 7});
     ASSERT_EQ(path.size(), 65u);  // along the rows, turning at the east edge and at x = 0
     for (const core::CellPos& cell : path)
@@ -196,29 +204,29 @@ TEST_F(Depth1Test, ALoadedNineByNineAimsAtSevenSevenAndNeverLeavesTheMaze) {
 }
 
 TEST_F(Depth1Test, TypedSizesAreBroughtIntoRangeAtTheNextClick) {
-    Type(form->SpinEdit1, "150");
-    Type(form->SpinEdit2, "abc");
-    Click(form->BtGo);
+    Type(Field(Role::Width), "150");
+    Type(Field(Role::Height), "abc");
+    Press(Role::Build);
     EXPECT_EQ(form->State->MazeWidth, 100);
     EXPECT_EQ(form->State->MazeHeight, 8);
-    EXPECT_EQ(form->SpinEdit1->text(), "100");
-    EXPECT_EQ(form->SpinEdit2->text(), "8");
+    EXPECT_EQ(Field(Role::Width)->text(), "100");
+    EXPECT_EQ(Field(Role::Height)->text(), "8");
     EXPECT_TRUE(testing_support::IsPerfectMaze(form->State->MazeGrid, 100, 8));
 
     // A click that does not take the focus from the field reads it in range too.
-    Type(form->SpinEdit1, "999");
-    ASSERT_TRUE(form->SpinEdit1->hasFocus());
-    form->BtGo->click();
+    Type(Field(Role::Width), "999");
+    ASSERT_TRUE(Field(Role::Width)->hasFocus());
+    Button(Role::Build)->click();
     EXPECT_EQ(form->State->MazeWidth, 100);
-    EXPECT_EQ(form->SpinEdit1->text(), "100");
+    EXPECT_EQ(Field(Role::Width)->text(), "100");
 }
 
 TEST_F(Depth1Test, SaveStoresTheHeldMazeAndLoadGivesItBack) {
-    Click(form->Button5);
+    Press(Role::Save);
     EXPECT_FALSE(core::FileExists(core::kMazeFileName));  // nothing held yet
 
     Build(12, 10);
-    Click(form->Button5);
+    Press(Role::Save);
     const std::string saved = ReadFile();
     EXPECT_EQ(saved, core::FormatMazeText(form->State->MazeGrid, 12, 10));
     const core::ReadResult read = core::ReadMazeFile(core::kMazeFileName);
@@ -228,15 +236,15 @@ TEST_F(Depth1Test, SaveStoresTheHeldMazeAndLoadGivesItBack) {
     // A larger maze with its path shown, then LOAD: the picture is cleared and
     // shows the loaded maze alone, and the toggle starts again.
     Build(100, 100);
-    Click(form->BtChemin);
-    ASSERT_EQ(form->BtChemin->text(), "SHOW");
-    Click(form->Button4);
+    Press(Role::Solve);
+    ASSERT_EQ(Button(Role::Solve)->text(), "SHOW");
+    Press(Role::Load);
     EXPECT_EQ(form->State->MazeWidth, 12);
     EXPECT_EQ(form->State->MazeHeight, 10);
-    EXPECT_EQ(form->SpinEdit1->text(), "12");
-    EXPECT_EQ(form->SpinEdit2->text(), "10");
+    EXPECT_EQ(Field(Role::Width)->text(), "12");
+    EXPECT_EQ(Field(Role::Height)->text(), "10");
     EXPECT_EQ(form->State->MazeGrid, read.maze);
-    EXPECT_EQ(form->BtChemin->text(), "SOLVE");
+    EXPECT_EQ(Button(Role::Solve)->text(), "SOLVE");
     EXPECT_TRUE(form->SolveNext);
     ASSERT_EQ(form->CellSize, 16);
     // Each side of each cell, looked at in its middle: black where the file has a wall.
@@ -256,7 +264,7 @@ TEST_F(Depth1Test, SaveStoresTheHeldMazeAndLoadGivesItBack) {
                 ASSERT_EQ(Pixel(x, y), Face()) << x << "," << y;  // nothing of the old maze
             }
     std::remove(core::kMazeFileName);
-    Click(form->Button5);
+    Press(Role::Save);
     EXPECT_EQ(ReadFile(), saved);
     EXPECT_TRUE(shown.empty());
 }
@@ -278,7 +286,7 @@ TEST_F(Depth1Test, AFailedLoadLeavesTheWindowAsItWas) {
     };
     // Before any maze the empty picture stays empty.
     const QImage empty = Picture();
-    Click(form->Button4);
+    Press(Role::Load);
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(Picture(), empty);
     EXPECT_FALSE(form->MazeReady);
@@ -289,13 +297,13 @@ TEST_F(Depth1Test, AFailedLoadLeavesTheWindowAsItWas) {
         if (!c.file.empty()) WriteFile(c.file);
         Build(10, 12);
         const QImage maze = Picture();
-        Click(form->BtChemin);
-        ASSERT_EQ(form->BtChemin->text(), "SHOW");
+        Press(Role::Solve);
+        ASSERT_EQ(Button(Role::Solve)->text(), "SHOW");
         const QImage solved = Picture();
         const core::Maze held = form->State->MazeGrid;
         shown.clear();
 
-        Click(form->Button4);
+        Press(Role::Load);
         ASSERT_EQ(shown.size(), 1u);
         EXPECT_EQ(shown[0].kind, c.kind);
         if (c.kind == platform::MessageKind::Message) {
@@ -305,24 +313,24 @@ TEST_F(Depth1Test, AFailedLoadLeavesTheWindowAsItWas) {
             EXPECT_TRUE(shown[0].text.contains("mazeloom.txt")) << shown[0].text.toStdString();
         }
         EXPECT_EQ(Picture(), solved);
-        EXPECT_EQ(form->BtChemin->text(), "SHOW");
+        EXPECT_EQ(Button(Role::Solve)->text(), "SHOW");
         EXPECT_FALSE(form->SolveNext);
         EXPECT_TRUE(form->MazeReady);
         EXPECT_EQ(form->State->MazeGrid, held);
         EXPECT_EQ(form->State->MazeWidth, 10);
         EXPECT_EQ(form->State->MazeHeight, 12);
-        EXPECT_EQ(form->SpinEdit1->text(), "10");
+        EXPECT_EQ(Field(Role::Width)->text(), "10");
         EXPECT_EQ(form->CellSize, 16);
 
         // The next press erases the path it drew, on the maze it was drawn on.
-        Click(form->BtChemin);
-        EXPECT_EQ(form->BtChemin->text(), "SOLVE");
+        Press(Role::Solve);
+        EXPECT_EQ(Button(Role::Solve)->text(), "SOLVE");
         EXPECT_EQ(Picture(), maze);
     }
     // A missing file is told plainly.
     std::remove(core::kMazeFileName);
     shown.clear();
-    Click(form->Button4);
+    Press(Role::Load);
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0].text, "Не удалось открыть файл лабиринта «mazeloom.txt»: такого файла нет.");
 }
@@ -330,7 +338,7 @@ TEST_F(Depth1Test, AFailedLoadLeavesTheWindowAsItWas) {
 TEST_F(Depth1Test, LoadOfAHostileFileSaysWhyAndKeepsTheHeldMaze) {
     Build(10, 12);
     const core::Maze held = form->State->MazeGrid;
-    ExpectHostileLoadsRefused(form->Button4, [&] {
+    ExpectHostileLoadsRefused(Button(Role::Load), [&] {
         EXPECT_EQ(form->State->MazeGrid, held);
         EXPECT_EQ(form->State->MazeWidth, 10);
         EXPECT_EQ(form->State->MazeHeight, 12);
@@ -340,11 +348,11 @@ TEST_F(Depth1Test, LoadOfAHostileFileSaysWhyAndKeepsTheHeldMaze) {
 
 TEST_F(Depth1Test, ASaveThatCannotWriteSaysSoAndKeepsTheOldFile) {
     Build(8, 8);
-    Click(form->Button5);
+    Press(Role::Save);
     const std::string old = ReadFile();
     form->MazeFileName = "no-such-folder/mazeloom.txt";
     Build(10, 10);
-    Click(form->Button5);
+    Press(Role::Save);
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0].kind, platform::MessageKind::Error);
     EXPECT_TRUE(shown[0].text.contains("no-such-folder")) << shown[0].text.toStdString();
@@ -352,11 +360,11 @@ TEST_F(Depth1Test, ASaveThatCannotWriteSaysSoAndKeepsTheOldFile) {
 }
 
 TEST_F(Depth1Test, ExitEndsTheProgram) {
-    Click(form->Button6);
+    Press(Role::Exit);
     EXPECT_EQ(ended, 1);
     EXPECT_TRUE(platform::EndRequested());
 }
 
 TEST_F(Depth1Test, ReturnEnterAndSpacePressTheFocusedButton) {
-    ExpectKeysPressFocusedButton(form->Button6);
+    ExpectKeysPressFocusedButton(Button(Role::Exit));
 }

@@ -198,6 +198,31 @@ QMenu* OpenContextMenu(QWidget* view) {
     return qobject_cast<QMenu*>(QApplication::activePopupWidget());
 }
 
+// What an open menu offers, each entry as "text (keys)", and which entries
+// are enabled. The menu is closed afterwards and its window active again, as
+// a window manager would leave it (the offscreen platform leaves none active).
+struct MenuEntries {
+    QStringList entries;
+    QList<bool> enabled;
+};
+
+MenuEntries ReadAndClose(QMenu* menu) {
+    MenuEntries shown;
+    for (const QAction* action : menu->actions()) {
+        shown.entries << action->text() + " (" +
+                             action->shortcut().toString(QKeySequence::PortableText) + ")";
+        shown.enabled << action->isEnabled();
+    }
+    QWidget* window = menu->parentWidget()->window();
+    menu->close();
+    window->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(window));
+    return shown;
+}
+
+const QStringList kMenuEntries{"Печать… (Ctrl+P)", "Сохранить рисунок… (Ctrl+Shift+S)",
+                               "Копировать рисунок (Ctrl+C)"};
+
 // The lines of an SVG document, as the points of its polylines.
 std::vector<QLineF> SvgLines(const std::string& svg) {
     static const QRegularExpression polyline(
@@ -262,14 +287,11 @@ TEST_P(PictureCommands, TheMenuOffersTheThreeCommandsWithTheirShortcuts) {
     GetParam().buildAndSolve(*window);
     QMenu* menu = OpenMenu();
     ASSERT_NE(menu, nullptr);
-    QStringList texts, keys;
-    for (const QAction* action : menu->actions()) {
-        texts << action->text();
-        keys << action->shortcut().toString(QKeySequence::PortableText);
-    }
-    menu->close();
-    EXPECT_EQ(texts, QStringList({"Печать…", "Сохранить рисунок…", "Копировать рисунок"}));
-    EXPECT_EQ(keys, QStringList({"Ctrl+P", "Ctrl+Shift+S", "Ctrl+C"}));
+    const MenuEntries shown = ReadAndClose(menu);
+    EXPECT_EQ(shown.entries, kMenuEntries);
+    EXPECT_EQ(shown.enabled, QList<bool>({true, true, true}));
+    PressCopy();  // the shortcuts still work
+    EXPECT_FALSE(QGuiApplication::clipboard()->image().isNull());
 }
 
 TEST_P(PictureCommands, PrintDrawsTheShownPictureAsVectorsOnAPdfPrinter) {
@@ -336,6 +358,23 @@ TEST_P(PictureCommands, PrintDrawsTheShownPictureAsVectorsOnAPdfPrinter) {
     EXPECT_TRUE(harness_.shown[0].text.startsWith("Рисунок не напечатан"));
 }
 
+// Printing to a file offers the current folder, as the other files the
+// programs write go there; the printer the dialog starts on stays the default
+// one (naming a PDF file alone would switch it to PDF).
+TEST_P(PictureCommands, PrintToFileOffersTheCurrentFolderAndKeepsTheDefaultPrinter) {
+    GetParam().buildAndSolve(*window);
+    const QPrinter fresh(QPrinter::HighResolution);
+    harness_.printAnswer = [&](QPrinter& printer) {
+        EXPECT_EQ(printer.outputFileName(),
+                  QDir::current().absoluteFilePath(QString(GetParam().name) + ".pdf"));
+        EXPECT_EQ(printer.outputFormat(), fresh.outputFormat());
+        EXPECT_EQ(printer.printerName(), fresh.printerName());
+        return false;
+    };
+    PressPrint();
+    EXPECT_EQ(harness_.printDialogs, 1);
+}
+
 TEST_P(PictureCommands, SavePictureWritesThePngShownAndAnSvgOfItsLines) {
     GetParam().buildAndSolve(*window);
     AnswerSave("picture.png");
@@ -379,14 +418,23 @@ TEST_P(PictureCommands, CopyPutsTheShownImageOnTheClipboard) {
     EXPECT_EQ(Rgb(copied), Rgb(Picture().Image()));
 }
 
-TEST_P(PictureCommands, NothingHappensBeforeAMazeIsShown) {
-    EXPECT_EQ(OpenMenu(), nullptr);
+TEST_P(PictureCommands, BeforeAMazeIsShownTheMenuGreysTheCommandsOutAndNothingRuns) {
+    QMenu* menu = OpenMenu();
+    ASSERT_NE(menu, nullptr);
+    const MenuEntries shown = ReadAndClose(menu);
+    EXPECT_EQ(shown.entries, kMenuEntries);
+    EXPECT_EQ(shown.enabled, QList<bool>({false, false, false}));
     PressPrint();
     PressSave();
     PressCopy();
     EXPECT_EQ(harness_.printDialogs, 0);
     EXPECT_EQ(harness_.saveDialogs, 0);
     EXPECT_EQ(QGuiApplication::clipboard()->text(), "untouched");
+
+    // Once a maze is shown, the same keys answer.
+    GetParam().buildAndSolve(*window);
+    PressCopy();
+    EXPECT_FALSE(QGuiApplication::clipboard()->image().isNull());
 }
 
 TEST_P(PictureCommands, CopyInAFocusedSizeFieldCopiesItsText) {
@@ -417,18 +465,19 @@ TEST_F(WorkbenchPictureCommands, NothingHappensWhileABuildGrows) {
     QGuiApplication::clipboard()->setText("untouched");
     harness_.printAnswer = [](QPrinter&) { return false; };
     bool growing = false;
-    QMenu* menu = nullptr;
+    MenuEntries menu;
     QTimer::singleShot(0, form.get(), [&] {
-        growing = form->Building();
-        menu = OpenContextMenu(form->Screen);
+        if (QMenu* open = OpenContextMenu(form->Screen)) menu = ReadAndClose(open);
         for (const QKeySequence& keys :
              {QKeySequence(Qt::CTRL | Qt::Key_P), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
               QKeySequence(Qt::CTRL | Qt::Key_C)})
             QTest::keySequence(form.get(), keys);
+        growing = form->Building();
     });
     Build(form->Button2, 12, 12);
     ASSERT_TRUE(growing);
-    EXPECT_EQ(menu, nullptr);
+    EXPECT_EQ(menu.entries, kMenuEntries);
+    EXPECT_EQ(menu.enabled, QList<bool>({false, false, false}));
     EXPECT_EQ(harness_.printDialogs + harness_.saveDialogs, 0);
     EXPECT_EQ(QGuiApplication::clipboard()->text(), "untouched");
 

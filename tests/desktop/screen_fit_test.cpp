@@ -21,6 +21,7 @@ using platform::FitClientArea;
 
 TEST(FitClientArea, KeepsWhatFitsAndCutsAndMovesWhatDoesNot) {
     const QMargins frame = platform::kAssumedFrame;  // 8 at the sides, 31 above
+    constexpr int kBar = 14;                         // a scroll bar's width
     struct Case {
         QSize layout;
         QRect available;
@@ -30,15 +31,24 @@ TEST(FitClientArea, KeepsWhatFitsAndCutsAndMovesWhatDoesNot) {
     const Case cases[] = {
         // Fits where it is: unchanged.
         {{944, 846}, {0, 0, 1920, 1160}, {158, 25}, {166, 56, 944, 846}},
-        // Too high for 1366 x 768: as high as the area allows, moved up to its top.
-        {{944, 846}, {0, 0, 1366, 768}, {158, 25}, {166, 31, 944, 729}},
-        // 1920 x 1080 at 150 %, a panel at the top: cut both ways, moved into the area.
-        {{953, 850}, {0, 27, 1280, 693}, {400, 300}, {319, 58, 953, 654}},
+        // Too high for 1366 x 768: as high as the area allows, moved up to its
+        // top, and wider by the scroll bar.
+        {{944, 846}, {0, 0, 1366, 768}, {158, 25}, {166, 31, 944 + kBar, 729}},
+        // rowmaze on 1366 x 768 in a full frame: the same.
+        {{901, 754}, {0, 0, 1366, 768}, {198, 100}, {206, 31, 901 + kBar, 729}},
+        // 1920 x 1080 at 150 %, a panel at the top: moved into the area.
+        {{953, 850}, {0, 27, 1280, 693}, {400, 300}, {305, 58, 953 + kBar, 654}},
         // A second screen to the right: kept on it.
-        {{901, 754}, {1920, 0, 1024, 600}, {2500, 10}, {2035, 31, 901, 561}},
+        {{901, 754}, {1920, 0, 1024, 600}, {2500, 10}, {2021, 31, 901 + kBar, 561}},
+        // Too wide only: higher by the scroll bar.
+        {{901, 754}, {0, 0, 900, 1200}, {0, 0}, {8, 31, 884, 754 + kBar}},
+        // Wide enough, but not beside the scroll bar; high enough, but not
+        // above it: both sides scroll, as large as the area allows.
+        {{944, 846}, {0, 0, 966, 800}, {0, 0}, {8, 31, 950, 761}},
+        {{901, 754}, {0, 0, 900, 800}, {0, 0}, {8, 31, 884, 761}},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(FitClientArea(c.layout, frame, c.available, c.wanted), c.client)
+        EXPECT_EQ(FitClientArea(c.layout, frame, c.available, c.wanted, kBar), c.client)
             << c.available.width() << " x " << c.available.height();
 }
 
@@ -57,7 +67,7 @@ bool LayoutFits(const QWidget& window, QSize layout) {
 
 // The window lies inside the free area of its screen; when its layout does
 // not fit, its controls stand where they did on a page of the layout's size
-// that scrolls, and scrolling brings the last of them into view.
+// that scrolls down only, and scrolling brings the last of them into view.
 template <class Form>
 void ExpectOnScreen(Form& form, QSize layout, QWidget* lastControl) {
     const QRect available = form.screen()->availableGeometry();
@@ -81,6 +91,18 @@ void ExpectOnScreen(Form& form, QSize layout, QWidget* lastControl) {
     ASSERT_NE(area->widget(), nullptr);
     EXPECT_EQ(area->widget()->size(), layout);
     EXPECT_EQ(lastControl->parentWidget(), area->widget());
+    // Across, the whole page is in view: no horizontal scroll bar, and at
+    // horizontal scroll 0 every control stands wholly inside the view.
+    EXPECT_FALSE(area->horizontalScrollBar()->isVisible());
+    EXPECT_EQ(area->horizontalScrollBar()->value(), 0);
+    for (const QWidget* control :
+         area->widget()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (control->isHidden()) continue;
+        const QRect box = control->geometry();
+        EXPECT_TRUE(box.left() >= 0 && box.right() < area->viewport()->width())
+            << control->metaObject()->className() << " at " << box.left() << ".." << box.right()
+            << ", view " << area->viewport()->width() << " wide";
+    }
     area->ensureWidgetVisible(lastControl, 0, 0);
     QApplication::processEvents();
     const QRect shown(-area->widget()->pos(), area->viewport()->size());

@@ -98,6 +98,44 @@ TEST(MazekitStats, JsonHasTheTextsKeysInOrderWithTypedValues) {
     EXPECT_EQ(none["all joined"].toBool(true), false);
 }
 
+TEST(MazekitStats, ManyFilesInOneRunGiveEachFilesOwnBlockInOrder) {
+    QTemporaryDir dir;
+    const QString first = dir.filePath("first.txt"), second = dir.filePath("se\"cond.txt");
+    ASSERT_EQ(RunTool({"generate", "wilson", "6", "5", "--seed", "1", "-o", first}).status, 0);
+    ASSERT_EQ(RunTool({"generate", "prim", "12", "10", "--seed", "2", "--braid", "1", "-o", second})
+                  .status,
+              0);
+    const QString broken = WriteFile(dir, "broken.txt", "3 3\r\n1 1\r\n");
+    const std::string alone[] = {RunTool({"stats", first}).out, RunTool({"stats", second}).out};
+
+    const ToolResult text = RunTool({"stats", first, second});
+    ASSERT_EQ(text.status, 0) << text.err;
+    EXPECT_EQ(text.out, "file: " + first.toStdString() + "\n" + alone[0] +
+                            "\nfile: " + second.toStdString() + "\n" + alone[1]);
+
+    // JSON: an array of each file's object with its name first; a file that
+    // cannot be read keeps its place, says why, and makes the status 2.
+    const ToolResult json = RunTool({"stats", "--json", first, broken, second});
+    EXPECT_EQ(json.status, 2);
+    EXPECT_TRUE(mazekit_test::IsOneLine(json.err)) << json.err;
+    QJsonParseError error;
+    const QJsonArray array =
+        QJsonDocument::fromJson(QByteArray::fromStdString(json.out), &error).array();
+    ASSERT_EQ(error.error, QJsonParseError::NoError) << json.out;
+    ASSERT_EQ(array.size(), 3);
+    EXPECT_EQ(array[0].toObject()["file"].toString(), first);
+    EXPECT_EQ(array[1].toObject()["file"].toString(), broken);
+    EXPECT_TRUE(array[1].toObject()["error"].toString().contains("broken.txt"));
+    EXPECT_EQ(array[2].toObject()["file"].toString(), second);
+    const QJsonObject single =
+        QJsonDocument::fromJson(QByteArray::fromStdString(RunTool({"stats", "--json", second}).out))
+            .object();
+    QJsonObject named = array[2].toObject();
+    named.remove("file");
+    EXPECT_EQ(named, single);
+    EXPECT_EQ(RunTool({"stats"}).status, 2);  // one file at least
+}
+
 TEST(MazekitSurvey, OneRowPerAlgorithmWithTheMeanOfItsSeeds) {
     const ToolResult csv =
         RunTool({"survey", "prim", "kruskal", "--size", "12", "10", "--seeds", "3", "--csv"});
@@ -197,10 +235,23 @@ TEST(MazekitSurvey, SizeAndSeedsDefaultTo50By50And20AsTheHelpSays) {
     EXPECT_NE(help.find("(default 20)"), std::string::npos) << help;
 }
 
+TEST(MazekitSurvey, AnyNumberOfJobsGivesTheSameBytes) {
+    // More mazes than threads, and more threads than mazes.
+    const QStringList base = {"survey", "--size", "13", "11", "--seeds", "5", "--csv"};
+    const ToolResult one = RunTool(base + QStringList{"--jobs", "1"});
+    ASSERT_EQ(one.status, 0) << one.err;
+    for (const char* jobs : {"2", "4", "256"})
+        EXPECT_EQ(RunTool(base + QStringList{"--jobs", jobs}).out, one.out) << jobs;
+    EXPECT_EQ(
+        RunTool({"survey", "prim", "--size", "13", "11", "--seeds", "1", "--jobs", "3"}).status, 0);
+}
+
 TEST(MazekitSurvey, BadArgumentsGiveOneLineAndStatus2) {
     const QStringList cases[] = {
         {"survey", "--size", "10", "--seeds", "2"},
         {"survey", "--size", "10", "10", "--seeds", "0"},
+        {"survey", "--jobs", "0"},
+        {"survey", "--jobs", "257"},
         {"survey", "--size", "ten", "10", "--seeds", "2"},
         {"survey", "maze", "--size", "10", "10", "--seeds", "2"},
         {"survey", "eller", "--size", "60", "60", "--seeds", "2"},

@@ -7,11 +7,13 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <algorithm>
+#include <cstdlib>
 
 #include "DistanceMap.h"
 #include "EdgeEnds.h"
 #include "MazeFile.h"
 #include "PathSearch.h"
+#include "RecordingCanvas.h"
 #include "Sheet.h"
 #include "ToolRun.h"
 
@@ -63,8 +65,6 @@ int Darkest(const QImage& page, const mazekit::MazePlacement& place, double ux, 
     return darkest;
 }
 
-// Ink where the walls stand, none where they are open; on an answer page ink
-// at the centre of exactly the path's cells.
 // Half a cell outside the side of an edge cell its arrow crosses, in canvas
 // units: west, north, east, south tried in that order for an entrance, east,
 // south, west, north for an exit.
@@ -78,6 +78,8 @@ std::pair<double, double> ArrowPoint(core::CellPos cell, int width, int height, 
     return {cx + 0.5, height * u + u / 2};
 }
 
+// Ink where the walls stand, none where they are open; on an answer page ink
+// at the centre of exactly the path's cells and between each two of them.
 void ExpectMaze(const QImage& page, const mazekit::MazePlacement& place, const core::Maze& grid,
                 int width, int height, const std::vector<core::CellPos>* path,
                 const std::string& what,
@@ -110,6 +112,15 @@ void ExpectMaze(const QImage& page, const mazekit::MazePlacement& place, const c
             }
             if (wrong > 5) return;
         }
+    // A line, not dots: ink where the path crosses from each cell into the next.
+    for (std::size_t i = 1; path && i < path->size() && wrong <= 5; ++i) {
+        const core::CellPos a = (*path)[i - 1], b = (*path)[i];
+        if (Darkest(page, place, (a.x + b.x + 1) * kCellUnits / 2.0,
+                    (a.y + b.y + 1) * kCellUnits / 2.0) >= 128) {
+            ADD_FAILURE() << what << ": from " << a.x << "," << a.y << " to " << b.x << "," << b.y;
+            ++wrong;
+        }
+    }
     if (ends) {
         for (bool entrance : {true, false}) {
             const auto [ux, uy] =
@@ -240,6 +251,59 @@ TEST(MazekitPrint, FarthestEndsAndABraidedMazeShowTheShortestWayBetweenTheEdgeCe
     }
     EXPECT_EQ(RunTool({"print", "kruskal", "16", "12", "--ends", "middle", "-o", pdf}).status, 2);
     EXPECT_EQ(RunTool({"print", "kruskal", "16", "12", "--braid", "2", "-o", pdf}).status, 2);
+}
+
+// The winding way between the farthest edge cells of a braided depth-first
+// maze, packed into a corner: drawn as dots it was a blob; as one line its
+// turns can be followed.
+TEST(MazekitPrint, AnAnswerIsOneLineThroughTheCellCentresWithADotAtEachEnd) {
+    const ToolResult generated =
+        RunTool({"generate", "depth", "24", "24", "--seed", "1", "--braid", "0.3"});
+    const core::ReadResult maze = core::ParseMazeText(generated.out, 100);
+    ASSERT_TRUE(maze.Ok()) << generated.err;
+    const analysis::EdgeEnds far = analysis::FarthestEdgeEnds(maze.maze, 24, 24);
+    const std::vector<core::CellPos> path =
+        analysis::ShortestPath(maze.maze, 24, 24, far.entrance, far.exit);
+    ASSERT_GT(path.size(), 50u);
+
+    constexpr int kCell = 6;
+    canvas::RecordingCanvas drawn;
+    mazekit::DrawAnswerPath(drawn, path, kCell);
+    const auto centre = [](core::CellPos cell) {
+        return std::pair{(2 * cell.x + 1) * kCell / 2, (2 * cell.y + 1) * kCell / 2};
+    };
+    // One line of straight strokes, each from where the one before ended,
+    // from the first cell's centre to the last one's.
+    const std::vector<canvas::RecordingCanvas::Segment>& strokes = drawn.Segments();
+    ASSERT_FALSE(strokes.empty());
+    EXPECT_EQ(std::pair(strokes.front().x1, strokes.front().y1), centre(path.front()));
+    EXPECT_EQ(std::pair(strokes.back().x2, strokes.back().y2), centre(path.back()));
+    // Followed cell by cell, it passes the path's cells in order.
+    std::vector<core::CellPos> followed{path.front()};
+    for (std::size_t i = 0; i < strokes.size(); ++i) {
+        const auto& stroke = strokes[i];
+        ASSERT_NE(stroke.x1 == stroke.x2, stroke.y1 == stroke.y2) << "stroke " << i;
+        if (i > 0) {
+            ASSERT_EQ(std::pair(stroke.x1, stroke.y1),
+                      std::pair(strokes[i - 1].x2, strokes[i - 1].y2))
+                << "stroke " << i;
+        }
+        const int dx = (stroke.x2 > stroke.x1) - (stroke.x2 < stroke.x1);
+        const int dy = (stroke.y2 > stroke.y1) - (stroke.y2 < stroke.y1);
+        const int cells = std::abs(stroke.x2 - stroke.x1 + stroke.y2 - stroke.y1) / kCell;
+        for (int step = 0; step < cells; ++step)
+            followed.push_back({followed.back().x + dx, followed.back().y + dy});
+    }
+    EXPECT_EQ(followed, path);
+    // A dot on each end, none between; all in black.
+    const std::vector<canvas::Rect> dots = drawn.Ellipses();
+    ASSERT_EQ(dots.size(), 2u);
+    for (std::size_t i = 0; i < 2; ++i)
+        EXPECT_EQ(std::pair((dots[i].Left + dots[i].Right - 1) / 2,
+                            (dots[i].Top + dots[i].Bottom - 1) / 2),
+                  centre(i == 0 ? path.front() : path.back()));
+    for (const auto& call : drawn.Calls())
+        EXPECT_EQ(call.pen, canvas::Colour::Black);
 }
 
 TEST(MazekitPrint, TheSameSeedGivesTheSameBytesAndTitlesNameEachSeed) {

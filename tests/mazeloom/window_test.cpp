@@ -21,16 +21,17 @@
 #include "KruskalGenerator.h"
 #include "MazeChecks.h"
 #include "MazeFile.h"
+#include "MazeloomRoles.h"
 #include "PathSearch.h"
 #include "PrimGenerator.h"
 #include "SpinEdit.h"
 #include "WaveTracing.h"
 #include "WindowTest.h"
-#include "labir.h"
 
 using mazeloom::TForm1;
 
 using core::CellPos;
+using testing_support::Role;
 
 namespace {
 
@@ -38,6 +39,34 @@ constexpr std::uint32_t kSeed = 20240;
 
 using testing_support::ReadFileText;
 using testing_support::WriteFileText;
+
+using platform::Colour;
+using testing_support::Esc;
+constexpr platform::FontSpec kBold16{"MS Sans Serif", 16, true};
+constexpr platform::FontSpec kBold19{"MS Sans Serif", 19, true};
+constexpr platform::FontSpec kPlain16{"MS Sans Serif", 16};
+
+// The window's controls as they are laid out, with their tab stops and the
+// buttons on which Esc ends the program; every other test names them by role.
+constexpr testing_support::LaidOut<TForm1> kLayout[] = {
+    {&TForm1::BackScreen, {0, 0, 817, 817}},
+    {&TForm1::Screen, {0, 0, 817, 817}},
+    {&TForm1::Label1, {834, 10, 96, 24}, "Лабиринт", kBold19, Colour::Navy},
+    {&TForm1::Label2, {835, 38, 93, 24}, "Tolvane 1.0", kBold19, Colour::Navy},
+    {&TForm1::Label3, {16, 824, 370, 20}, nullptr, kBold16, Colour::Teal},
+    {&TForm1::Label4, {855, 339, 43, 20}, "width", kBold16},
+    {&TForm1::Label5, {852, 412, 51, 20}, "height", kBold16},
+    {&TForm1::Button1, {832, 88, 97, 33}, "=Prim=", kBold16, Colour::Black, 0, Esc::Ends},
+    {&TForm1::Button2, {832, 136, 97, 33}, "=Kruskal=", kBold16, Colour::Black, 1},
+    {&TForm1::Button3, {832, 184, 97, 33}, "Solve", kBold16, Colour::Black, 2, Esc::Ends},
+    {&TForm1::Button7, {832, 232, 97, 33}, "Solve2", kBold16, Colour::Black, 3, Esc::Ends},
+    {&TForm1::Button8, {832, 280, 97, 33}, "Show", kBold16, Colour::Black, 4, Esc::Ends},
+    {&TForm1::Button4, {832, 497, 97, 33}, "LOAD", kBold16, Colour::Black, 5},
+    {&TForm1::Button5, {832, 548, 97, 33}, "SAVE", kBold16, Colour::Black, 6},
+    {&TForm1::Button6, {832, 607, 97, 33}, "EXIT", kBold16, Colour::Black, 7},
+    {&TForm1::SpinEdit1, {848, 368, 65, 30}, "50", kPlain16, Colour::WindowText, 8},
+    {&TForm1::SpinEdit2, {848, 441, 65, 30}, "50", kPlain16, Colour::WindowText, 9},
+};
 
 // Runs `action` from inside the next message pass, that is, from inside the
 // first step of a build started right after this call.
@@ -119,32 +148,13 @@ class WorkbenchWindow : public testing_support::WindowTest<TForm1> {
     }
 };
 
-TEST_F(WorkbenchWindow, ShowsEveryCaptionWholeWithoutOverlapInItsTabOrder) {
+TEST_F(WorkbenchWindow, IsLaidOutWithEveryCaptionWholeInItsTabOrder) {
     EXPECT_EQ(form->windowTitle(), "Построение лабиринтов");
     EXPECT_GE(form->width(), 930);
     EXPECT_GE(form->height(), 845);
-    const std::pair<QWidget*, QString> captions[] = {
-        {form->Label1, "Лабиринт"}, {form->Label2, "Tolvane 1.0"}, {form->Label4, "width"},
-        {form->Label5, "height"},   {form->Button1, "=Prim="},     {form->Button2, "=Kruskal="},
-        {form->Button3, "Solve"},   {form->Button7, "Solve2"},     {form->Button8, "Show"},
-        {form->Button4, "LOAD"},    {form->Button5, "SAVE"},       {form->Button6, "EXIT"},
-        {form->SpinEdit1, "50"},    {form->SpinEdit2, "50"}};
-    for (const auto& [widget, caption] : captions) {
-        QString text;
-        if (auto* label = qobject_cast<QLabel*>(widget)) text = label->text();
-        if (auto* button = qobject_cast<QPushButton*>(widget)) text = button->text();
-        if (auto* edit = qobject_cast<platform::SpinEdit*>(widget)) text = edit->text();
-        EXPECT_EQ(text, caption);
-    }
-    EXPECT_FALSE(form->Label3->text().isEmpty());
+    ExpectLaidOut(kLayout);
     // The picture fills the left of the window, its hidden buffer behind it.
-    EXPECT_EQ(form->Screen->geometry(), QRect(0, 0, 817, 817));
-    EXPECT_EQ(form->BackScreen->geometry(), form->Screen->geometry());
     EXPECT_TRUE(form->BackScreen->isHidden());
-    testing_support::ExpectControlsReadable(
-        *form, {form->Screen, form->Label1, form->Label2, form->Label3, form->Label4, form->Label5,
-                form->Button1, form->Button2, form->Button3, form->Button7, form->Button8,
-                form->Button4, form->Button5, form->Button6, form->SpinEdit1, form->SpinEdit2});
     // Captions are drawn, in their colours.
     auto painted = [](QWidget* widget, QRgb colour) {
         const QImage image = widget->grab().toImage();
@@ -155,24 +165,22 @@ TEST_F(WorkbenchWindow, ShowsEveryCaptionWholeWithoutOverlapInItsTabOrder) {
     };
     EXPECT_TRUE(painted(form->Label1, 0x000080u));
     EXPECT_TRUE(painted(form->Label3, 0x008080u));
-    EXPECT_TRUE(painted(form->Button2, 0x000000u));
-    EXPECT_EQ(form->SpinEdit1->MinValue(), 10);
-    EXPECT_EQ(form->SpinEdit1->MaxValue(), 100);
-    // The buttons top to bottom, then the two spin edits.
-    testing_support::ExpectTabOrder({form->Button1, form->Button2, form->Button3, form->Button7,
-                                     form->Button8, form->Button4, form->Button5, form->Button6,
-                                     form->SpinEdit1, form->SpinEdit2});
+    EXPECT_TRUE(painted(Button(Role::Build2), 0x000000u));
+    for (Role size : {Role::Width, Role::Height}) {
+        EXPECT_EQ(Field(size)->MinValue(), 10);
+        EXPECT_EQ(Field(size)->MaxValue(), 100);
+    }
 }
 
 TEST_F(WorkbenchWindow, RightAfterStartSolveSolve2ShowAndSaveChangeNothing) {
     const QImage before = Picture();
     EXPECT_EQ(PixelAt(400, 400), Face());
-    for (QPushButton* button : {form->Button3, form->Button7, form->Button8, form->Button5})
-        Click(button);
+    for (Role role : {Role::Solve, Role::Solve2, Role::Show, Role::Save})
+        Press(role);
     EXPECT_EQ(Picture(), before);
     EXPECT_FALSE(core::FileExists(core::kMazeFileName));
-    EXPECT_EQ(form->SpinEdit1->Value(), 50);
-    EXPECT_EQ(form->SpinEdit2->Value(), 50);
+    EXPECT_EQ(Field(Role::Width)->Value(), 50);
+    EXPECT_EQ(Field(Role::Height)->Value(), 50);
     EXPECT_FALSE(form->MazeReady);
     EXPECT_TRUE(shown.empty());
 }
@@ -183,7 +191,7 @@ TEST_F(WorkbenchWindow, BuildsChooseTheCellSizeFromTheirSize) {
     };
     for (const Case& c : {Case{50, 50, 16}, Case{51, 10, 11}, Case{70, 70, 11}, Case{71, 70, 8}}) {
         form = NewForm();
-        Build(form->Button1, c.w, c.h);
+        Build(c.w, c.h);
         EXPECT_EQ(form->CellSize, c.cellSize) << c.w << " x " << c.h;
         EXPECT_EQ(form->HeldWidth, c.w);
         EXPECT_EQ(form->HeldHeight, c.h);
@@ -197,12 +205,12 @@ TEST_F(WorkbenchWindow, BuildsChooseTheCellSizeFromTheirSize) {
 }
 
 TEST_F(WorkbenchWindow, SolveMarksTheHeldMazeAndPutsItsSizeBack) {
-    Build(form->Button1, 30, 20);
-    form->SpinEdit1->SetValue(60);
-    form->SpinEdit2->SetValue(60);
-    Click(form->Button3);
-    EXPECT_EQ(form->SpinEdit1->Value(), 30);
-    EXPECT_EQ(form->SpinEdit2->Value(), 20);
+    Build(30, 20);
+    Field(Role::Width)->SetValue(60);
+    Field(Role::Height)->SetValue(60);
+    Press(Role::Solve);
+    EXPECT_EQ(Field(Role::Width)->Value(), 30);
+    EXPECT_EQ(Field(Role::Height)->Value(), 20);
     EXPECT_EQ(form->MazeWidth, 30);
     const std::vector<CellPos> path = core::SearchPath(form->MazeGrid, {0, 0}, {29, 19});
     ASSERT_GE(path.size(), 49u);
@@ -210,16 +218,16 @@ TEST_F(WorkbenchWindow, SolveMarksTheHeldMazeAndPutsItsSizeBack) {
 }
 
 TEST_F(WorkbenchWindow, Solve2WipesSolvesMarkersAndShowAndSaveWipeAll) {
-    Build(form->Button2, 30, 20);
+    Build(30, 20, Role::Build2);
     const QImage built = Picture();
-    Click(form->Button3);
-    Click(form->Button7);
+    Press(Role::Solve);
+    Press(Role::Solve2);
     EXPECT_EQ(Dots(), SortedByColumn(core::SearchPath(form->MazeGrid, {0, 19}, {29, 0})));
-    Click(form->Button8);
+    Press(Role::Show);
     EXPECT_EQ(Picture(), built);
-    Click(form->Button3);
+    Press(Role::Solve);
     ASSERT_FALSE(Dots().empty());
-    Click(form->Button5);
+    Press(Role::Save);
     EXPECT_EQ(Picture(), built);
 }
 
@@ -227,13 +235,12 @@ TEST_F(WorkbenchWindow, SaveWritesWhatTheGeneratorGivesForTheSameSeed) {
     // What the command-line tool writes for the same seed and size.
     using Generate =
         bool (*)(core::Maze&, int, int, core::RandomSource&, const mazeloom::StepHook&);
-    const std::pair<QPushButton * TForm1::*, Generate> cases[] = {
-        {&TForm1::Button1, mazeloom::PrimGenerateMaze},
-        {&TForm1::Button2, mazeloom::KruskalGenerateMaze}};
-    for (const auto& [button, generate] : cases) {
+    const std::pair<Role, Generate> cases[] = {{Role::Build, mazeloom::PrimGenerateMaze},
+                                               {Role::Build2, mazeloom::KruskalGenerateMaze}};
+    for (const auto& [build, generate] : cases) {
         form = NewForm();
-        Build(form.get()->*button, 30, 20);
-        Click(form->Button5);
+        Build(30, 20, build);
+        Press(Role::Save);
         core::MersenneSource source(kSeed);
         core::Maze direct;
         generate(direct, 30, 20, source, {});
@@ -242,63 +249,63 @@ TEST_F(WorkbenchWindow, SaveWritesWhatTheGeneratorGivesForTheSameSeed) {
 }
 
 TEST_F(WorkbenchWindow, LoadBringsBackWhatSaveStored) {
-    Build(form->Button1, 30, 20);
+    Build(30, 20);
     const core::Maze saved = form->MazeGrid;
-    Click(form->Button5);
-    Build(form->Button2, 80, 90);
-    Click(form->Button4);
+    Press(Role::Save);
+    Build(80, 90, Role::Build2);
+    Press(Role::Load);
     EXPECT_EQ(form->MazeGrid, saved);
     EXPECT_EQ(form->HeldWidth, 30);
     EXPECT_EQ(form->HeldHeight, 20);
     EXPECT_EQ(form->CellSize, 16);
-    EXPECT_EQ(form->SpinEdit1->Value(), 30);
-    EXPECT_EQ(form->SpinEdit2->Value(), 20);
+    EXPECT_EQ(Field(Role::Width)->Value(), 30);
+    EXPECT_EQ(Field(Role::Height)->Value(), 20);
     EXPECT_EQ(PixelAt(2, 10 + 20 * 16), Black());
     EXPECT_TRUE(shown.empty());
 }
 
 TEST_F(WorkbenchWindow, LoadWithoutTheFileSaysSoAndChangesNothing) {
-    Build(form->Button1, 12, 14);
+    Build(12, 14);
     const core::Maze held = form->MazeGrid;
-    Click(form->Button3);
+    Press(Role::Solve);
     const QImage before = Picture();
-    form->SpinEdit1->SetValue(40);
-    Click(form->Button4);
+    Field(Role::Width)->SetValue(40);
+    Press(Role::Load);
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0].kind, platform::MessageKind::Message);
     EXPECT_EQ(shown[0].caption, "Лабиринт");
     EXPECT_EQ(shown[0].text, "Файла mazeloom.txt нет, не сделан SAVE.");
     EXPECT_EQ(Picture(), before);  // the markers stay too
     EXPECT_EQ(form->MazeGrid, held);
-    EXPECT_EQ(form->SpinEdit1->Value(), 40);
+    EXPECT_EQ(Field(Role::Width)->Value(), 40);
 }
 
 TEST_F(WorkbenchWindow, LoadOfAnOversizedFileIsRefusedWithTheSizeNotice) {
     WriteFileText(core::kMazeFileName, "101  20\r\n1  1\r\n");
     const QImage before = Picture();
-    Click(form->Button4);
+    Press(Role::Load);
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0].kind, platform::MessageKind::Message);
     EXPECT_EQ(shown[0].caption, "Лабиринт");
     EXPECT_EQ(shown[0].text, "Ширина или высота больше > 100 !");
     EXPECT_EQ(Picture(), before);
     EXPECT_FALSE(form->MazeReady);
-    EXPECT_EQ(form->SpinEdit1->Value(), 20);
-    EXPECT_EQ(form->SpinEdit2->Value(), 20);
+    EXPECT_EQ(Field(Role::Width)->Value(), 20);
+    EXPECT_EQ(Field(Role::Height)->Value(), 20);
 }
 
 TEST_F(WorkbenchWindow, ARefusedLoadRedrawsTheHeldMazeAtTheSizeTheSpinEditsLeft) {
-    Build(form->Button1, 30, 20);
+    Build(30, 20);
     const core::Maze held = form->MazeGrid;
     // Leaving each field takes its value, brought into range, as the working size.
-    Type(form->SpinEdit1, "60");
-    Type(form->SpinEdit2, "5");
-    form->Button1->setFocus();
+    Type(Field(Role::Width), "60");
+    Type(Field(Role::Height), "5");
+    Button(Role::Build)->setFocus();
     EXPECT_EQ(form->MazeWidth, 60);
     EXPECT_EQ(form->MazeHeight, 10);
 
     WriteFileText(core::kMazeFileName, "20  101\r\n1  1\r\n");
-    Click(form->Button4);
+    Press(Role::Load);
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0].text, "Ширина или высота больше > 100 !");
     EXPECT_EQ(form->MazeGrid, held);
@@ -306,19 +313,19 @@ TEST_F(WorkbenchWindow, ARefusedLoadRedrawsTheHeldMazeAtTheSizeTheSpinEditsLeft)
     EXPECT_EQ(form->CellSize, 11);  // from 60 x 10
     EXPECT_EQ(PixelAt(2, 10 + 20 * 11), Black());
     EXPECT_EQ(PixelAt(2, 10 + 20 * 16), Face());
-    EXPECT_EQ(form->SpinEdit1->Value(), 60);
-    EXPECT_EQ(form->SpinEdit2->Value(), 10);
+    EXPECT_EQ(Field(Role::Width)->Value(), 60);
+    EXPECT_EQ(Field(Role::Height)->Value(), 10);
 }
 
 TEST_F(WorkbenchWindow, LoadOfABrokenFileKeepsTheHeldMaze) {
-    Build(form->Button1, 12, 12);
+    Build(12, 12);
     const core::Maze held = form->MazeGrid;
     const QImage before = Picture();
     std::string text = "15  15\r\n";
     for (int i = 0; i < 15 * 15; ++i)
         text += i == 7 ? "1  x\r\n" : "1  1\r\n";
     WriteFileText(core::kMazeFileName, text);
-    Click(form->Button4);
+    Press(Role::Load);
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0].kind, platform::MessageKind::Error);
     EXPECT_EQ(
@@ -331,23 +338,16 @@ TEST_F(WorkbenchWindow, LoadOfABrokenFileKeepsTheHeldMaze) {
 }
 
 TEST_F(WorkbenchWindow, EscEndsTheProgramOnlyOnPrimSolveSolve2AndShow) {
-    const std::pair<QWidget*, bool> cases[] = {{form->Button1, true},    {form->Button3, true},
-                                               {form->Button7, true},    {form->Button8, true},
-                                               {form->Button2, false},   {form->Button4, false},
-                                               {form->Button5, false},   {form->Button6, false},
-                                               {form->SpinEdit1, false}, {form->SpinEdit2, false}};
-    for (const auto& [widget, ends] : cases) {
+    ExpectEscAsLaidOut(kLayout);
+    // The traced key handlers are that rule under the buttons' names.
+    for (auto handler : {&TForm1::Button1KeyPress, &TForm1::Button3KeyPress,
+                         &TForm1::Button7KeyPress, &TForm1::Button8KeyPress}) {
         ended = 0;
+        for (char key : {'a', platform::kEscapeKey})
+            (form.get()->*handler)(key);
+        EXPECT_EQ(ended, 1);
         platform::ResetEndRequest();
-        QTest::keyClick(widget, Qt::Key_Escape);
-        EXPECT_EQ(ended, ends ? 1 : 0) << widget->objectName().toStdString();
-        EXPECT_EQ(platform::EndRequested(), ends);
-        QTest::keyClick(widget, Qt::Key_A);
-        EXPECT_EQ(ended, ends ? 1 : 0);
     }
-    ended = 0;
-    Click(form->Button6);
-    EXPECT_EQ(ended, 1);
 }
 
 TEST_F(WorkbenchWindow, ASmallBuildIsShownGrowingOnceAMazeIsHeld) {
@@ -364,7 +364,7 @@ TEST_F(WorkbenchWindow, ASmallBuildIsShownGrowingOnceAMazeIsHeld) {
     };
     // The first build finds no maze held: it is shown only when done.
     probeAt(10 + 10 * 16, false);
-    Build(form->Button1, 10, 10);
+    Build(10, 10);
     EXPECT_TRUE(probed);
     EXPECT_FALSE(lineThere);
     EXPECT_EQ(PixelAt(2, 10 + 10 * 16), Black());
@@ -377,7 +377,7 @@ TEST_F(WorkbenchWindow, ASmallBuildIsShownGrowingOnceAMazeIsHeld) {
          {Case{20, 20, true}, Case{51, 20, false}, Case{50, 50, true}, Case{10, 51, false}}) {
         platform::ResetEndRequest();
         probeAt(10 + c.h * core::CellSizeFor(c.w, c.h), true);
-        Build(form->Button2, c.w, c.h);
+        Build(c.w, c.h, Role::Build2);
         EXPECT_TRUE(probed);
         EXPECT_EQ(lineThere, c.shownGrowing) << c.w << " x " << c.h;
     }
@@ -385,12 +385,12 @@ TEST_F(WorkbenchWindow, ASmallBuildIsShownGrowingOnceAMazeIsHeld) {
 }
 
 TEST_F(WorkbenchWindow, EachStepOfABuildShownGrowingRedrawsOnlyItsWallYetKeepsThePictureWhole) {
-    for (QPushButton* TForm1::*button : {&TForm1::Button1, &TForm1::Button2}) {
+    for (Role build : {Role::Build, Role::Build2}) {
         form = NewForm();
-        Build(form.get()->*button, 13, 11);  // a maze held at another scale: the next build grows
+        Build(13, 11, build);  // a maze held at another scale: the next build grows
         QCoreApplication::processEvents();
         GrowthWatcher watcher(*form);
-        Build(form.get()->*button, 20, 20);
+        Build(20, 20, build);
 
         std::set<int> everyStep;
         for (int step = 1; step < 20 * 20; ++step)
@@ -405,25 +405,27 @@ TEST_F(WorkbenchWindow, EachStepOfABuildShownGrowingRedrawsOnlyItsWallYetKeepsTh
 }
 
 TEST_F(WorkbenchWindow, CommandsDuringABuildAreIgnored) {
-    Build(form->Button1, 12, 12);
-    Click(form->Button5);
+    Build(12, 12);
+    Press(Role::Save);
     const std::string file = ReadFileText(core::kMazeFileName);
 
     auto fresh = NewForm();
     form.swap(fresh);
     fresh.reset();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));  // the focus moves in it
     WriteFileText(core::kMazeFileName, file);
     bool probed = false;
     DuringNextMessagePass(form.get(), [&] {
         probed = form->Building();
-        form->SpinEdit1->SetValue(20);
-        form->SpinEdit2->SetValue(20);
-        form->SpinEdit1Exit();
-        for (QPushButton* button : {form->Button1, form->Button2, form->Button4, form->Button5,
-                                    form->Button3, form->Button7, form->Button8})
-            Click(button);
+        Field(Role::Width)->SetValue(20);
+        Field(Role::Height)->SetValue(20);
+        Field(Role::Width)->setFocus();  // leaving it does not take the width either
+        Field(Role::Height)->setFocus();
+        for (Role role : {Role::Build, Role::Build2, Role::Load, Role::Save, Role::Solve,
+                          Role::Solve2, Role::Show})
+            Press(role);
     });
-    Build(form->Button2, 10, 10);
+    Build(10, 10, Role::Build2);
 
     EXPECT_TRUE(probed);
     EXPECT_FALSE(form->Building());
@@ -433,7 +435,7 @@ TEST_F(WorkbenchWindow, CommandsDuringABuildAreIgnored) {
     EXPECT_EQ(form->MazeGrid, direct);
     EXPECT_EQ(form->HeldWidth, 10);
     EXPECT_EQ(form->MazeWidth, 10);
-    EXPECT_EQ(form->SpinEdit1->Value(), 20);  // Solve did not put 10 back
+    EXPECT_EQ(Field(Role::Width)->Value(), 20);  // Solve did not put 10 back
     EXPECT_EQ(ReadFileText(core::kMazeFileName), file);
     EXPECT_TRUE(shown.empty());
     EXPECT_TRUE(Dots().empty());
@@ -441,18 +443,18 @@ TEST_F(WorkbenchWindow, CommandsDuringABuildAreIgnored) {
 }
 
 TEST_F(WorkbenchWindow, ExitEscOrClosingDuringABuildEndCleanly) {
-    const std::pair<const char*, std::function<void(TForm1&)>> enders[] = {
-        {"EXIT", [](TForm1& f) { Click(f.Button6); }},
-        {"Esc", [](TForm1& f) { QTest::keyClick(f.Button1, Qt::Key_Escape); }},
-        {"close", [](TForm1& f) { f.close(); }},
+    const std::pair<const char*, std::function<void()>> enders[] = {
+        {"EXIT", [&] { Press(Role::Exit); }},
+        {"Esc", [&] { QTest::keyClick(Button(Role::Build), Qt::Key_Escape); }},
+        {"close", [&] { form->close(); }},
     };
     for (const auto& [name, end] : enders) {
         ended = 0;
         platform::ResetEndRequest();
         form = NewForm();
-        Build(form->Button1, 10, 10);  // hold a maze, so the next build is shown growing
-        DuringNextMessagePass(form.get(), [&, end = end] { end(*form); });
-        Build(form->Button1, 30, 30);
+        Build(10, 10);  // hold a maze, so the next build is shown growing
+        DuringNextMessagePass(form.get(), end);
+        Build(30, 30);
 
         EXPECT_EQ(ended, 1) << name;
         EXPECT_TRUE(platform::EndRequested()) << name;
@@ -463,9 +465,9 @@ TEST_F(WorkbenchWindow, ExitEscOrClosingDuringABuildEndCleanly) {
         // What the event loop still hands out before it quits runs no command:
         // the half-built maze is neither stored, solved nor replaced.
         const QImage stopped = Picture();
-        for (QPushButton* button : {form->Button5, form->Button3, form->Button7, form->Button8,
-                                    form->Button4, form->Button1})
-            Click(button);
+        for (Role role :
+             {Role::Save, Role::Solve, Role::Solve2, Role::Show, Role::Load, Role::Build})
+            Press(role);
         EXPECT_FALSE(core::FileExists(core::kMazeFileName)) << name;
         EXPECT_EQ(Picture(), stopped) << name;
         EXPECT_EQ(testing_support::OpenInnerWalls(form->MazeGrid, 30, 30), 1) << name;
@@ -476,13 +478,13 @@ TEST_F(WorkbenchWindow, ExitEscOrClosingDuringABuildEndCleanly) {
 }
 
 TEST_F(WorkbenchWindow, AFailedSaveSaysSoAndStopsTheCommand) {
-    Build(form->Button1, 12, 12);
+    Build(12, 12);
     const core::Maze held = form->MazeGrid;
-    Click(form->Button3);
+    Press(Role::Solve);
     const QImage marked = Picture();
 
     form->MazeFileName = "no-such-folder/mazeloom.txt";
-    Click(form->Button5);
+    Press(Role::Save);
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0].kind, platform::MessageKind::Error);
     EXPECT_EQ(shown[0].text,
@@ -494,7 +496,7 @@ TEST_F(WorkbenchWindow, AFailedSaveSaysSoAndStopsTheCommand) {
 }
 
 TEST_F(WorkbenchWindow, WaveTracingSolveMarksAShortestPathAroundUnshiftedCentres) {
-    Build(form->Button1, 20, 20);
+    Build(20, 20);
     std::vector<CellPos> path = mazeloom::WaveTracePath(form->MazeGrid, {0, 0}, {19, 19});
     ASSERT_FALSE(path.empty());
     form->WaveTracingSolve(form->MazeGrid, 0, 0, 19, 19);
@@ -513,11 +515,11 @@ TEST_F(WorkbenchWindow, WaveTracingSolveMarksAShortestPathAroundUnshiftedCentres
 }  // namespace
 
 TEST_F(WorkbenchWindow, LoadOfAHostileFileSaysWhyAndKeepsTheHeldMaze) {
-    Build(form->Button1, 12, 14);
-    Click(form->Button3);  // the path's dots must stay too
+    Build(12, 14);
+    Press(Role::Solve);  // the path's dots must stay too
     const core::Maze held = form->MazeGrid;
     const QImage before = Picture();
-    ExpectHostileLoadsRefused(form->Button4, [&] {
+    ExpectHostileLoadsRefused(Button(Role::Load), [&] {
         EXPECT_EQ(form->MazeGrid, held);
         EXPECT_EQ(form->HeldWidth, 12);
         EXPECT_EQ(form->HeldHeight, 14);
@@ -526,7 +528,7 @@ TEST_F(WorkbenchWindow, LoadOfAHostileFileSaysWhyAndKeepsTheHeldMaze) {
 }
 
 TEST_F(WorkbenchWindow, ReturnEnterAndSpacePressTheFocusedButton) {
-    ExpectKeysPressFocusedButton(form->Button6);
+    ExpectKeysPressFocusedButton(Button(Role::Exit));
 }
 
 TEST_F(WorkbenchWindow, LoadAndSolveTakeABraidedMazeWithLoops) {
@@ -536,10 +538,10 @@ TEST_F(WorkbenchWindow, LoadAndSolveTakeABraidedMazeWithLoops) {
     analysis::Braid(braided, 40, 30, 0.5, random);
     ASSERT_GT(testing_support::OpenInnerWalls(braided, 40, 30), 40 * 30 - 1);  // it has loops
     WriteFileText(core::kMazeFileName, core::FormatMazeText(braided, 40, 30));
-    Click(form->Button4);
+    Press(Role::Load);
     EXPECT_EQ(form->MazeGrid, braided);
     EXPECT_TRUE(shown.empty());
-    Click(form->Button3);
+    Press(Role::Solve);
     const std::vector<CellPos> path = core::SearchPath(braided, {0, 0}, {39, 29});
     ASSERT_FALSE(path.empty());
     EXPECT_EQ(Dots(), SortedByColumn(path));

@@ -1,4 +1,5 @@
-// The window kit: how a failed read is told, and the caption-fitting rule.
+// The window kit: how a failed read is told, the caption-fitting rule, and a
+// window built from a control table with its commands' conditions.
 #include <gtest/gtest.h>
 
 #include <QFontMetrics>
@@ -15,6 +16,7 @@
 #include "ImageView.h"
 #include "SpinEdit.h"
 #include "WindowKit.h"
+#include "WindowTest.h"
 
 namespace {
 
@@ -144,17 +146,21 @@ TEST(WindowKit, ReturnAndSpacePressAFocusedButton) {
 
 namespace {
 
-// A window made from a table of one control of each kind, counting what its
-// handlers are told.
+// A window made from a table of one control of each kind and three commands
+// with different conditions, counting what its handlers run; its state is
+// set by the test.
 struct TableForm : QWidget {
     platform::ImageView* Buffer = nullptr;
     QLabel* Title = nullptr;
     QPushButton* Go = nullptr;
+    QPushButton* Solve = nullptr;
+    QPushButton* Exit = nullptr;
     platform::SpinEdit* Size = nullptr;
-    int clicks = 0, leaves = 0;
-    std::vector<char> keys;
-    void GoClick() { ++clicks; }
-    void GoKeyPress(char& key) { keys.push_back(key); }
+    bool held = false, building = false;
+    int goes = 0, solves = 0, exits = 0, leaves = 0;
+    void GoClick() { ++goes; }
+    void SolveClick() { ++solves; }
+    void ExitClick() { ++exits; }
     void SizeExit() { ++leaves; }
 };
 
@@ -164,17 +170,44 @@ constexpr platform::Control<TableForm> kTable[] = {
     platform::LabelRow(&TableForm::Title, {50, 0, 80, 20}, "Лабиринт", kFont,
                        platform::Colour::Navy, platform::Alignment::CentredAtTop),
     platform::ButtonRow(&TableForm::Go, {50, 30, 97, 33}, "Go", kFont, platform::Colour::Black,
-                        &TableForm::GoClick, &TableForm::GoKeyPress),
-    platform::SpinRow(&TableForm::Size, {50, 70, 65, 30}, "12", kFont, platform::Colour::Navy,
-                      {8, 50, 2}, &TableForm::SizeExit),
+                        {.run = &TableForm::GoClick, .tab = 2}),
+    platform::ButtonRow(&TableForm::Solve, {50, 70, 97, 33}, "Solve", kFont,
+                        platform::Colour::Black,
+                        {.run = &TableForm::SolveClick, .tab = 0, .needsMaze = true}),
+    platform::ButtonRow(
+        &TableForm::Exit, {50, 110, 97, 33}, "Exit", kFont, platform::Colour::Black,
+        {.run = &TableForm::ExitClick, .tab = 3, .runsDuringBuild = true, .escEndsProgram = true}),
+    platform::SpinRow(&TableForm::Size, {50, 150, 65, 30}, "12", kFont, platform::Colour::Navy,
+                      {8, 50, 2}, {.run = &TableForm::SizeExit, .tab = 1}),
+};
+
+class TableWindow : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        platform::BuildControls<TableForm>(form, kTable,
+                                           {.holdsMaze = [this] { return form.held; },
+                                            .building = [this] { return form.building; }});
+        previousEnd_ = platform::SetEndAction([this] { ++ended; });
+        form.show();
+        form.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    }
+    void TearDown() override {
+        platform::SetEndAction(previousEnd_);
+        platform::ResetEndRequest();
+    }
+
+    TableForm form;
+    int ended = 0;
+
+  private:
+    platform::EndAction previousEnd_;
 };
 
 }  // namespace
 
-TEST(WindowKit, ATableMakesItsControlsFillsTheMembersAndConnectsTheHandlers) {
-    TableForm form;
-    platform::BuildControls<TableForm>(form, kTable);
-    ASSERT_TRUE(form.Buffer && form.Title && form.Go && form.Size);
+TEST_F(TableWindow, MakesItsControlsFillsTheMembersAndOrdersTabByItsColumn) {
+    ASSERT_TRUE(form.Buffer && form.Title && form.Go && form.Solve && form.Exit && form.Size);
     EXPECT_EQ(form.Buffer->geometry(), QRect(0, 0, 40, 30));
     EXPECT_EQ(form.Buffer->Canvas().Width(), 40);
     EXPECT_TRUE(form.Buffer->isHidden());
@@ -185,20 +218,58 @@ TEST(WindowKit, ATableMakesItsControlsFillsTheMembersAndConnectsTheHandlers) {
     EXPECT_EQ(form.Size->Increment(), 2);
     // Later rows lie above earlier ones.
     EXPECT_EQ(form.children().indexOf(form.Buffer), 0);
-    EXPECT_EQ(form.children().indexOf(form.Size), 3);
+    EXPECT_EQ(form.children().indexOf(form.Size), 5);
+    testing_support::ExpectTabOrder({form.Solve, form.Size, form.Go, form.Exit});
+}
 
-    form.show();
-    form.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
-    form.Go->click();
-    EXPECT_EQ(form.clicks, 1);
-    // Keys reach the button's handler as the classic codes; keys without one do not.
+// Each click runs its handler only when the window's state allows it: a
+// command that needs a maze waits for one, and while a build grows only the
+// command that runs during it does; leaving a field is held back the same way.
+TEST_F(TableWindow, RunsEachCommandOnlyWhenItsConditionsAllow) {
+    struct Case {
+        bool held, building;
+        int goes, solves, exits, leaves;
+    };
+    for (const Case& c : {Case{false, false, 1, 0, 1, 1}, Case{true, false, 1, 1, 1, 1},
+                          Case{true, true, 0, 0, 1, 0}, Case{false, true, 0, 0, 1, 0}}) {
+        SCOPED_TRACE(testing::Message() << "held " << c.held << ", building " << c.building);
+        form.goes = form.solves = form.exits = form.leaves = 0;
+        form.held = c.held;
+        form.building = c.building;
+        for (QPushButton* button : {form.Go, form.Solve, form.Exit})
+            QTest::mouseClick(button, Qt::LeftButton);
+        form.Size->setFocus();
+        form.Go->setFocus();
+        EXPECT_EQ(form.goes, c.goes);
+        EXPECT_EQ(form.solves, c.solves);
+        EXPECT_EQ(form.exits, c.exits);
+        EXPECT_EQ(form.leaves, c.leaves);
+    }
+}
+
+// Esc on a button whose row says so ends the program, also during a build;
+// other keys there and Esc elsewhere do not.
+TEST_F(TableWindow, EscEndsTheProgramOnlyOnTheButtonsWhoseRowSaysSo) {
+    form.building = true;
+    for (QWidget* control : std::initializer_list<QWidget*>{form.Go, form.Solve, form.Size})
+        QTest::keyClick(control, Qt::Key_Escape);
+    QTest::keyClick(form.Exit, Qt::Key_A);
+    EXPECT_EQ(ended, 0);
+    QTest::keyClick(form.Exit, Qt::Key_Escape);
+    EXPECT_EQ(ended, 1);
+    EXPECT_EQ(form.exits, 0);  // Esc presses nothing
+}
+
+TEST(WindowKit, KeysReachAHandlerAsTheClassicCodes) {
+    QWidget window;
+    QPushButton* button =
+        platform::MakeButton(&window, {{10, 10, 97, 33}, "Go", {"MS Sans Serif", 16, true}});
+    std::vector<char> keys;
+    platform::OnKeyTyped(button, [&](char& key) { keys.push_back(key); });
+    window.show();
     for (const Qt::Key key : {Qt::Key_Escape, Qt::Key_A, Qt::Key_F1})
-        QTest::keyClick(form.Go, key);
-    EXPECT_EQ(form.keys, (std::vector<char>{platform::kEscapeKey, 'a'}));
-    form.Size->setFocus();
-    form.Go->setFocus();
-    EXPECT_EQ(form.leaves, 1);
+        QTest::keyClick(button, key);
+    EXPECT_EQ(keys, (std::vector<char>{platform::kEscapeKey, 'a'}));
 }
 
 TEST(WindowKit, SizesAreReadInRangeAndShownSoAndEscAloneEndsTheProgram) {

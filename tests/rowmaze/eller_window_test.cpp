@@ -2,61 +2,71 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QLineEdit>
 #include <QTest>
 #include <filesystem>
 
 #include "Application.h"
 #include "Dialogs.h"
-#include "Eller.h"
 #include "EllerSolve.h"
 #include "HostileFiles.h"
+#include "RowmazeRoles.h"
 #include "WindowTest.h"
 
 using rowmaze::TForm1;
+using testing_support::Role;
 
 namespace {
 
+using platform::Colour;
+using testing_support::Esc;
+constexpr platform::FontSpec kArial21{"Arial", 21};
+constexpr platform::FontSpec kArial19{"Arial", 19};
+constexpr platform::FontSpec kSansSerif19{"Microsoft Sans Serif", 19};
+constexpr platform::FontSpec kBold17{"MS Sans Serif", 17, true};
+constexpr platform::FontSpec kBold16{"MS Sans Serif", 16, true};
+constexpr platform::FontSpec kLucida16{"Lucida Console", 16, true};
+constexpr platform::FontSpec kNarrow17{"Arial Narrow", 17, true};
+
+// The window's controls as they are laid out, with their tab stops and the
+// button on which Esc ends the program; every other test names them by role.
+constexpr testing_support::LaidOut<TForm1> kLayout[] = {
+    {&TForm1::DrawingArea, {0, 0, 770, 730}},
+    {&TForm1::Label1, {770, 16, 116, 24}, "Построение", kArial21, Colour::Teal},
+    {&TForm1::Label2, {773, 38, 112, 24}, "лабиринтов", kArial21, Colour::Teal},
+    {&TForm1::Label4, {777, 64, 113, 22}, "измененный ", kArial19},
+    {&TForm1::Label5, {769, 88, 123, 22}, "метод Эллера", kArial19},
+    {&TForm1::Button1, {776, 120, 113, 33}, "=Eller=", kBold17, Colour::WindowText, 0, Esc::Ends},
+    {&TForm1::Button3, {776, 168, 113, 33}, "LOAD", kBold16, Colour::WindowText, 2},
+    {&TForm1::Button2, {776, 216, 113, 33}, "SAVE", kBold16, Colour::WindowText, 1},
+    {&TForm1::Label6, {824, 262, 48, 24}, "Width", kSansSerif19},
+    {&TForm1::SpinEdit1, {824, 289, 49, 26}, "50", kLucida16, Colour::Navy, 3},
+    {&TForm1::Label7, {822, 326, 55, 24}, "Height", kSansSerif19},
+    {&TForm1::SpinEdit2, {824, 353, 49, 26}, "50", kLucida16, Colour::Navy, 4},
+    {&TForm1::Button5, {776, 398, 113, 33}, "SOLVE", kBold16, Colour::WindowText, 6},
+    {&TForm1::Button4, {776, 444, 113, 33}, "EXIT", kBold16, Colour::WindowText, 5},
+    {&TForm1::Label3, {148, 727, 179, 22}, nullptr, kNarrow17, Colour::Teal},
+    {&TForm1::Label8, {392, 726, 139, 22}, nullptr, kNarrow17, Colour::Teal},
+};
+
 class EllerWindowTest : public testing_support::WindowTest<TForm1> {
   protected:
-    void Build(int width, int height) { WindowTest::Build(form->Button1, width, height); }
-
     QImage Picture() const { return form->Screen().Image().copy(); }
 };
 
 }  // namespace
 
 TEST_F(EllerWindowTest, ShowsEveryCaptionWholeWithoutOverlapInItsTabOrder) {
-    const std::pair<QWidget*, const char*> captions[] = {
-        {form->Label1, "Построение"},   {form->Label2, "лабиринтов"}, {form->Label4, "измененный "},
-        {form->Label5, "метод Эллера"}, {form->Button1, "=Eller="},   {form->Button3, "LOAD"},
-        {form->Button2, "SAVE"},        {form->Label6, "Width"},      {form->SpinEdit1, "50"},
-        {form->Label7, "Height"},       {form->SpinEdit2, "50"},      {form->Button5, "SOLVE"},
-        {form->Button4, "EXIT"}};
-    for (const auto& [widget, caption] : captions) {
-        QString text;
-        if (auto* label = qobject_cast<QLabel*>(widget)) text = label->text();
-        if (auto* button = qobject_cast<QPushButton*>(widget)) text = button->text();
-        if (auto* spin = qobject_cast<platform::SpinEdit*>(widget)) text = spin->text();
-        EXPECT_EQ(text, QString::fromUtf8(caption));
-    }
     EXPECT_EQ(form->windowTitle(), QString::fromUtf8("Метод Эллера измененный"));
-    testing_support::ExpectControlsReadable(
-        *form, {form->Label1, form->Label2, form->Label3, form->Label4, form->Label5, form->Label6,
-                form->Label7, form->Label8, form->Button1, form->Button2, form->Button3,
-                form->Button4, form->Button5, form->SpinEdit1, form->SpinEdit2});
+    // =Eller= has the focus at start.
+    EXPECT_EQ(QApplication::focusWidget(), Button(Role::Build));
+    ExpectLaidOut(kLayout);
     // The credit lines stand on the drawing area, below the largest maze.
     for (QLabel* credit : {form->Label3, form->Label8})
         EXPECT_GE(credit->y(), 14 * 50 + 16);
-    for (platform::SpinEdit* spin : {form->SpinEdit1, form->SpinEdit2}) {
-        EXPECT_EQ(spin->MinValue(), 8);
-        EXPECT_EQ(spin->MaxValue(), 50);
+    for (Role size : {Role::Width, Role::Height}) {
+        EXPECT_EQ(Field(size)->MinValue(), 8);
+        EXPECT_EQ(Field(size)->MaxValue(), 50);
     }
-    // =Eller= has the focus at start; Tab goes on to SAVE, LOAD, the two spin
-    // edits, EXIT and SOLVE.
-    EXPECT_EQ(QApplication::focusWidget(), form->Button1);
-    testing_support::ExpectTabOrder({form->Button1, form->Button2, form->Button3, form->SpinEdit1,
-                                     form->SpinEdit2, form->Button4, form->Button5});
 }
 
 TEST_F(EllerWindowTest, ABuildIsDrawnOnTheDrawingArea) {
@@ -78,32 +88,32 @@ TEST_F(EllerWindowTest, ABuildIsDrawnOnTheDrawingArea) {
 TEST_F(EllerWindowTest, SolveCyclesThroughItsFourCaptions) {
     Build(10, 12);
     for (const char* caption : {"SOLVE+", "SOLVE2", "SHOW", "SOLVE", "SOLVE+", "SOLVE2"}) {
-        Click(form->Button5);
-        EXPECT_EQ(form->Button5->text(), caption);
+        Press(Role::Solve);
+        EXPECT_EQ(Button(Role::Solve)->text(), caption);
     }
     // =Eller= starts the cycle again.
     Build(10, 12);
-    EXPECT_EQ(form->Button5->text(), "SOLVE");
-    Click(form->Button5);
-    EXPECT_EQ(form->Button5->text(), "SOLVE+");
+    EXPECT_EQ(Button(Role::Solve)->text(), "SOLVE");
+    Press(Role::Solve);
+    EXPECT_EQ(Button(Role::Solve)->text(), "SOLVE+");
     // So does LOAD.
-    Click(form->Button2);
-    Click(form->Button5);
-    EXPECT_EQ(form->Button5->text(), "SOLVE2");
-    Click(form->Button3);
-    EXPECT_EQ(form->Button5->text(), "SOLVE");
-    Click(form->Button5);
-    EXPECT_EQ(form->Button5->text(), "SOLVE+");
+    Press(Role::Save);
+    Press(Role::Solve);
+    EXPECT_EQ(Button(Role::Solve)->text(), "SOLVE2");
+    Press(Role::Load);
+    EXPECT_EQ(Button(Role::Solve)->text(), "SOLVE");
+    Press(Role::Solve);
+    EXPECT_EQ(Button(Role::Solve)->text(), "SOLVE+");
     EXPECT_TRUE(shown.empty());
 }
 
 TEST_F(EllerWindowTest, SolvePutsTheMazeSizeBackIntoTheSpinEdits) {
     Build(12, 9);
-    form->SpinEdit1->SetValue(40);
-    Type(form->SpinEdit2, "33");
-    Click(form->Button5);
-    EXPECT_EQ(form->SpinEdit1->Value(), 12);
-    EXPECT_EQ(form->SpinEdit2->Value(), 9);
+    Field(Role::Width)->SetValue(40);
+    Type(Field(Role::Height), "33");
+    Press(Role::Solve);
+    EXPECT_EQ(Field(Role::Width)->Value(), 12);
+    EXPECT_EQ(Field(Role::Height)->Value(), 9);
     EXPECT_EQ(form->State().MazeWidth, 12);
 }
 
@@ -111,7 +121,7 @@ TEST_F(EllerWindowTest, SolvePutsTheMazeSizeBackIntoTheSpinEdits) {
 // after the window was hidden and shown again.
 TEST_F(EllerWindowTest, ThePictureKeepsItsMarkersWhenTheWindowIsPaintedAgain) {
     Build(8, 8);
-    Click(form->Button5);
+    Press(Role::Solve);
     // The dot of cell (0, 0) fills the box (15, 20)-(21, 26).
     EXPECT_EQ(form->Screen().Pixel(18, 23), 0x000000u);
     // Above the two credit lines, which stand over the bottom rows of the area.
@@ -130,9 +140,9 @@ TEST_F(EllerWindowTest, ThePictureKeepsItsMarkersWhenTheWindowIsPaintedAgain) {
 
 TEST_F(EllerWindowTest, SolveAndSaveDoNothingBeforeAnyMaze) {
     const QImage before = Picture();
-    Click(form->Button5);
-    Click(form->Button2);
-    EXPECT_EQ(form->Button5->text(), "SOLVE");
+    Press(Role::Solve);
+    Press(Role::Save);
+    EXPECT_EQ(Button(Role::Solve)->text(), "SOLVE");
     EXPECT_EQ(Picture(), before);
     EXPECT_FALSE(std::filesystem::exists(core::kMazeFileName));
     EXPECT_TRUE(shown.empty());
@@ -140,15 +150,15 @@ TEST_F(EllerWindowTest, SolveAndSaveDoNothingBeforeAnyMaze) {
 
 TEST_F(EllerWindowTest, SaveThenLoadBringsTheSameMazeBack) {
     Build(8, 8);
-    Click(form->Button2);
+    Press(Role::Save);
     const std::string saved = testing_support::ReadFileText(core::kMazeFileName);
     EXPECT_EQ(std::count(saved.begin(), saved.end(), '\n'), 65);
     EXPECT_EQ(saved.substr(0, 10), "8  8\r\n1  1");
     Build(20, 30);
-    Click(form->Button3);
-    EXPECT_EQ(form->SpinEdit1->Value(), 8);
-    EXPECT_EQ(form->SpinEdit2->Value(), 8);
-    Click(form->Button2);
+    Press(Role::Load);
+    EXPECT_EQ(Field(Role::Width)->Value(), 8);
+    EXPECT_EQ(Field(Role::Height)->Value(), 8);
+    Press(Role::Save);
     EXPECT_EQ(testing_support::ReadFileText(core::kMazeFileName), saved);
     EXPECT_TRUE(shown.empty());
 }
@@ -167,15 +177,15 @@ TEST_F(EllerWindowTest, AFailedLoadShowsWhyAndLeavesTheMazeAsItWas) {
          "Файл лабиринта «mazeloom.txt», строка 3: «x» — не целое число. Ничего не загружено."},
     };
     Build(9, 11);
-    Click(form->Button5);
+    Press(Role::Solve);
     const QImage before = Picture();
     const rowmaze::RowTable rows = form->State().MazeRows;
     for (const Case& c : cases) {
         std::filesystem::remove(core::kMazeFileName);
         if (c.file) testing_support::WriteFileText(core::kMazeFileName, c.file);
-        form->SpinEdit1->SetValue(20);
+        Field(Role::Width)->SetValue(20);
         shown.clear();
-        Click(form->Button3);
+        Press(Role::Load);
         ASSERT_EQ(shown.size(), 1u) << (c.file ? c.file : "no file");
         EXPECT_EQ(shown[0].kind, c.kind);
         if (c.kind == platform::MessageKind::Message) {
@@ -185,8 +195,8 @@ TEST_F(EllerWindowTest, AFailedLoadShowsWhyAndLeavesTheMazeAsItWas) {
         EXPECT_EQ(Picture(), before);
         EXPECT_EQ(form->State().MazeRows, rows);
         EXPECT_EQ(form->State().MazeWidth, 9);
-        EXPECT_EQ(form->SpinEdit1->Value(), 20);
-        EXPECT_EQ(form->Button5->text(), "SOLVE+");
+        EXPECT_EQ(Field(Role::Width)->Value(), 20);
+        EXPECT_EQ(Button(Role::Solve)->text(), "SOLVE+");
     }
 }
 
@@ -194,7 +204,7 @@ TEST_F(EllerWindowTest, LoadOfAHostileFileSaysWhyAndKeepsTheMaze) {
     Build(9, 11);
     const QImage before = Picture();
     const rowmaze::RowTable rows = form->State().MazeRows;
-    ExpectHostileLoadsRefused(form->Button3, [&] {
+    ExpectHostileLoadsRefused(Button(Role::Load), [&] {
         EXPECT_EQ(Picture(), before);
         EXPECT_EQ(form->State().MazeRows, rows);
         EXPECT_EQ(form->State().MazeWidth, 9);
@@ -204,7 +214,7 @@ TEST_F(EllerWindowTest, LoadOfAHostileFileSaysWhyAndKeepsTheMaze) {
 TEST_F(EllerWindowTest, AFailedSaveShowsAnErrorAndKeepsWhatWasThere) {
     std::filesystem::create_directory(core::kMazeFileName);  // cannot be replaced by a file
     Build(8, 8);
-    Click(form->Button2);
+    Press(Role::Save);
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0].kind, platform::MessageKind::Error);
     EXPECT_EQ(shown[0].text,
@@ -213,19 +223,17 @@ TEST_F(EllerWindowTest, AFailedSaveShowsAnErrorAndKeepsWhatWasThere) {
     EXPECT_TRUE(std::filesystem::is_directory(core::kMazeFileName));
 }
 
-TEST_F(EllerWindowTest, EscapeOnEllerOrExitEndTheProgramEscapeInASpinEditDoesNot) {
-    form->SpinEdit1->setFocus();
-    QTest::keyClick(form->SpinEdit1, Qt::Key_Escape);
-    QTest::keyClick(form->SpinEdit1->findChild<QLineEdit*>(), Qt::Key_Escape);
-    EXPECT_EQ(ended, 0);
-    Click(form->Button1);
-    EXPECT_EQ(QApplication::focusWidget(), form->Button1);
-    QTest::keyClick(form->Button1, Qt::Key_Escape);
+TEST_F(EllerWindowTest, EscapeOnEllerEndsTheProgramEscapeElsewhereDoesNot) {
+    ExpectEscAsLaidOut(kLayout);
+    // A press of =Eller= leaves the focus on it, where Esc acts.
+    Press(Role::Build);
+    EXPECT_EQ(QApplication::focusWidget(), Button(Role::Build));
+    // The traced key handler is that rule under its name.
+    for (char key : {'a', platform::kEscapeKey})
+        form->Button1KeyDown(key);
     EXPECT_EQ(ended, 1);
-    Click(form->Button4);
-    EXPECT_EQ(ended, 2);
 }
 
 TEST_F(EllerWindowTest, ReturnEnterAndSpacePressTheFocusedButton) {
-    ExpectKeysPressFocusedButton(form->Button4);
+    ExpectKeysPressFocusedButton(Button(Role::Exit));
 }

@@ -24,14 +24,13 @@
 
 #include "Application.h"
 #include "Cli.h"
-#include "Depth1.h"
+#include "DelvemazeRoles.h"
 #include "Dialogs.h"
-#include "Eller.h"
 #include "HostileFiles.h"
 #include "MazeFile.h"
+#include "MazeloomRoles.h"
 #include "MemoryUse.h"
-#include "SpinEdit.h"
-#include "labir.h"
+#include "RowmazeRoles.h"
 
 namespace {
 
@@ -134,15 +133,26 @@ void PutBrokenFile(int turn) {
     }
 }
 
-void Press(QPushButton* button) {
-    button->click();
+using testing_support::Role;
+
+template <class Form>
+void Press(Form& form, Role role) {
+    testing_support::ButtonFor(form, role)->click();
 }
 
 // The last command of a turn: a SAVE that fails while a folder or a pipe is in
 // the way; then the broken file goes, so the next turn starts clean.
-void SaveThenClear(QPushButton* save) {
-    Press(save);
+template <class Form>
+void SaveThenClear(Form& form) {
+    Press(form, Role::Save);
     std::filesystem::remove_all(core::kMazeFileName);
+}
+
+// A turn's build: the size, then the build button.
+template <class Form>
+void BuildAt(Form& form, int width, int height, Role build = Role::Build) {
+    testing_support::SetSize(form, width, height);
+    Press(form, build);
 }
 
 // The workbench: every width and height from 10 to 100, by Prim and by
@@ -153,19 +163,17 @@ void SoakMazeloom(Soak& soak) {
     form.show();
     for (int turn = 0; !soak.Done(); ++turn) {
         soak.Run([&] {
-            form.SpinEdit1->SetValue(10 + turn % 91);
-            form.SpinEdit2->SetValue(10 + (turn * 37) % 91);
-            Press(turn % 2 == 0 ? form.Button1 : form.Button2);
+            BuildAt(form, 10 + turn % 91, 10 + (turn * 37) % 91,
+                    turn % 2 == 0 ? Role::Build : Role::Build2);
         });
-        for (QPushButton* button : {form.Button3, form.Button7, form.Button8, form.Button3})
-            soak.Run([&] { Press(button); });
-        soak.Run([&] { Press(form.Button5); });
-        soak.Run([&] { Press(form.Button4); });
+        for (Role role :
+             {Role::Solve, Role::Solve2, Role::Show, Role::Solve, Role::Save, Role::Load})
+            soak.Run([&] { Press(form, role); });
         soak.Run([&] {
             PutBrokenFile(turn);
-            Press(form.Button4);
+            Press(form, Role::Load);
         });
-        soak.Run([&] { SaveThenClear(form.Button5); });
+        soak.Run([&] { SaveThenClear(form); });
     }
 }
 
@@ -176,20 +184,16 @@ void SoakDelvemaze(Soak& soak) {
     form.show();
     for (int turn = 0; !soak.Done(); ++turn) {
         soak.Run([&] {
-            form.SpinEdit1->SetValue(8 + 2 * (turn % 47) + (turn % 13 == 0 ? 1 : 0));
-            form.SpinEdit2->SetValue(8 + 2 * ((turn * 13) % 47));
-            Press(form.BtGo);
+            BuildAt(form, 8 + 2 * (turn % 47) + (turn % 13 == 0 ? 1 : 0),
+                    8 + 2 * ((turn * 13) % 47));
         });
-        soak.Run([&] { Press(form.BtChemin); });
-        soak.Run([&] { Press(form.BtChemin); });
-        soak.Run([&] { Press(form.Button5); });
-        soak.Run([&] { Press(form.Button4); });
-        soak.Run([&] { Press(form.BtChemin); });
+        for (Role role : {Role::Solve, Role::Solve, Role::Save, Role::Load, Role::Solve})
+            soak.Run([&] { Press(form, role); });
         soak.Run([&] {
             PutBrokenFile(turn);
-            Press(form.Button4);
+            Press(form, Role::Load);
         });
-        soak.Run([&] { SaveThenClear(form.Button5); });
+        soak.Run([&] { SaveThenClear(form); });
     }
 }
 
@@ -198,21 +202,15 @@ void SoakRowmaze(Soak& soak) {
     rowmaze::TForm1 form(1u);
     form.show();
     for (int turn = 0; !soak.Done(); ++turn) {
-        soak.Run([&] {
-            form.SpinEdit1->SetValue(8 + turn % 43);
-            form.SpinEdit2->SetValue(8 + (turn * 17) % 43);
-            Press(form.Button1);
-        });
-        for (int press = 0; press < 4; ++press)
-            soak.Run([&] { Press(form.Button5); });
-        soak.Run([&] { Press(form.Button2); });
-        soak.Run([&] { Press(form.Button3); });
-        soak.Run([&] { Press(form.Button5); });
+        soak.Run([&] { BuildAt(form, 8 + turn % 43, 8 + (turn * 17) % 43); });
+        for (Role role : {Role::Solve, Role::Solve, Role::Solve, Role::Solve, Role::Save,
+                          Role::Load, Role::Solve})
+            soak.Run([&] { Press(form, role); });
         soak.Run([&] {
             PutBrokenFile(turn);
-            Press(form.Button3);
+            Press(form, Role::Load);
         });
-        soak.Run([&] { SaveThenClear(form.Button2); });
+        soak.Run([&] { SaveThenClear(form); });
     }
 }
 

@@ -119,6 +119,32 @@ void ExpectControlsReadable(const QWidget& window, const std::vector<QWidget*>& 
     }
 }
 
+void ExpectControlAsLaidOut(const QWidget* control, const char* caption,
+                            const platform::FontSpec& font, platform::Colour colour) {
+    QString text;
+    QPalette::ColorRole captionColour = QPalette::WindowText;
+    if (const auto* label = qobject_cast<const QLabel*>(control)) {
+        text = label->text();
+    } else if (const auto* button = qobject_cast<const QPushButton*>(control)) {
+        text = button->text();
+        captionColour = QPalette::ButtonText;
+    } else if (const auto* spin = qobject_cast<const platform::SpinEdit*>(control)) {
+        text = spin->text();
+        captionColour = QPalette::Text;
+    } else {
+        ADD_FAILURE() << "not a label, button or spin edit";
+    }
+    if (caption)
+        EXPECT_EQ(text.toStdString(), caption);
+    else
+        EXPECT_FALSE(text.isEmpty());
+    const QFont shown = control->font();
+    EXPECT_EQ(shown.families().value(0).toStdString(), font.family);
+    EXPECT_EQ(shown.bold(), font.bold);
+    EXPECT_LE(shown.pixelSize(), font.pixels);
+    EXPECT_EQ(control->palette().color(captionColour), platform::ToQColor(colour));
+}
+
 void ExpectTabOrder(const std::vector<QWidget*>& order) {
     ASSERT_FALSE(order.empty());
     order.front()->setFocus();

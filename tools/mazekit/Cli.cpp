@@ -60,6 +60,18 @@ std::string MainHelp(const QCommandLineParser& parser) {
 
 }  // namespace
 
+bool NeedsFonts(const QStringList& arguments) {
+    // The command is the first argument that is not an option; none comes before it but
+    // --help and --list WHAT, and neither runs a command.
+    const QStringList rest = arguments.mid(1);
+    if (rest.isEmpty() || rest.first().startsWith(u'-')) return false;
+    if (rest.contains(QStringLiteral("--help")) || rest.contains(QStringLiteral("-h")))
+        return false;
+    for (const Command& command : Commands())
+        if (command.name == rest.first()) return command.needsFonts;
+    return false;
+}
+
 int Run(const QStringList& arguments, std::ostream& out, std::ostream& err) {
     try {
         QCommandLineParser parser;

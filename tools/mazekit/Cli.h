@@ -12,4 +12,8 @@ namespace mazekit {
 // `out`, errors and warnings to `err`, one line each; returns the exit status.
 int Run(const QStringList& arguments, std::ostream& out, std::ostream& err);
 
+// Whether running this command line needs a GUI application: only a command
+// that lays out text does, and not when it is only asked for its help.
+bool NeedsFonts(const QStringList& arguments);
+
 }  // namespace mazekit

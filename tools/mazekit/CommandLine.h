@@ -82,6 +82,8 @@ class CommandLine {
     std::optional<std::uint32_t> Seed() const;
     // The --braid value, 0..1; 0 when not given.
     double Braid() const;
+    // The --jobs value, 1..kMaxJobs; one a core when not given.
+    int Jobs() const;
     // The draws: the default source seeded from the clock, a fixed --seed, or
     // the sequence in the --draws file.
     std::unique_ptr<core::RandomSource> RandomSource() const;

@@ -5,6 +5,7 @@
 #include "FileNames.h"
 #include "Generators.h"
 #include "Limits.h"
+#include "Parallel.h"
 #include "Solvers.h"
 
 namespace mazekit {
@@ -25,9 +26,14 @@ std::string HelpText(const QCommandLineParser& parser) {
 std::string Synopsis(const Command& command) {
     QString text = command.name;
     for (qsizetype i = 0; i < command.arguments.size(); ++i) {
-        const bool list = command.listArguments && i + 1 == command.arguments.size();
-        text += list ? QStringLiteral(" [%1 ...]").arg(command.arguments[i].name)
-                     : u' ' + command.arguments[i].name;
+        const QString& name = command.arguments[i].name;
+        const bool last = i + 1 == command.arguments.size();
+        if (last && command.repeatLast == Command::Repeat::NoneOrMore)
+            text += QStringLiteral(" [%1 ...]").arg(name);
+        else if (last && command.repeatLast == Command::Repeat::OneOrMore)
+            text += QStringLiteral(" %1 ...").arg(name);
+        else
+            text += u' ' + name;
     }
     for (const QCommandLineOption& option : command.options) {
         QString form = QStringLiteral("--") + option.names().constLast();
@@ -216,6 +222,16 @@ QCommandLineOption MethodOption() {
         QStringLiteral("The solver: %1 (default %2).")
             .arg(QString::fromStdString(SolverNames()), registry::Solvers().front().name),
         "NAME");
+}
+
+QCommandLineOption JobsOption() {
+    return QCommandLineOption(
+        "jobs",
+        QStringLiteral("Build and measure on N threads at once, 1..%1 (default: one a core, %2 "
+                       "here); the output is the same whatever N is.")
+            .arg(kMaxJobs)
+            .arg(DefaultJobs()),
+        "N");
 }
 
 QList<QCommandLineOption> GeneratorOptions() {

@@ -40,8 +40,13 @@ struct Command {
     std::optional<OutputSpec> output;   // the command takes -o
     // Results to `out`, warnings to `err`; bad arguments Fail. Returns the exit status.
     int (*run)(const CommandLine& line, std::ostream& out, std::ostream& err);
-    // The last argument is a list of any length, none included (survey's [ALGO ...]).
-    bool listArguments = false;
+    // Whether the last argument may repeat: survey's [ALGO ...] takes none or
+    // more, stats' FILE ... one or more.
+    enum class Repeat { No, NoneOrMore, OneOrMore } repeatLast = Repeat::No;
+    // It lays out text with the system's fonts (the printed sheets' titles), so
+    // mazekit starts a GUI application for it; every other command starts
+    // without one and needs neither a display nor the platform plugins.
+    bool needsFonts = false;
 };
 
 // The bytes of an argument as the shell passed them; Run escapes what it prints.
@@ -79,6 +84,7 @@ QCommandLineOption SeedOption(const QString& what = QStringLiteral("maze"));
 QCommandLineOption DrawsOption();  // a command with it also takes --seed
 QCommandLineOption BraidOption();
 QCommandLineOption MethodOption();  // --method NAME: a solver of the table, the first by default
+QCommandLineOption JobsOption();    // how many threads a batch command builds on
 // The options of the generators (growing-tree's --pick) and of the solvers (--hand), each
 // named with the rows that take it.
 QList<QCommandLineOption> GeneratorOptions();

@@ -108,7 +108,7 @@ int Print(const CommandLine& line, std::ostream&, std::ostream& err) {
 }  // namespace
 
 Command PrintCommand() {
-    return {
+    Command command{
         "print",
         "Print mazes and their answer key on PDF pages.",
         "Prints K mazes on PDF pages, each under a title line (algorithm, size, seed) with "
@@ -136,6 +136,8 @@ Command PrintCommand() {
                   BraidOption()},
         OutputSpec{"sheet", {".pdf"}, true},
         Print};
+    command.needsFonts = true;
+    return command;
 }
 
 }  // namespace mazekit

@@ -13,7 +13,6 @@
 #include "GridView.h"
 #include "PainterCanvas.h"
 #include "PictureFile.h"
-#include "WorkbenchMarkers.h"
 
 namespace mazekit {
 
@@ -34,8 +33,11 @@ int VerticalMarkCells(const SheetSetup& setup) {
 }
 
 // The maze is drawn in canvas units, kCellUnits to a cell, then scaled to its
-// place: walls one unit thick, path dots six units across, as on the workbench.
+// place: walls one unit thick; the answer's line kAnswerUnits thick, with dots
+// six units across at its ends.
 constexpr int kCellUnits = 12;
+constexpr int kAnswerUnits = 2;
+static_assert(kCellUnits % kAnswerUnits == 0);
 constexpr int kDpi = 1200;
 
 QSizeF PageSize(Paper paper) {
@@ -122,8 +124,14 @@ void DrawMaze(QPainter& painter, const SheetSetup& setup, const MazePlacement& p
     core::ShowMaze(canvas, maze.grid, maze.width, maze.height, kCellUnits, 0);
     DrawEntranceAndExit(canvas, setup, maze);
     if (answer) {
-        canvas.SetBrushColor(canvas::Colour::Black);
-        mazeloom::MarkPath(canvas, maze.path, kCellUnits, 0);
+        // On a canvas kAnswerUnits times coarser, a one-unit pen is that thick
+        // here; moved back, the line's middle falls midway between the walls'.
+        constexpr double kBack = (kAnswerUnits - 1) / 2.0;
+        painter.translate(-kBack, -kBack);
+        painter.scale(kAnswerUnits, kAnswerUnits);
+        platform::PainterCanvas coarse(painter, canvas.Width() / kAnswerUnits + 1,
+                                       canvas.Height() / kAnswerUnits + 1);
+        DrawAnswerPath(coarse, maze.path, kCellUnits / kAnswerUnits);
     }
     painter.restore();
 }
@@ -184,6 +192,32 @@ void FixCreationDate(QByteArray& pdf) {
 }
 
 }  // namespace
+
+void DrawAnswerPath(canvas::Canvas& canvas, const std::vector<core::CellPos>& path, int cellSize) {
+    if (path.empty()) return;
+    struct Point {
+        int x, y;
+    };
+    const auto centre = [cellSize](core::CellPos cell) {
+        return Point{core::CellCentre(cell.x, cellSize), core::CellCentre(cell.y, cellSize)};
+    };
+    canvas.SetPenColor(canvas::Colour::Black);
+    canvas.SetBrushColor(canvas::Colour::Black);
+    const Point first = centre(path.front()), last = centre(path.back());
+    canvas.MoveTo(first.x, first.y);
+    // A line to each cell where the path turns, and to the last one.
+    for (std::size_t i = 1; i < path.size(); ++i) {
+        const bool turns = i + 1 == path.size() ||
+                           path[i + 1].x - path[i].x != path[i].x - path[i - 1].x ||
+                           path[i + 1].y - path[i].y != path[i].y - path[i - 1].y;
+        if (!turns) continue;
+        const Point at = centre(path[i]);
+        canvas.LineTo(at.x, at.y);
+    }
+    // Dots three units across, centred on the line's pixel squares.
+    for (const Point& end : {first, last})
+        canvas.Ellipse(end.x - 1, end.y - 1, end.x + 2, end.y + 2);
+}
 
 MazePlacement PlaceMaze(const SheetSetup& setup, int slot, int width, int height) {
     const QRectF box = SlotBox(setup, slot);

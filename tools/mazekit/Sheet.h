@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "Canvas.h"
 #include "Maze.h"
 #include "PathSearch.h"
 #include "SafeSave.h"
@@ -41,6 +42,12 @@ struct SheetMaze {
     core::CellPos entrance;
     core::CellPos exit;
 };
+
+// An answer on a canvas of cells `cellSize` units across, grid point (0, 0) at
+// the origin: one line through the centres of the path's cells from the first
+// to the last (each straight run one stroke), and a dot three units across on
+// each end, all in black.
+void DrawAnswerPath(canvas::Canvas& canvas, const std::vector<core::CellPos>& path, int cellSize);
 
 // Cells smaller than this on paper are too small to solve with a pencil.
 inline constexpr double kMinReadableCellMm = 3.0;

@@ -1,10 +1,14 @@
 #include "Survey.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
+#include <numbers>
 
 #include "DistanceMap.h"
 #include "Figures.h"
+#include "Parallel.h"
 #include "SvgCanvas.h"
 
 namespace mazekit {
@@ -77,24 +81,46 @@ std::string Padded(std::string text, std::size_t width, bool right = false) {
 
 }  // namespace
 
-SurveyRow SurveyAlgorithm(const registry::Generator& algorithm, int width, int height, int seeds,
-                          const std::function<void(int done)>& done) {
-    SurveyRow row{algorithm.name, width, height, seeds, {}};
-    std::vector<double> values[kSurveyFigures];
-    for (int seed = 1; seed <= seeds; ++seed) {
-        core::MersenneSource random(static_cast<std::uint32_t>(seed));
-        random.Randomize();
-        const registry::BuiltMaze maze = algorithm.build(width, height, random, {});
-        const Measured measured{analysis::Measure(maze.grid, maze.width, maze.height),
-                                analysis::DistancesFrom(maze.grid, maze.width, maze.height, {0, 0})
-                                    .At({maze.width - 1, maze.height - 1})};
-        for (int k = 0; k < kSurveyFigures; ++k)
-            values[k].push_back(kFigures[k].measure(measured));
-        if (done) done(seed);
+std::vector<SurveyRow> RunSurvey(
+    const std::vector<SurveyPlan>& plan, int seeds, int jobs,
+    const std::function<void(std::size_t done, std::size_t total)>& finished) {
+    using Values = std::array<double, kSurveyFigures>;
+    const auto perAlgorithm = static_cast<std::size_t>(seeds);
+    const std::size_t total = plan.size() * perAlgorithm;
+    // Maze j is seed j % seeds + 1 of algorithm j / seeds.
+    const std::vector<Values> mazes = ParallelMap<Values>(
+        total, jobs,
+        [&](std::size_t j) {
+            const SurveyPlan& planned = plan[j / perAlgorithm];
+            core::MersenneSource random(static_cast<std::uint32_t>(j % perAlgorithm + 1));
+            random.Randomize();
+            const registry::BuiltMaze maze =
+                planned.algorithm->build(planned.width, planned.height, random, {});
+            const Measured measured{
+                analysis::Measure(maze.grid, maze.width, maze.height),
+                analysis::DistancesFrom(maze.grid, maze.width, maze.height, {0, 0})
+                    .At({maze.width - 1, maze.height - 1})};
+            Values values;
+            for (int k = 0; k < kSurveyFigures; ++k)
+                values[static_cast<std::size_t>(k)] = kFigures[k].measure(measured);
+            return values;
+        },
+        [&](std::size_t done) {
+            if (finished) finished(done, total);
+        });
+
+    std::vector<SurveyRow> rows;
+    for (std::size_t a = 0; a < plan.size(); ++a) {
+        SurveyRow row{plan[a].algorithm->name, plan[a].width, plan[a].height, seeds, {}};
+        for (int k = 0; k < kSurveyFigures; ++k) {
+            std::vector<double> values;
+            for (std::size_t seed = 0; seed < perAlgorithm; ++seed)
+                values.push_back(mazes[a * perAlgorithm + seed][static_cast<std::size_t>(k)]);
+            row.figures[k] = SpreadOf(values);
+        }
+        rows.push_back(std::move(row));
     }
-    for (int k = 0; k < kSurveyFigures; ++k)
-        row.figures[k] = SpreadOf(values[k]);
-    return row;
+    return rows;
 }
 
 std::string SurveyTable(const std::vector<SurveyRow>& rows) {
@@ -138,11 +164,33 @@ std::string SurveyCsv(const std::vector<SurveyRow>& rows) {
 }
 
 std::string SurveyChartSvg(const std::vector<SurveyRow>& rows) {
-    constexpr int kBar = 13, kGroupGap = 22, kLeft = 70, kRight = 24, kPlot = 320, kBottom = 120;
+    constexpr int kBar = 13, kGroupGap = 22, kLeft = 70, kRight = 24, kPlot = 320;
     constexpr int kLegendTop = 62, kLegendRow = 20;
     const int group = kSurveyFigures * kBar + kGroupGap;
     const int groups = static_cast<int>(rows.size());
-    const int width = std::max(kLeft + groups * group + kRight, 720);
+    // Each group's name reads down and to the right from under its bars: a
+    // name starts where it is placed, whatever its length and however a
+    // viewer measures it, and runs away from the axis. (Some viewers ignore
+    // text-anchor, so a name ending at its group could run up over the bars.)
+    constexpr double kSlant = 35, kNameDown = 14, kNameBack = 6;
+    const double cosine = std::cos(kSlant * std::numbers::pi / 180),
+                 sine = std::sin(kSlant * std::numbers::pi / 180);
+    const auto nameLeft = [&](int g) {
+        return kLeft + kGroupGap / 2 + g * group + kSurveyFigures * kBar / 2.0 - kNameBack;
+    };
+    // Room for the names at the right and below the axis, taking 7.5 units a
+    // character (more than 12-unit sans-serif needs), 12 above the baseline
+    // and 4 below.
+    double nameRight = 0, nameDepth = 0;
+    for (int g = 0; g < groups; ++g) {
+        const double length =
+            7.5 * static_cast<double>(rows[static_cast<std::size_t>(g)].algorithm.size());
+        nameRight = std::max(nameRight, nameLeft(g) + length * cosine + 12 * sine);
+        nameDepth = std::max(nameDepth, kNameDown + length * sine + 4 * cosine);
+    }
+    const int width = std::max(
+        {kLeft + groups * group + kRight, static_cast<int>(std::ceil(nameRight)) + kRight, 720});
+    const int bottom = std::max(120, static_cast<int>(std::ceil(nameDepth)) + 24);
 
     // The legend, one swatch per figure, in rows under the title; text is
     // taken as 7 units a character, about what 12-unit sans-serif needs.
@@ -161,7 +209,7 @@ std::string SurveyChartSvg(const std::vector<SurveyRow>& rows) {
         legendX += itemWidth;
     }
     const int kTop = legendY + 30;
-    const int height = kTop + kPlot + kBottom;
+    const int height = kTop + kPlot + bottom;
     const int base = kTop + kPlot;  // the y of 0 on the axis
     const auto y = [&](double share) { return base - share * kPlot; };
     std::string svg =
@@ -221,9 +269,8 @@ std::string SurveyChartSvg(const std::vector<SurveyRow>& rows) {
                        std::to_string(kBar - 5) + "\" stroke=\"#000000\" fill=\"none\"/>\n";
             }
         }
-        const double middle = left + kSurveyFigures * kBar / 2.0;
-        svg += "<text transform=\"translate(" + Fixed(middle + 4, 1) + " " +
-               std::to_string(base + 16) + ") rotate(-35)\" text-anchor=\"end\">" +
+        svg += "<text class=\"algorithm\" transform=\"translate(" + Fixed(nameLeft(g), 1) + " " +
+               Fixed(base + kNameDown, 1) + ") rotate(" + Fixed(kSlant, 0) + ")\">" +
                XmlEscaped(row.algorithm) + "</text>\n";
     }
     return svg + "</svg>\n";

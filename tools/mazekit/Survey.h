@@ -26,13 +26,23 @@ struct SurveyRow {
     Spread figures[kSurveyFigures];  // in the order of the table of figures
 };
 
-// Builds `seeds` mazes of the algorithm, seeds 1..seeds, each as `mazekit generate
-// ALGO W H --seed S` builds it, and measures them: the shares of dead ends, of
-// junctions (three or four open sides) and of straight corridor cells, and the
-// longest path and the path from the top-left to the bottom-right cell as cells
-// on it per cell of the maze. `done` is called after each maze.
-SurveyRow SurveyAlgorithm(const registry::Generator& algorithm, int width, int height, int seeds,
-                          const std::function<void(int done)>& done = {});
+// One algorithm of a survey and the size it is surveyed at.
+struct SurveyPlan {
+    const registry::Generator* algorithm;
+    int width;
+    int height;
+};
+
+// Builds `seeds` mazes of each planned algorithm, seeds 1..seeds, each as
+// `mazekit generate ALGO W H --seed S` builds it, and measures them: the shares
+// of dead ends, of junctions (three or four open sides) and of straight corridor
+// cells, and the longest path and the path from the top-left to the
+// bottom-right cell as cells on it per cell of the maze. The mazes are built on
+// up to `jobs` threads; the rows come in the plan's order, byte for byte the
+// same whatever `jobs` is. `finished(done, total)` tells how many mazes are done.
+std::vector<SurveyRow> RunSurvey(
+    const std::vector<SurveyPlan>& plan, int seeds, int jobs,
+    const std::function<void(std::size_t done, std::size_t total)>& finished = {});
 
 // A table for people: one row per algorithm, each figure as mean ± sd.
 std::string SurveyTable(const std::vector<SurveyRow>& rows);

@@ -14,15 +14,9 @@ constexpr int kMaxSeeds = 10000;
 constexpr int kDefaultSide = 50;
 constexpr int kDefaultSeeds = 20;
 
-struct Planned {
-    const registry::Generator* algorithm;
-    int width;
-    int height;
-};
-
 // The algorithms named, or every one in the table, each at the size it is
 // surveyed at; the ones whose range leaves the size out are noted and dropped.
-std::vector<Planned> Plan(const CommandLine& line, int width, int height, std::ostream& err) {
+std::vector<SurveyPlan> Plan(const CommandLine& line, int width, int height, std::ostream& err) {
     std::vector<const registry::Generator*> chosen;
     for (int i = 0; i < line.ArgumentCount(); ++i) {
         const registry::Generator* algorithm = registry::FindGenerator(Text(line.Argument(i)));
@@ -34,10 +28,10 @@ std::vector<Planned> Plan(const CommandLine& line, int width, int height, std::o
         for (const registry::Generator& algorithm : registry::Generators())
             chosen.push_back(&algorithm);
 
-    std::vector<Planned> plan;
+    std::vector<SurveyPlan> plan;
     std::vector<std::string> notes;
     for (const registry::Generator* algorithm : chosen) {
-        Planned planned{algorithm, width, height};
+        SurveyPlan planned{algorithm, width, height};
         // The depth-first window expects even sizes: survey what it is meant to build.
         if (algorithm->warnsOnOddSize) {
             planned.width -= width % 2;
@@ -91,16 +85,13 @@ int Survey(const CommandLine& line, std::ostream& out, std::ostream& err) {
     if (line.IsSet("svg") && !chart.endsWith(u".svg", Qt::CaseInsensitive))
         Fail("the chart's name must end in .svg, not \"" + Text(chart) + "\"");
 
-    const std::vector<Planned> plan = Plan(line, width, height, err);
+    const int jobs = line.Jobs();
+    const std::vector<SurveyPlan> plan = Plan(line, width, height, err);
     Progress progress(err);
-    std::vector<SurveyRow> rows;
-    for (const Planned& planned : plan)
-        rows.push_back(SurveyAlgorithm(*planned.algorithm, planned.width, planned.height,
-                                       static_cast<int>(*seeds), [&](int done) {
-                                           progress.Show(std::string(planned.algorithm->name) +
-                                                         ": maze " + std::to_string(done) + " of " +
-                                                         std::to_string(*seeds));
-                                       }));
+    const std::vector<SurveyRow> rows =
+        RunSurvey(plan, static_cast<int>(*seeds), jobs, [&](std::size_t done, std::size_t total) {
+            progress.Show("maze " + std::to_string(done) + " of " + std::to_string(total));
+        });
     progress.Clear();
     out << (line.IsSet("csv") ? SurveyCsv(rows) : SurveyTable(rows));
     if (!chart.isEmpty()) WriteChart(chart, SurveyChartSvg(rows));
@@ -131,6 +122,7 @@ Command SurveyCommand() {
                                 .arg(kMaxSeeds)
                                 .arg(kDefaultSeeds),
                             "N", QString::number(kDefaultSeeds)),
+         JobsOption(),
          QCommandLineOption("csv",
                             "Comma-separated values with a header line instead of the table."),
          QCommandLineOption("svg",
@@ -139,7 +131,7 @@ Command SurveyCommand() {
                             "CHART.svg")},
         std::nullopt,
         Survey};
-    command.listArguments = true;
+    command.repeatLast = Command::Repeat::NoneOrMore;
     return command;
 }
 
