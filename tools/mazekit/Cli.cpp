@@ -19,7 +19,7 @@ namespace {
 const std::vector<Command>& Commands() {
     static const std::vector<Command> commands = {
         GenerateCommand(), SolveCommand(),  ConvertCommand(), RenderCommand(),
-        StatsCommand(),    SurveyCommand(), PrintCommand(),
+        StatsCommand(),    SurveyCommand(), RaceCommand(),    PrintCommand(),
     };
     return commands;
 }

@@ -30,7 +30,8 @@ struct OutputSpec {
 // One mazekit command: its texts, what it takes, and the function that runs it.
 // Adding an option is one more entry in `options`, read in `run` through
 // CommandLine; adding a command is one more Command in Cli.cpp's table. An
-// option whose value name has two words ("W H") takes two values.
+// option whose value name has two words ("W H") takes two values, one whose
+// value name ends in "..." ("ALGO ...") every word up to the next option.
 struct Command {
     QString name;
     QString summary;      // the line under its synopsis in mazekit --help
