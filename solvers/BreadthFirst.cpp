@@ -10,6 +10,7 @@ Solution BreadthFirst(const Task& task, Observer observer) {
     if (!passages) return {};
     const int goal = passages->Index(task.goal);
     std::vector<int> wave(static_cast<std::size_t>(passages->Cells()), 0), reached;
+    reached.reserve(wave.size());
     Solution solution;
     solution.outcome = SpreadWave(*passages, passages->Index(task.start), goal, nullptr, wave,
                                   reached, solution.entered, observer);
