@@ -160,27 +160,8 @@ const Generator* FindGenerator(std::string_view name) {
     return nullptr;
 }
 
-const GeneratorOption* FindOption(const Generator& generator, std::string_view name) {
-    for (const GeneratorOption& option : generator.options)
-        if (name == option.name) return &option;
-    return nullptr;
-}
-
 std::vector<GeneratorVariant> GeneratorVariants() {
-    std::vector<GeneratorVariant> variants;
-    for (const Generator& generator : Generators()) {
-        variants.push_back({&generator, generator.name, {}});
-        for (const GeneratorOption& option : generator.options)
-            for (std::size_t i = 1; i < option.samples.size(); ++i) {
-                GeneratorVariant variant{
-                    &generator,
-                    std::string(generator.name) + " --" + option.name + " " + option.samples[i],
-                    {}};
-                option.read(option.samples[i], variant.options);
-                variants.push_back(std::move(variant));
-            }
-    }
-    return variants;
+    return VariantsOf<GeneratorVariant>(Generators());
 }
 
 }  // namespace registry

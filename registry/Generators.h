@@ -7,6 +7,7 @@
 
 #include "GrowingTree.h"
 #include "Maze.h"
+#include "Option.h"
 #include "RandomSource.h"
 
 namespace registry {
@@ -27,19 +28,8 @@ struct BuildOptions {
     classic::GrowingTreePick pick;
 };
 
-// An option a generator takes besides its size: --NAME VALUE on the command
-// line, a choice in the lab.
-struct GeneratorOption {
-    const char* name;       // "pick"
-    const char* valueName;  // "HOW"
-    const char* what;       // what it chooses: "the active cell each step grows from"
-    const char* values;     // the values it takes, for messages and help
-    const char* help;       // what each value gives, a sentence
-    // Values every test and benchmark builds with, the default first.
-    std::vector<const char*> samples;
-    // Sets the value into the options; false for a value the option does not take.
-    bool (*read)(std::string_view value, BuildOptions& options);
-};
+// An option a generator takes besides its size: growing-tree's --pick.
+using GeneratorOption = Option<BuildOptions>;
 
 struct Generator {
     const char* name;
@@ -58,8 +48,6 @@ struct Generator {
 const std::vector<Generator>& Generators();
 // The generator of that name, or nullptr.
 const Generator* FindGenerator(std::string_view name);
-// Its option of that name, or nullptr.
-const GeneratorOption* FindOption(const Generator& generator, std::string_view name);
 
 // A generator with one choice of its options, for tables that must cover them all.
 struct GeneratorVariant {

@@ -1,13 +1,13 @@
 #!/usr/bin/env bash
-# Checks the layering the build relies on: canvas/, core/, classic/, analysis/, registry/ and
-# every program's logic library include no Qt header and hold no Russian text; core links
-# nothing from platform/; the registry sits above the logic and classic/ and below every
-# program, so nothing below it includes it.
+# Checks the layering the build relies on: canvas/, core/, classic/, analysis/, solvers/,
+# registry/ and every program's logic library include no Qt header and hold no Russian text;
+# core links nothing from platform/; the registry sits above the logic, classic/ and solvers/
+# and below every program, so nothing below it includes it.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
 files=(canvas/*.h core/*.h core/*.cpp classic/*.h classic/*.cpp analysis/*.h analysis/*.cpp
-  registry/*.h registry/*.cpp)
+  solvers/*.h solvers/*.cpp registry/*.h registry/*.cpp)
 for program in mazeloom delvemaze rowmaze; do
   # The window's sources (the WINDOW line of maze_add_program) and main.cpp are
   # the only Qt files of a program.
@@ -33,16 +33,18 @@ if LC_ALL=C.UTF-8 grep -nP '[\x{0400}-\x{04FF}]' "${files[@]}"; then
   status=1
 fi
 if grep -nE '\b(platform|Qt6::)' core/CMakeLists.txt canvas/CMakeLists.txt classic/CMakeLists.txt \
-  analysis/CMakeLists.txt registry/CMakeLists.txt; then
-  echo "check-layers: core/, canvas/, classic/, analysis/ or registry/ links the toolkit" >&2
+  analysis/CMakeLists.txt solvers/CMakeLists.txt registry/CMakeLists.txt; then
+  echo "check-layers: core/, canvas/, classic/, analysis/, solvers/ or registry/ links the toolkit" >&2
   status=1
 fi
 below=()
-for dir in canvas core classic analysis mazeloom delvemaze rowmaze; do
+for dir in canvas core classic analysis solvers mazeloom delvemaze rowmaze; do
   below+=("$dir"/*.h)
   [ -z "$(compgen -G "$dir/*.cpp")" ] || below+=("$dir"/*.cpp)
 done
-if grep -nE '^\s*#\s*include\s*"(Generators|GrowingTreePick)\.h"' "${below[@]}"; then
+# Every header of the registry, as "Generators|Option|...".
+registry=$(for header in registry/*.h; do basename "$header" .h; done | paste -sd'|')
+if grep -nE "^\s*#\s*include\s*\"($registry)\.h\"" "${below[@]}"; then
   echo "check-layers: the files above reach up into the registry" >&2
   status=1
 fi

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Makes the README's pictures in docs/: the three windows (the real ones, on Qt's
-# offscreen platform), a rendered maze and its heat map, the survey's chart, and
-# pages of a printed sheet.
+# offscreen platform), a rendered maze and its heat map, a solver's visited cells,
+# the survey's and the race's charts, and pages of a printed sheet.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/install-deps.sh"
@@ -21,6 +21,10 @@ trap 'rm -rf "$work"' EXIT
 "$mazekit" render "$work/maze.txt" --solve -o "$docs/maze.png"
 "$mazekit" render "$work/maze.txt" --heat --longest -o "$docs/heat.png"
 "$mazekit" survey --size 50 50 --seeds 20 --svg "$docs/survey.svg" >/dev/null
+"$mazekit" generate kruskal 30 20 --seed 7 --braid 0.5 -o "$work/loops.txt"
+"$mazekit" render "$work/loops.txt" --solve --method a-star -o "$docs/solve-a-star.png"
+"$mazekit" race --size 50 50 --seeds 20 --svg "$docs/race.svg" >/dev/null
+"$mazekit" race --size 50 50 --seeds 20 --braid 0.5 --svg "$docs/race-braided.svg" >/dev/null
 "$mazekit" print kruskal 30 30 --seed 4 --count 6 --per-page 2 -o "$work/sheet.pdf"
 pdftoppm -png -r 60 -f 1 -l 1 -singlefile "$work/sheet.pdf" "$docs/sheet-page"
 pdftoppm -png -r 60 -f 4 -l 4 -singlefile "$work/sheet.pdf" "$docs/sheet-answers"

@@ -190,20 +190,27 @@ TEST_F(InstallTree, ManualPageFormatsCleanlyAndCoversEveryCommand) {
     const QString help = RunCommand(Path("usr/bin/mazekit"), {"--help"}).out;
     const qsizetype commandsAt = help.indexOf("Commands:");
     const qsizetype algorithmsAt = help.indexOf("Algorithms");
+    const qsizetype solversAt = help.indexOf("Solvers");
     const QString commands = help.mid(commandsAt, algorithmsAt - commandsAt);
-    // And every algorithm it lists has its entry on the page.
-    const QRegularExpression algorithm("^  ([a-z-]+)  ", QRegularExpression::MultilineOption);
-    int algorithms = 0;
-    for (auto match = algorithm.globalMatch(help.mid(algorithmsAt)); match.hasNext();
-         ++algorithms) {
-        const QString name = match.next().captured(1);
-        const QString onPage = QString(name).replace("-", "\\\\-");  // a hyphen is \- on the page
-        EXPECT_TRUE(page.contains(
-            QRegularExpression("^\\.BR? " + onPage + "( |$)", QRegularExpression::MultilineOption)))
-            << "no entry for " << name.toStdString();
+    // And every algorithm and every solver it lists has its entry on the page.
+    const struct {
+        const char* list;
+        QString names;
+    } tables[] = {{"algorithms", help.mid(algorithmsAt, solversAt - algorithmsAt)},
+                  {"solvers", help.mid(solversAt)}};
+    const QRegularExpression row("^  ([a-z-]+)  ", QRegularExpression::MultilineOption);
+    for (const auto& table : tables) {
+        int rows = 0;
+        for (auto match = row.globalMatch(table.names); match.hasNext(); ++rows) {
+            const QString name = match.next().captured(1);
+            const QString onPage = QString(name).replace("-", "\\\\-");  // a hyphen is \- on the page
+            EXPECT_TRUE(page.contains(QRegularExpression("^\\.BR? " + onPage + "( |$)",
+                                                         QRegularExpression::MultilineOption)))
+                << "no entry for " << name.toStdString();
+        }
+        const QString listed = RunCommand(Path("usr/bin/mazekit"), {"--list", table.list}).out;
+        EXPECT_EQ(rows, listed.count('\n')) << table.list;
     }
-    const QString listed = RunCommand(Path("usr/bin/mazekit"), {"--list", "algorithms"}).out;
-    EXPECT_EQ(algorithms, listed.count('\n'));
     const QRegularExpression command("^  ([a-z]+) ", QRegularExpression::MultilineOption);
     int count = 0;
     for (auto match = command.globalMatch(commands); match.hasNext(); ++count) {
@@ -212,7 +219,7 @@ TEST_F(InstallTree, ManualPageFormatsCleanlyAndCoversEveryCommand) {
             QRegularExpression("^\\.SS \"" + name + " ", QRegularExpression::MultilineOption)))
             << "no section for " << name.toStdString();
     }
-    EXPECT_EQ(count, 7);
+    EXPECT_EQ(count, 8);
 }
 
 TEST_F(InstallTree, WindowManualPagesFormatCleanlyAndTellControlsSharedFileAndEsc) {
@@ -294,13 +301,16 @@ TEST_F(InstallTree, BashCompletesCommandsAlgorithmsAndOptionValues) {
                                    .out.trimmed()
                                    .replace('\n', ' ');
     ASSERT_TRUE(algorithms.startsWith("prim kruskal depth eller ")) << algorithms.toStdString();
+    const QString solvers =
+        RunCommand(Path("usr/bin/mazekit"), {"--list", "solvers"}).out.trimmed().replace('\n', ' ');
+    ASSERT_TRUE(solvers.startsWith("depth-first breadth-first ")) << solvers.toStdString();
     struct Case {
         QString words;  // the command line up to the word being completed
         QString replies;
     };
     const Case cases[] = {
         {"mazekit pr", "print"},
-        {"mazekit --list ", "algorithms commands"},
+        {"mazekit --list ", "algorithms solvers commands"},
         {"mazekit s", "solve stats survey"},
         {"mazekit print ", algorithms},
         {"mazekit generate growing-tree 30 30 --pick ", "newest random mixed:"},
@@ -314,8 +324,15 @@ TEST_F(InstallTree, BashCompletesCommandsAlgorithmsAndOptionValues) {
         {"mazekit print kruskal 30 30 --per-page ", "1 2 4"},
         {"mazekit generate --seed 4 k", "kruskal"},
         {"mazekit generate kruskal 30 ", ""},
-        {"mazekit solve m.txt --method ", "recursive wave"},
-        {"mazekit render m.txt --", "--output --solve --longest --heat --from --cell --help"},
+        {"mazekit solve m.txt --method ", solvers},
+        {"mazekit solve m.txt --method b", "breadth-first bidirectional"},
+        {"mazekit solve m.txt --method wall-follower --hand ", "left right"},
+        {"mazekit render m.txt --", "--output --solve --method --hand --seed --draws --longest "
+                                    "--heat --from --cell --help"},
+        {"mazekit race t", "tremaux"},
+        {"mazekit race tremaux --algorithms prim k", "kruskal"},
+        {"mazekit race --algorithms prim --seeds 5 t", "tremaux"},
+        {"mazekit race --b", "--braid"},
     };
     const QString script =
         "PATH=\"$1:$PATH\"; shift; source \"$1\"; shift; COMP_WORDS=(\"$@\"); COMP_CWORD=$(($# - "

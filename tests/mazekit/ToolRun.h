@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <string>
+#include <vector>
 
 namespace mazekit_test {
 
@@ -24,5 +25,9 @@ std::string ReadFile(const QString& path);
 
 // Every line of `text` ends in "\n" and there is exactly one.
 bool IsOneLine(const std::string& text);
+
+// The lines of `text`, each without its "\n"; and the comma-separated fields of a line.
+std::vector<std::string> Lines(const std::string& text);
+std::vector<std::string> Fields(const std::string& line);
 
 }  // namespace mazekit_test

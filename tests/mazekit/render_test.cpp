@@ -285,3 +285,48 @@ TEST(MazekitRender, SvgCanvasPaintsThePixelsOfTheQtCanvas) {
         for (int x = 0; x < 40; ++x)
             ASSERT_EQ(drawn.pixel(x, y) & 0xFFFFFFu, pixels.Pixel(x, y)) << x << "," << y;
 }
+
+TEST(MazekitRender, SolveWithAMethodTintsTheCellsTheSolverVisitedUnderItsPath) {
+    QTemporaryDir dir;
+    const core::Maze grid = testing_support::ParseDrawing(kMaze);
+    const QString maze = WriteFile(dir, "m.txt", core::FormatMazeText(grid, 3, 2));
+    // Breadth first reaches the goal (2, 1) before the dead ends (2, 0) and (0, 1), which
+    // dead-end filling fills.
+    struct Case {
+        const char* method;
+        std::vector<core::CellPos> unvisited;
+    };
+    const Case cases[] = {{"breadth-first", {{2, 0}, {0, 1}}}, {"dead-end-filling", {}}};
+    const std::vector<core::CellPos> path = core::SearchPath(grid, {0, 0}, {2, 1});
+    for (const Case& c : cases)
+        for (const char* ending : {".png", ".svg"}) {
+            const QString out = dir.filePath(QStringLiteral("m") + ending);
+            const ToolResult result =
+                RunTool({"render", maze, "-o", out, "--solve", "--method", c.method});
+            ASSERT_EQ(result.status, 0) << result.err;
+            const QImage image = ending[1] == 'p' ? QImage(out, "png") : RenderSvg(out);
+            ExpectPicture(image, grid, path, 16, c.method);
+            for (int x = 0; x < 3; ++x)
+                for (int y = 0; y < 2; ++y) {
+                    const bool tinted = std::find(c.unvisited.begin(), c.unvisited.end(),
+                                                  core::CellPos{x, y}) == c.unvisited.end();
+                    // A point between the dot and the walls.
+                    EXPECT_EQ(image.pixel(10 + x * 16 + 3, 10 + y * 16 + 3) & 0xFFFFFFu,
+                              tinted ? 0xcfe2f3u : 0xffffffu)
+                        << c.method << ending << " " << x << "," << y;
+                }
+        }
+    // Plain --solve stays black on white, and a solver's options need --solve.
+    EXPECT_EQ(RunTool({"render", maze, "-o", dir.filePath("p.png"), "--solve"}).status, 0);
+    EXPECT_TRUE(QImage(dir.filePath("p.png"), "png").allGray());
+    for (const QStringList& refused :
+         {QStringList{"--method", "a-star"}, QStringList{"--seed", "1"},
+          QStringList{"--solve", "--method", "a-star", "--heat"},
+          QStringList{"--solve", "--method", "a-star", "--longest"},
+          QStringList{"--solve", "--method", "a-star", "--seed", "1"}}) {
+        const ToolResult result =
+            RunTool(QStringList{"render", maze, "-o", dir.filePath("r.png")} + refused);
+        EXPECT_EQ(result.status, 2) << refused.join(' ').toStdString();
+        EXPECT_TRUE(mazekit_test::IsOneLine(result.err)) << result.err;
+    }
+}

@@ -1,5 +1,5 @@
-// The registry of generators: every row builds a perfect maze across its sizes, its options read
-// strictly, and its variants cover every sample value.
+// The registry: every generator builds a perfect maze across its sizes, names and aliases are
+// found, options read strictly, and the variants cover every sample value.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -8,6 +8,7 @@
 #include "Generators.h"
 #include "GrowingTreePick.h"
 #include "MazeChecks.h"
+#include "Solvers.h"
 
 namespace {
 
@@ -91,4 +92,40 @@ TEST(Registry, GrowingTreePicksAreParsedStrictly) {
     for (const char* bad : {"", "Newest", "mixed", "mixed:", "mixed:1.5", "mixed:-0.1",
                             "mixed:0.5x", "mixed:1e-1", "mixed:.", "mixed:0..1", "oldest"})
         EXPECT_FALSE(registry::ParseGrowingTreePick(bad)) << bad;
+}
+
+TEST(Registry, SolverNamesAndAliasesAreUniqueAndFoundAndTheirOptionsReadStrictly) {
+    std::set<std::string> names;
+    for (const registry::Solver& solver : registry::Solvers()) {
+        EXPECT_TRUE(names.insert(solver.name).second) << solver.name;
+        EXPECT_EQ(registry::FindSolver(solver.name), &solver);
+        EXPECT_EQ(registry::FindSolverAlias(solver.name), nullptr);
+        for (const registry::SolverAlias& alias : solver.aliases) {
+            EXPECT_TRUE(names.insert(alias.name).second) << alias.name;
+            EXPECT_EQ(registry::FindSolver(alias.name), &solver);
+            EXPECT_EQ(registry::FindSolverAlias(alias.name), &alias);
+        }
+        for (const registry::SolverOption& option : solver.options) {
+            EXPECT_EQ(registry::FindOption(solver, option.name), &option);
+            for (const char* sample : option.samples) {
+                registry::SolveOptions read;
+                EXPECT_TRUE(option.read(sample, read)) << solver.name << " " << sample;
+            }
+            registry::SolveOptions untouched;
+            EXPECT_FALSE(option.read("Left", untouched)) << solver.name << " " << option.name;
+        }
+    }
+    // The old names of mazekit solve --method, and the default first.
+    EXPECT_EQ(registry::FindSolver("recursive"), registry::FindSolver("depth-first"));
+    EXPECT_EQ(registry::FindSolver("wave"), registry::FindSolver("breadth-first"));
+    EXPECT_TRUE(registry::FindSolverAlias("wave")->goalFirst);
+    EXPECT_FALSE(registry::FindSolverAlias("recursive")->goalFirst);
+    EXPECT_STREQ(registry::Solvers().front().name, "depth-first");
+    EXPECT_EQ(registry::FindSolver("maze"), nullptr);
+
+    std::vector<std::string> labels;
+    for (const registry::SolverVariant& variant : registry::SolverVariants())
+        labels.push_back(variant.label);
+    EXPECT_EQ(labels.size(), registry::Solvers().size() + 1);
+    EXPECT_NE(std::find(labels.begin(), labels.end(), "wall-follower --hand right"), labels.end());
 }

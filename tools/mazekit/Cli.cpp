@@ -8,6 +8,7 @@
 #include "Commands.h"
 #include "Generators.h"
 #include "PrintableText.h"
+#include "Solvers.h"
 
 namespace mazekit {
 
@@ -18,19 +19,22 @@ namespace {
 const std::vector<Command>& Commands() {
     static const std::vector<Command> commands = {
         GenerateCommand(), SolveCommand(),  ConvertCommand(), RenderCommand(),
-        StatsCommand(),    SurveyCommand(), PrintCommand(),
+        StatsCommand(),    SurveyCommand(), RaceCommand(),    PrintCommand(),
     };
     return commands;
 }
 
 // What --list names, one a line, for scripts and the shell's completion.
-const char* const kLists = "algorithms or commands";
+const char* const kLists = "algorithms, solvers or commands";
 
 std::string NamesOf(const QString& what) {
     std::string names;
     if (what == u"algorithms") {
         for (const registry::Generator& generator : registry::Generators())
             names += std::string(generator.name) + "\n";
+    } else if (what == u"solvers") {
+        for (const registry::Solver& solver : registry::Solvers())
+            names += std::string(solver.name) + "\n";
     } else if (what == u"commands") {
         for (const Command& command : Commands())
             names += Text(command.name) + "\n";
@@ -45,7 +49,8 @@ std::string MainHelp(const QCommandLineParser& parser) {
     text += "\nCommands:\n";
     for (const Command& command : Commands())
         text += "  " + Synopsis(command) + "\n      " + Text(command.summary) + "\n";
-    text += "\nAlgorithms (ALGO of generate and print):\n" + AlgorithmList();
+    text += "\nAlgorithms (ALGO of generate, print, survey and race):\n" + AlgorithmList();
+    text += "\nSolvers (--method of solve and render, SOLVER of race):\n" + SolverList();
     text +=
         "\n'mazekit COMMAND --help' describes one command.\n"
         "Exit status: 0 done, 1 no path (solve), 2 bad arguments or a bad file,\n"

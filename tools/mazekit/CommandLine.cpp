@@ -15,9 +15,16 @@ namespace {
 
 constexpr std::uint64_t kMaxDrawsFileBytes = std::uint64_t{256} << 20;
 
-// How many values the option takes: one per word of its value name ("W H": two).
-qsizetype ValuesOf(const QCommandLineOption& option) {
-    return option.valueName().isEmpty() ? 0 : option.valueName().count(u' ') + 1;
+// How many values the option takes at `at` in `given`: one per word of its value name ("W H":
+// two); a value name that ends in "..." ("ALGO ...") takes every word up to the next option.
+qsizetype ValuesOf(const QCommandLineOption& option, const QStringList& given, qsizetype at) {
+    const QString& name = option.valueName();
+    if (name.isEmpty()) return 0;
+    if (!name.endsWith(u"...")) return name.count(u' ') + 1;
+    qsizetype values = 0;
+    while (at + values + 1 < given.size() && !given[at + values + 1].startsWith(u'-'))
+        ++values;
+    return values;
 }
 
 }  // namespace
@@ -69,16 +76,15 @@ std::string CommandLine::See() const {
 
 bool CommandLine::Parse(const QStringList& given, std::ostream& out) {
     // Qt's parser takes one value an option: "--size W H" reaches it as one
-    // value, "W H", for an option whose value name says it takes two.
+    // value, "W H", for an option whose value name says it takes two or more.
     QStringList arguments;
     for (qsizetype i = 0; i < given.size(); ++i) {
         arguments << given[i];
         if (!given[i].startsWith(u"--")) continue;
         for (const QCommandLineOption& option : command_.options) {
-            const qsizetype values = ValuesOf(option);
-            if (values < 2 || !option.names().contains(given[i].mid(2)) ||
-                i + values >= given.size())
-                continue;
+            if (!option.names().contains(given[i].mid(2))) continue;
+            const qsizetype values = ValuesOf(option, given, i);
+            if (values < 2 || i + values >= given.size()) continue;
             arguments << given.mid(i + 1, values).join(u' ');
             i += values;
             break;
@@ -121,24 +127,49 @@ SizedAlgorithm CommandLine::AlgorithmAndSize(int first) const {
     return sized;
 }
 
-registry::BuildOptions CommandLine::BuildOptions(const registry::Generator& generator) const {
-    registry::BuildOptions options;
-    for (const QCommandLineOption& declared : GeneratorOptions()) {
-        const QString name = declared.names().constFirst();
-        if (!IsSet(name)) continue;
-        const registry::GeneratorOption* option = registry::FindOption(generator, Text(name));
+namespace {
+
+// The options `declared` that are set, read into the row's options: each must be the row's own.
+template <class Options, class Row>
+Options OptionsGiven(const CommandLine& line, const QList<QCommandLineOption>& declared,
+                     const std::vector<Row>& rows, const Row& row) {
+    Options options;
+    for (const QCommandLineOption& known : declared) {
+        const QString name = known.names().constFirst();
+        if (!line.IsSet(name)) continue;
+        const auto* option = registry::FindOption(row, Text(name));
         if (!option) {
             QStringList takers;
-            for (const registry::Generator& other : registry::Generators())
+            for (const Row& other : rows)
                 if (registry::FindOption(other, Text(name))) takers << other.name;
             Fail("--" + Text(name) + " is for " + Text(Listed(takers, QStringLiteral(" and "))) +
-                 ", not " + generator.name);
+                 ", not " + row.name);
         }
-        const std::string value = Text(Value(name));
+        const std::string value = Text(line.Value(name));
         if (!option->read(value, options))
             Fail("--" + Text(name) + " is " + option->values + ", not \"" + value + "\"");
     }
     return options;
+}
+
+}  // namespace
+
+registry::BuildOptions CommandLine::BuildOptions(const registry::Generator& generator) const {
+    return OptionsGiven<registry::BuildOptions>(*this, GeneratorOptions(), registry::Generators(),
+                                                generator);
+}
+
+ChosenSolver CommandLine::Solver() const {
+    if (!IsSet(QStringLiteral("method"))) return {&registry::Solvers().front(), nullptr};
+    const std::string name = Text(Value(QStringLiteral("method")));
+    const registry::Solver* solver = registry::FindSolver(name);
+    if (!solver) Fail("unknown solver \"" + name + "\"; use " + SolverNames());
+    return {solver, registry::FindSolverAlias(name)};
+}
+
+registry::SolveOptions CommandLine::SolveOptions(const registry::Solver& solver) const {
+    return OptionsGiven<registry::SolveOptions>(*this, SolverOptions(), registry::Solvers(),
+                                                solver);
 }
 
 core::ReadResult CommandLine::ReadMaze(int index) const {

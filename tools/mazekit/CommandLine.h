@@ -16,6 +16,7 @@
 #include "MazeFile.h"
 #include "PathSearch.h"
 #include "RandomSource.h"
+#include "Solvers.h"
 
 namespace mazekit {
 
@@ -33,6 +34,12 @@ struct SizedAlgorithm {
     const registry::Generator* algorithm = nullptr;
     int width = 0;
     int height = 0;
+};
+
+// The solver --method names, and the alias it was named by, if any.
+struct ChosenSolver {
+    const registry::Solver* solver = nullptr;
+    const registry::SolverAlias* alias = nullptr;
 };
 
 // One command's arguments, parsed against its Command.
@@ -58,6 +65,11 @@ class CommandLine {
     // What the build takes besides its size: the generator's options given, each
     // checked against the generator, or the command fails.
     registry::BuildOptions BuildOptions(const registry::Generator& generator) const;
+    // The solver --method names, by name or alias (the table's first when not given), or the
+    // command fails.
+    ChosenSolver Solver() const;
+    // The solver's options given (--hand), each checked against the solver, or the command fails.
+    registry::SolveOptions SolveOptions(const registry::Solver& solver) const;
     // The maze in the file named by argument `index`, read all or nothing by the
     // suite's reader, 1..kMaxSide cells a side, or the command fails.
     core::ReadResult ReadMaze(int index) const;

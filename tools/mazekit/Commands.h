@@ -11,6 +11,7 @@ Command SolveCommand();     // "solve FILE": the path's cells
 Command RenderCommand();    // "render FILE -o OUT.png|OUT.svg": a picture
 Command StatsCommand();     // "stats FILE": the maze's figures
 Command SurveyCommand();    // "survey [ALGO ...]": many mazes' figures side by side
+Command RaceCommand();      // "race [SOLVER ...]": the solvers side by side on many mazes
 Command PrintCommand();     // "print ALGO W H -o OUT.pdf": sheets and their answer key
 
 }  // namespace mazekit

@@ -6,6 +6,7 @@
 #include "Generators.h"
 #include "Limits.h"
 #include "Parallel.h"
+#include "Solvers.h"
 
 namespace mazekit {
 
@@ -73,26 +74,81 @@ QString Listed(const QStringList& items, const QString& last) {
     return text;
 }
 
-// ---- the algorithms ----
+// ---- the algorithms and the solvers ----
 
-std::string AlgorithmNames() {
+namespace {
+
+// "a, b or c": the names of a table's rows.
+template <class Row>
+std::string NamesOf(const std::vector<Row>& rows) {
     QStringList names;
-    for (const registry::Generator& generator : registry::Generators())
-        names << generator.name;
+    for (const Row& row : rows)
+        names << row.name;
     return Text(Listed(names, QStringLiteral(" or ")));
 }
 
-std::string AlgorithmList() {
+// One line per row: its name, then its character, after `extra` (" (also: recursive)").
+template <class Row>
+std::string ListOf(const std::vector<Row>& rows, std::string (*extra)(const Row&)) {
     std::size_t longest = 0;
-    for (const registry::Generator& generator : registry::Generators())
-        longest = std::max(longest, std::string_view(generator.name).size());
+    for (const Row& row : rows)
+        longest = std::max(longest, std::string_view(row.name).size());
     std::string list;
-    for (const registry::Generator& generator : registry::Generators()) {
-        const std::string name = generator.name;
-        list +=
-            "  " + name + std::string(longest + 2 - name.size(), ' ') + generator.character + "\n";
+    for (const Row& row : rows) {
+        const std::string name = row.name;
+        list += "  " + name + std::string(longest + 2 - name.size(), ' ') + row.character +
+                extra(row) + "\n";
     }
     return list;
+}
+
+// Each option of a table's rows once, in the table's order, described with the rows that take it.
+template <class Row>
+QList<QCommandLineOption> OptionsOf(const std::vector<Row>& rows) {
+    using Option = typename decltype(Row::options)::value_type;
+    std::vector<std::pair<const Option*, QStringList>> options;
+    for (const Row& row : rows)
+        for (const auto& option : row.options) {
+            auto same = std::find_if(options.begin(), options.end(), [&](const auto& known) {
+                return std::string_view(known.first->name) == option.name;
+            });
+            if (same == options.end()) same = options.insert(options.end(), {&option, {}});
+            same->second << row.name;
+        }
+    QList<QCommandLineOption> declared;
+    for (const auto& [option, takers] : options)
+        declared << QCommandLineOption(
+            option->name,
+            Listed(takers, QStringLiteral(" and ")) + QStringLiteral(" only: ") + option->what +
+                QStringLiteral(", ") + option->values + QStringLiteral(": ") + option->help,
+            option->valueName);
+    return declared;
+}
+
+std::string AliasesOf(const registry::Solver& solver) {
+    std::string text;
+    for (const registry::SolverAlias& alias : solver.aliases)
+        text += (text.empty() ? " (also: " : ", ") + std::string(alias.name);
+    return text.empty() ? text : text + ")";
+}
+
+}  // namespace
+
+std::string AlgorithmNames() {
+    return NamesOf(registry::Generators());
+}
+
+std::string AlgorithmList() {
+    return ListOf<registry::Generator>(registry::Generators(),
+                                       [](const registry::Generator&) { return std::string(); });
+}
+
+std::string SolverNames() {
+    return NamesOf(registry::Solvers());
+}
+
+std::string SolverList() {
+    return ListOf<registry::Solver>(registry::Solvers(), AliasesOf);
 }
 
 namespace {
@@ -134,12 +190,12 @@ QCommandLineOption HelpOption() {
     return QCommandLineOption({"h", "help"}, "Show this help.");
 }
 
-QCommandLineOption SeedOption() {
-    return QCommandLineOption(
-        "seed",
-        "Seed the default random source with N, 0..4294967295 (default: from the clock): the "
-        "same maze on every machine.",
-        "N");
+QCommandLineOption SeedOption(const QString& what) {
+    return QCommandLineOption("seed",
+                              "Seed the default random source with N, 0..4294967295 (default: "
+                              "from the clock): the same " +
+                                  what + " on every machine.",
+                              "N");
 }
 
 QCommandLineOption DrawsOption() {
@@ -160,6 +216,14 @@ QCommandLineOption BraidOption() {
         "P");
 }
 
+QCommandLineOption MethodOption() {
+    return QCommandLineOption(
+        "method",
+        QStringLiteral("The solver: %1 (default %2).")
+            .arg(QString::fromStdString(SolverNames()), registry::Solvers().front().name),
+        "NAME");
+}
+
 QCommandLineOption JobsOption() {
     return QCommandLineOption(
         "jobs",
@@ -171,24 +235,11 @@ QCommandLineOption JobsOption() {
 }
 
 QList<QCommandLineOption> GeneratorOptions() {
-    // Each option once, in the table's order, with the generators that take it.
-    std::vector<std::pair<const registry::GeneratorOption*, QStringList>> options;
-    for (const registry::Generator& generator : registry::Generators())
-        for (const registry::GeneratorOption& option : generator.options) {
-            auto same = std::find_if(options.begin(), options.end(), [&](const auto& known) {
-                return std::string_view(known.first->name) == option.name;
-            });
-            if (same == options.end()) same = options.insert(options.end(), {&option, {}});
-            same->second << generator.name;
-        }
-    QList<QCommandLineOption> declared;
-    for (const auto& [option, generators] : options)
-        declared << QCommandLineOption(
-            option->name,
-            Listed(generators, QStringLiteral(" and ")) + QStringLiteral(" only: ") + option->what +
-                QStringLiteral(", ") + option->values + QStringLiteral(": ") + option->help,
-            option->valueName);
-    return declared;
+    return OptionsOf(registry::Generators());
+}
+
+QList<QCommandLineOption> SolverOptions() {
+    return OptionsOf(registry::Solvers());
 }
 
 }  // namespace mazekit

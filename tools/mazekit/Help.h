@@ -30,7 +30,8 @@ struct OutputSpec {
 // One mazekit command: its texts, what it takes, and the function that runs it.
 // Adding an option is one more entry in `options`, read in `run` through
 // CommandLine; adding a command is one more Command in Cli.cpp's table. An
-// option whose value name has two words ("W H") takes two values.
+// option whose value name has two words ("W H") takes two values, one whose
+// value name ends in "..." ("ALGO ...") every word up to the next option.
 struct Command {
     QString name;
     QString summary;      // the line under its synopsis in mazekit --help
@@ -69,6 +70,9 @@ QString Listed(const QStringList& items, const QString& last);
 std::string AlgorithmNames();
 // One line per algorithm, its name and its character.
 std::string AlgorithmList();
+// The solvers' names as a list, and one line per solver with its character and aliases.
+std::string SolverNames();
+std::string SolverList();
 // ALGO W H, as generate and print take them.
 QList<Positional> AlgorithmArguments();
 // A maze file named `name` (FILE, IN ...).
@@ -76,12 +80,15 @@ Positional MazeFileArgument(const QString& name);
 
 // Options more than one command takes, each declared here once.
 QCommandLineOption HelpOption();  // -h, --help: every command and mazekit itself
-QCommandLineOption SeedOption();
+// --seed N: the same `what` ("maze") on every machine.
+QCommandLineOption SeedOption(const QString& what = QStringLiteral("maze"));
 QCommandLineOption DrawsOption();  // a command with it also takes --seed
 QCommandLineOption BraidOption();
-QCommandLineOption JobsOption();  // how many threads a batch command builds on
-// The options of the generators (growing-tree's --pick), each named with the
-// generators that take it.
+QCommandLineOption MethodOption();  // --method NAME: a solver of the table, the first by default
+QCommandLineOption JobsOption();    // how many threads a batch command builds on
+// The options of the generators (growing-tree's --pick) and of the solvers (--hand), each
+// named with the rows that take it.
 QList<QCommandLineOption> GeneratorOptions();
+QList<QCommandLineOption> SolverOptions();
 
 }  // namespace mazekit

@@ -1,8 +1,8 @@
 #include "MazeStats.h"
 
-#include <cstdio>
 #include <vector>
 
+#include "KeyValues.h"
 #include "PathSearch.h"
 
 namespace mazekit {
@@ -57,36 +57,6 @@ MazeStats ComputeStats(const core::Maze& grid) {
 
 namespace {
 
-// A value as text and as JSON.
-struct Value {
-    std::string text;
-    std::string json;
-};
-
-Value Count(int n) {
-    return {std::to_string(n), std::to_string(n)};
-}
-
-Value Real(double value, int decimals) {
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%.*f", decimals, value);
-    return {buffer, buffer};
-}
-
-Value YesNo(bool yes) {
-    return {yes ? "yes" : "no", yes ? "true" : "false"};
-}
-
-std::string CellJson(core::CellPos cell) {
-    return "[" + std::to_string(cell.x) + ", " + std::to_string(cell.y) + "]";
-}
-
-std::string CellText(core::CellPos cell) {
-    return std::to_string(cell.x) + "," + std::to_string(cell.y);
-}
-
-using Entries = std::vector<std::pair<const char*, Value>>;
-
 Entries StatsEntries(const MazeStats& stats) {
     const analysis::Figures& f = stats.figures;
     const analysis::LongestPath& longest = f.longest;
@@ -122,20 +92,11 @@ Entries StatsEntries(const MazeStats& stats) {
 }  // namespace
 
 std::string FormatStats(const MazeStats& stats) {
-    std::string text;
-    for (const auto& [key, value] : StatsEntries(stats))
-        text += std::string(key) + ": " + value.text + "\n";
-    return text;
+    return EntriesText(StatsEntries(stats));
 }
 
 std::string FormatStatsJson(const MazeStats& stats) {
-    std::string json = "{";
-    const char* separator = "\n  ";
-    for (const auto& [key, value] : StatsEntries(stats)) {
-        json += separator + ("\"" + std::string(key) + "\": ") + value.json;
-        separator = ",\n  ";
-    }
-    return json + "\n}\n";
+    return EntriesJson(StatsEntries(stats));
 }
 
 }  // namespace mazekit

@@ -19,43 +19,68 @@ QSize PictureSize(int width, int height, int cellSize) {
 
 namespace {
 
-// Cells in blocks of one colour: each row's runs of equal colour, a run
-// carried down while the rows below have the same run, one box per block.
-// The boxes do not overlap, so the order they are drawn in changes no pixel;
-// an SVG stays a fraction of one box a run. `pitch` is a cell's step in
-// pixels and `origin` where cell (0, 0) starts.
-void FillHeat(canvas::Canvas& canvas, const analysis::DistanceMap& heat, int pitch, int origin) {
+// The faint tint of the cells a solver visited: the path's black dots and the walls stay clear.
+constexpr std::uint32_t kVisitedRgb = 0xcfe2f3;
+constexpr std::uint32_t kWhite = 0xffffff;
+
+// Cells in blocks of one colour, `rgb(x, y)` each (white ones left as the
+// ground): each row's runs of equal colour, a run carried down while the rows
+// below have the same run, one box per block. The boxes do not overlap, so
+// the order they are drawn in changes no pixel; an SVG stays a fraction of
+// one box a run. `pitch` is a cell's step in pixels and `origin` where cell
+// (0, 0) starts.
+template <class Colour>
+void FillBlocks(canvas::Canvas& canvas, int width, int height, int pitch, int origin, Colour rgb) {
     struct Run {
         int x0, x1, top;
         std::uint32_t rgb;
     };
-    const int farthest = heat.Farthest();
     const auto fill = [&](const Run& run, int bottom) {
+        if (run.rgb == kWhite) return;
         canvas.SetBrushColor(canvas::Rgb(run.rgb));
         canvas.FillRect({origin + run.x0 * pitch, origin + run.top * pitch, origin + run.x1 * pitch,
                          origin + bottom * pitch});
     };
     std::vector<Run> open, next;
-    for (int y = 0; y <= heat.height; ++y) {
+    for (int y = 0; y <= height; ++y) {
         next.clear();
         std::size_t above = 0;  // the open runs, in order of x0, met so far
-        for (int x = 0; y < heat.height && x < heat.width;) {
-            const std::uint32_t rgb = analysis::HeatRgb(heat.At({x, y}), farthest);
+        for (int x = 0; y < height && x < width;) {
+            const std::uint32_t colour = rgb(x, y);
             int end = x + 1;
-            while (end < heat.width && analysis::HeatRgb(heat.At({end, y}), farthest) == rgb)
+            while (end < width && rgb(end, y) == colour)
                 ++end;
             while (above < open.size() && open[above].x0 < x)
                 fill(open[above++], y);
             if (above < open.size() && open[above].x0 == x && open[above].x1 == end &&
-                open[above].rgb == rgb)
+                open[above].rgb == colour)
                 next.push_back(open[above++]);
             else
-                next.push_back({x, end, y, rgb});
+                next.push_back({x, end, y, colour});
             x = end;
         }
         while (above < open.size())
             fill(open[above++], y);
         std::swap(open, next);
+    }
+}
+
+// The heat map or the visited cells, if any, under the walls.
+void FillCells(canvas::Canvas& canvas, const core::Maze& grid, const Overlays& overlays, int pitch,
+               int origin) {
+    const int width = grid.Width(), height = grid.Height();
+    if (const analysis::DistanceMap* heat = overlays.heat) {
+        const int farthest = heat->Farthest();
+        FillBlocks(canvas, heat->width, heat->height, pitch, origin, [&](int x, int y) {
+            return analysis::HeatRgb(heat->At({x, y}), farthest);
+        });
+    } else if (!overlays.visited.empty()) {
+        std::vector<std::uint8_t> visited(static_cast<std::size_t>(width) * height, 0);
+        for (const core::CellPos& cell : overlays.visited)
+            visited[static_cast<std::size_t>(cell.y) * width + cell.x] = 1;
+        FillBlocks(canvas, width, height, pitch, origin, [&](int x, int y) {
+            return visited[static_cast<std::size_t>(y) * width + x] ? kVisitedRgb : kWhite;
+        });
     }
 }
 
@@ -106,45 +131,44 @@ void DrawBlocks(canvas::Canvas& canvas, const core::Maze& grid,
 
 }  // namespace
 
-void DrawPicture(canvas::Canvas& canvas, const core::Maze& grid,
-                 const std::vector<core::CellPos>& path, int cellSize,
-                 const analysis::DistanceMap* heat) {
+void DrawPicture(canvas::Canvas& canvas, const core::Maze& grid, const Overlays& overlays,
+                 int cellSize) {
     canvas.SetBrushColor(canvas::Colour::White);
     canvas.FillRect({0, 0, canvas.Width(), canvas.Height()});
     if (cellSize < kBlockCellsBelow) {
-        if (heat) FillHeat(canvas, *heat, cellSize + 1, 0);
-        DrawBlocks(canvas, grid, path, cellSize);
+        FillCells(canvas, grid, overlays, cellSize + 1, 0);
+        DrawBlocks(canvas, grid, overlays.path, cellSize);
         return;
     }
-    if (heat) FillHeat(canvas, *heat, cellSize, kPictureOffset);
+    FillCells(canvas, grid, overlays, cellSize, kPictureOffset);
     core::ShowMazeRuns(canvas, grid, grid.Width(), grid.Height(), cellSize, kPictureOffset);
     // The workbench's visible image has a black brush, which fills the dots.
-    canvas.SetBrushColor(heat ? canvas::Colour::White : canvas::Colour::Black);
-    mazeloom::MarkPath(canvas, path, cellSize, kPictureOffset);
+    canvas.SetBrushColor(overlays.heat ? canvas::Colour::White : canvas::Colour::Black);
+    mazeloom::MarkPath(canvas, overlays.path, cellSize, kPictureOffset);
 }
 
 core::SaveResult WritePicture(const std::string& fileName, PictureFormat format,
-                              const core::Maze& grid, const std::vector<core::CellPos>& path,
-                              int cellSize, const analysis::DistanceMap* heat) {
+                              const core::Maze& grid, const Overlays& overlays, int cellSize) {
     const QSize size = PictureSize(grid.Width(), grid.Height(), cellSize);
     if (format == PictureFormat::Svg) {
         SvgCanvas canvas(
             size.width(), size.height(),
             "Maze " + std::to_string(grid.Width()) + " x " + std::to_string(grid.Height()),
             "Drawn by mazekit");
-        DrawPicture(canvas, grid, path, cellSize, heat);
+        DrawPicture(canvas, grid, overlays, cellSize);
         return platform::SavePictureFile(fileName, canvas.Finish());
     }
     platform::QtCanvas canvas(size.width(), size.height());
-    DrawPicture(canvas, grid, path, cellSize, heat);
-    // Without a heat map or a red path the picture is black and white only: at
-    // one bit a pixel the same picture is written many times faster, and
-    // smaller, than in 24-bit colour.
-    const bool blackAndWhite = !heat && (cellSize >= kBlockCellsBelow || path.empty());
+    DrawPicture(canvas, grid, overlays, cellSize);
+    // Without colours (a heat map, visited cells, a block raster's red path)
+    // the picture is black and white only: at one bit a pixel the same picture
+    // is written many times faster, and smaller, than in 24-bit colour.
+    const bool coloured = overlays.heat || !overlays.visited.empty() ||
+                          (cellSize < kBlockCellsBelow && !overlays.path.empty());
     return platform::SavePngFile(
-        fileName, blackAndWhite
-                      ? canvas.Image().convertToFormat(QImage::Format_Mono, Qt::ThresholdDither)
-                      : canvas.Image());
+        fileName, coloured
+                      ? canvas.Image()
+                      : canvas.Image().convertToFormat(QImage::Format_Mono, Qt::ThresholdDither));
 }
 
 }  // namespace mazekit

@@ -29,22 +29,26 @@ inline constexpr int kBlockCellsBelow = 4;
 // raster (N + 1) x W + 1 by (N + 1) x H + 1 pixels.
 QSize PictureSize(int width, int height, int cellSize);
 
-// White ground, the walls as core::ShowMaze draws them in black, then one
-// workbench dot per cell of `path`. With a heat map, each cell is first filled
-// with the colour of its distance (analysis::HeatRgb; one box per block of
-// equal colour, runs in a row merged with the same runs in the rows below),
-// and the dots are white inside their black ring, to show on dark and light
-// cells alike. Below kBlockCellsBelow pixels a cell: the block raster, each
-// wall a one-pixel run (its end points included), the path's cells and the
-// openings between them filled red.
-void DrawPicture(canvas::Canvas& canvas, const core::Maze& grid,
-                 const std::vector<core::CellPos>& path, int cellSize,
-                 const analysis::DistanceMap* heat = nullptr);
+// What a picture shows besides the walls.
+struct Overlays {
+    std::vector<core::CellPos> path;              // a workbench dot in each of its cells
+    const analysis::DistanceMap* heat = nullptr;  // each cell in the colour of its distance
+    std::vector<core::CellPos> visited;           // cells a solver came to, tinted faintly
+};
 
-// Draws the picture in memory and saves it to `fileName` (the name's bytes as the
-// system takes them) through platform::SavePictureFile.
+// White ground; the visited cells in a faint tint or, with a heat map, each cell in the colour
+// of its distance (analysis::HeatRgb); both one box per block of equal colour (a run in a row
+// carried down the rows below that repeat it). Then the walls as core::ShowMaze draws them in
+// black, then one workbench dot per cell of the path, white inside its black ring on a heat
+// map, to show on dark and light cells alike. Below kBlockCellsBelow pixels a cell: the block
+// raster, each wall a one-pixel run (its end points included), the path's cells and the
+// openings between them filled red.
+void DrawPicture(canvas::Canvas& canvas, const core::Maze& grid, const Overlays& overlays,
+                 int cellSize);
+
+// Draws the picture in memory and saves it to `fileName` (the name's bytes as the system takes
+// them) through platform::SavePictureFile.
 core::SaveResult WritePicture(const std::string& fileName, PictureFormat format,
-                              const core::Maze& grid, const std::vector<core::CellPos>& path,
-                              int cellSize, const analysis::DistanceMap* heat = nullptr);
+                              const core::Maze& grid, const Overlays& overlays, int cellSize);
 
 }  // namespace mazekit

@@ -9,6 +9,7 @@
 #include "LongestPath.h"
 #include "Picture.h"
 #include "SaveMessages.h"
+#include "Solving.h"
 
 namespace mazekit {
 
@@ -38,17 +39,38 @@ int Render(const CommandLine& line, std::ostream&, std::ostream& err) {
              " million pixels mazekit draws; write an SVG instead" +
              (cellSize > kMinCellPixels ? " or give a smaller --cell" : ""));
     if (line.IsSet("from") && !line.IsSet("heat")) Fail("--from goes with --heat");
+    const bool solver = line.IsSet("method");
+    if (!line.IsSet("solve") &&
+        (solver || line.IsSet("hand") || line.IsSet("seed") || line.IsSet("draws")))
+        Fail("--method, --hand, --seed and --draws go with --solve");
+    if (solver && line.IsSet("heat"))
+        Fail("--heat and --method both colour the cells; give one of them");
+    if (solver && line.IsSet("longest"))
+        Fail("--longest and --method each mark a path; give one of them");
     std::optional<analysis::DistanceMap> heat;
     if (line.IsSet("heat")) {
         const core::CellPos start =
             line.IsSet("from") ? line.Cell("from", maze.width, maze.height) : core::CellPos{0, 0};
         heat = analysis::DistancesFrom(maze.maze, maze.width, maze.height, start);
     }
-    std::vector<core::CellPos> path;
+    Overlays overlays;
+    overlays.heat = heat ? &*heat : nullptr;
+    std::vector<core::CellPos>& path = overlays.path;
     if (line.IsSet("longest")) {
         const analysis::LongestPath longest =
             analysis::FindLongestPath(maze.maze, maze.width, maze.height);
         path = analysis::ShortestPath(maze.maze, maze.width, maze.height, longest.from, longest.to);
+    } else if (solver) {
+        const solvers::Task task{
+            maze.maze, maze.width, maze.height, {0, 0}, {maze.width - 1, maze.height - 1}};
+        SolverRun run = RunSolver(line, task);
+        path = std::move(run.solution.path);
+        overlays.visited = std::move(run.solution.visited);
+        if (const std::string note = ShortfallNote(run, task); !note.empty())
+            err << "mazekit: " << note << '\n';
+        if (path.empty())
+            err << "mazekit: no path from 0,0 to " << maze.width - 1 << "," << maze.height - 1
+                << "; the picture has no dots\n";
     } else if (line.IsSet("solve")) {
         path = core::SearchPath(maze.maze, {0, 0}, {maze.width - 1, maze.height - 1});
         if (path.empty())
@@ -56,8 +78,7 @@ int Render(const CommandLine& line, std::ostream&, std::ostream& err) {
                 << "; the picture has no dots\n";
     }
     const std::string picture = EncodeFileName(fileName);
-    const core::SaveResult saved =
-        WritePicture(picture, format, maze.maze, path, cellSize, heat ? &*heat : nullptr);
+    const core::SaveResult saved = WritePicture(picture, format, maze.maze, overlays, cellSize);
     if (!saved.ok) Fail(SaveFailureLine(saved.failure, picture));
     return kSuccess;
 }
@@ -75,28 +96,35 @@ Command RenderCommand() {
             "An SVG has no limit:\nit draws each straight run of walls as one line. --heat "
             "colours each cell by its distance\nin steps from the start cell, dark violet near to "
             "yellow far (viridis, %2 steps;\ncells the start cannot reach are grey), under the "
-            "walls and the dots.")
+            "walls and the dots. --solve --method\nNAME draws the cells that solver visited in a "
+            "faint blue under its path.")
             .arg(kMaxPngPixels / 1'000'000)
             .arg(analysis::kHeatSteps),
         {MazeFileArgument("FILE")},
-        {QCommandLineOption(
-             "solve", "Mark the path from the top-left to the bottom-right cell with black dots."),
-         QCommandLineOption("longest",
-                            "Mark the longest path instead: a shortest path between the two "
-                            "cells farthest apart."),
-         QCommandLineOption("heat",
-                            "Fill each cell with the colour of its distance from the "
-                            "start cell."),
-         QCommandLineOption("from", "The heat map's start cell (default 0,0).", "X,Y"),
-         QCommandLineOption("cell",
-                            QStringLiteral("Pixels per cell, %1..%2 (default: 16 up to 50 "
-                                           "x 50 cells, 11 up to 70 x 70, else 8). Below %3 the "
-                                           "maze is a block raster: each cell N x N pixels, each "
-                                           "wall one pixel, the path red, no margin.")
-                                .arg(kMinCellPixels)
-                                .arg(kMaxCellPixels)
-                                .arg(kBlockCellsBelow),
-                            "PIXELS")},
+        QList{QCommandLineOption("solve",
+                                 "Mark the path from the top-left to the bottom-right cell with "
+                                 "black dots: the windows' Solve, or with --method that "
+                                 "solver's, over the cells it visited in a faint blue."),
+              MethodOption()} +
+            SolverOptions() + QList{SeedOption("walk"), DrawsOption()} +
+            QList{
+                QCommandLineOption("longest",
+                                   "Mark the longest path instead: a shortest path between the two "
+                                   "cells farthest apart."),
+                QCommandLineOption("heat",
+                                   "Fill each cell with the colour of its distance from the "
+                                   "start cell."),
+                QCommandLineOption("from", "The heat map's start cell (default 0,0).", "X,Y"),
+                QCommandLineOption("cell",
+                                   QStringLiteral("Pixels per cell, %1..%2 (default: 16 up to 50 "
+                                                  "x 50 cells, 11 up to 70 x 70, else 8). Below "
+                                                  "%3 the maze is a block raster: each cell N x N "
+                                                  "pixels, each wall one pixel, the path red, no "
+                                                  "margin.")
+                                       .arg(kMinCellPixels)
+                                       .arg(kMaxCellPixels)
+                                       .arg(kBlockCellsBelow),
+                                   "PIXELS")},
         OutputSpec{"picture", {".png", ".svg"}, true},
         Render};
 }

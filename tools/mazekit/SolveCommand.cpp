@@ -1,9 +1,11 @@
-// mazekit solve: the cells of the path a solver marks, one "x y" line each.
+// mazekit solve: the cells of the path a solver marks, one "x y" line each, and what it took.
+#include <algorithm>
 #include <charconv>
 
 #include "CommandLine.h"
 #include "Commands.h"
-#include "WaveTracing.h"
+#include "KeyValues.h"
+#include "Solving.h"
 
 namespace mazekit {
 
@@ -25,42 +27,88 @@ std::string CellLines(const std::vector<core::CellPos>& path) {
     return text;
 }
 
-int Solve(const CommandLine& line, std::ostream& out, std::ostream&) {
+// "[[x, y], ...]"
+std::string CellsJson(const std::vector<core::CellPos>& cells) {
+    std::string json = "[";
+    for (std::size_t i = 0; i < cells.size(); ++i)
+        json += (i > 0 ? ", " : "") + CellJson(cells[i]);
+    return json + "]";
+}
+
+// What the run took: the figures --stats prints, with the cells themselves in JSON.
+Entries RunEntries(const SolverRun& run, const std::vector<core::CellPos>& path, int cells,
+                   bool withCells) {
+    const solvers::Solution& solution = run.solution;
+    Entries entries = {
+        {"solver", Words(run.chosen.solver->name)},
+        {"outcome", Words(OutcomeWords(solution.outcome))},
+        {"path length",
+         path.empty() ? Value{"none", "null"} : Count(static_cast<long long>(path.size()))},
+        {"visited cells", Count(static_cast<long long>(solution.visited.size()))},
+        {"visited share", Real(static_cast<double>(solution.visited.size()) / cells, 4)},
+        {"cells entered", Count(solution.entered)},
+        {"entered per cell", Real(static_cast<double>(solution.entered) / cells, 4)},
+    };
+    if (withCells) {
+        entries.push_back({"path", {{}, CellsJson(path)}});
+        entries.push_back({"visited", {{}, CellsJson(solution.visited)}});
+    }
+    return entries;
+}
+
+int Solve(const CommandLine& line, std::ostream& out, std::ostream& err) {
     const core::ReadResult maze = line.ReadMaze(0);
     const int width = maze.width, height = maze.height;
     const core::CellPos start =
         line.IsSet("from") ? line.Cell("from", width, height) : core::CellPos{0, 0};
     const core::CellPos goal =
         line.IsSet("to") ? line.Cell("to", width, height) : core::CellPos{width - 1, height - 1};
-    const QString how = line.Value("method");
-    std::vector<core::CellPos> path;
-    if (how == u"recursive")
-        path = core::SearchPath(maze.maze, width, height, start, goal);
-    else if (how == u"wave")
-        path = mazeloom::WaveTracePath(maze.maze, start, goal);
-    else
-        Fail("--method is recursive or wave, not \"" + Text(how) + "\"");
-    if (path.empty()) return kNoPath;
-    out << CellLines(path);
-    return kSuccess;
+    if (line.IsSet("json") && !line.IsSet("stats")) Fail("--json goes with --stats");
+    const solvers::Task task{maze.maze, width, height, start, goal};
+    const SolverRun run = RunSolver(line, task);
+    std::vector<core::CellPos> path = run.solution.path;
+    if (run.chosen.alias && run.chosen.alias->goalFirst) {
+        // The wave marks its path from the goal back, and numbers the start before it spreads,
+        // so it never marks a path of one cell.
+        std::reverse(path.begin(), path.end());
+        if (path.size() == 1) path.clear();
+    }
+    if (const std::string note = ShortfallNote(run, task); !note.empty())
+        err << "mazekit: " << note << '\n';
+    if (line.IsSet("json")) {
+        out << EntriesJson(RunEntries(run, path, width * height, true));
+    } else {
+        out << CellLines(path);
+        if (line.IsSet("stats")) out << EntriesText(RunEntries(run, path, width * height, false));
+    }
+    return path.empty() ? kNoPath : kSuccess;
 }
 
 }  // namespace
 
 Command SolveCommand() {
     return {"solve",
-            "Print the cells of the path the solver marks.",
-            "Prints the cells the solver marks, one \"x y\" per line, in the order it marks "
-            "them:\nrecursive from the start to the goal, wave from the goal back to the start.\n"
-            "Exit status 1 with no output when there is no path.",
+            "Print the cells of the path a solver finds, and with --stats what it took.",
+            "Prints the cells of the path the solver ends with, one \"x y\" per line, from the "
+            "start\nto the goal (wave, the old name of breadth-first, from the goal back to the "
+            "start).\nExit status 1 with no path printed when it finds none; why the wall "
+            "follower or the\nrandom mouse gave up goes to standard error. --stats adds what "
+            "the run took: the\nsolver, its outcome, the path's length, the cells it visited and "
+            "the cells it entered\n(a walker's steps, a search's cells taken from its queue, the "
+            "cells dead-end filling\nfills), each also per cell of the maze.\n\nSolvers:\n" +
+                QString::fromStdString(SolverList()).chopped(1),
             {MazeFileArgument("FILE")},
-            {QCommandLineOption("from", "Start cell (default 0,0).", "X,Y"),
-             QCommandLineOption("to", "Goal cell (default W-1,H-1).", "X,Y"),
-             QCommandLineOption(
-                 "method",
-                 "recursive (the default: the windows' Solve) or wave (the workbench's Lee "
-                 "solver).",
-                 "recursive|wave", "recursive")},
+            QList{QCommandLineOption("from", "Start cell (default 0,0).", "X,Y"),
+                  QCommandLineOption("to", "Goal cell (default W-1,H-1).", "X,Y"), MethodOption()} +
+                SolverOptions() +
+                QList{SeedOption("walk"), DrawsOption(),
+                      QCommandLineOption("stats",
+                                         "Also print what the run took, one \"key: "
+                                         "value\" line each, after the path."),
+                      QCommandLineOption("json",
+                                         "With --stats: one JSON object with the same keys "
+                                         "instead, and the path and the visited cells as "
+                                         "lists of [x, y].")},
             std::nullopt,
             Solve};
 }

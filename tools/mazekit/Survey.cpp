@@ -49,40 +49,10 @@ const Figure kFigures[kSurveyFigures] = {
      }},
 };
 
-Spread SpreadOf(const std::vector<double>& values) {
-    Spread spread;
-    if (values.empty()) return spread;
-    for (double v : values)
-        spread.mean += v;
-    spread.mean /= static_cast<double>(values.size());
-    if (values.size() > 1) {
-        double squares = 0;
-        for (double v : values)
-            squares += (v - spread.mean) * (v - spread.mean);
-        spread.sd = std::sqrt(squares / static_cast<double>(values.size() - 1));
-    }
-    return spread;
-}
-
-std::string Fixed(double value, int decimals) {
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%.*f", decimals, value);
-    return buffer;
-}
-
-std::string Padded(std::string text, std::size_t width, bool right = false) {
-    // Characters, not bytes: "±" takes two bytes and one column.
-    std::size_t columns = 0;
-    for (unsigned char c : text)
-        if ((c & 0xC0) != 0x80) ++columns;
-    const std::string pad(columns < width ? width - columns : 0, ' ');
-    return right ? pad + text : text + pad;
-}
-
 }  // namespace
 
 std::vector<SurveyRow> RunSurvey(
-    const std::vector<SurveyPlan>& plan, int seeds, int jobs,
+    const std::vector<PlannedAlgorithm>& plan, int seeds, int jobs,
     const std::function<void(std::size_t done, std::size_t total)>& finished) {
     using Values = std::array<double, kSurveyFigures>;
     const auto perAlgorithm = static_cast<std::size_t>(seeds);
@@ -91,7 +61,7 @@ std::vector<SurveyRow> RunSurvey(
     const std::vector<Values> mazes = ParallelMap<Values>(
         total, jobs,
         [&](std::size_t j) {
-            const SurveyPlan& planned = plan[j / perAlgorithm];
+            const PlannedAlgorithm& planned = plan[j / perAlgorithm];
             core::MersenneSource random(static_cast<std::uint32_t>(j % perAlgorithm + 1));
             random.Randomize();
             const registry::BuiltMaze maze =

@@ -5,15 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "Generators.h"
+#include "Batch.h"
 
 namespace mazekit {
-
-// The mean and the sample standard deviation (n - 1; 0 for one value).
-struct Spread {
-    double mean = 0;
-    double sd = 0;
-};
 
 // How many figures a survey compares, each a share of the maze's cells (Survey.cpp's table).
 inline constexpr int kSurveyFigures = 5;
@@ -26,13 +20,6 @@ struct SurveyRow {
     Spread figures[kSurveyFigures];  // in the order of the table of figures
 };
 
-// One algorithm of a survey and the size it is surveyed at.
-struct SurveyPlan {
-    const registry::Generator* algorithm;
-    int width;
-    int height;
-};
-
 // Builds `seeds` mazes of each planned algorithm, seeds 1..seeds, each as
 // `mazekit generate ALGO W H --seed S` builds it, and measures them: the shares
 // of dead ends, of junctions (three or four open sides) and of straight corridor
@@ -41,7 +28,7 @@ struct SurveyPlan {
 // up to `jobs` threads; the rows come in the plan's order, byte for byte the
 // same whatever `jobs` is. `finished(done, total)` tells how many mazes are done.
 std::vector<SurveyRow> RunSurvey(
-    const std::vector<SurveyPlan>& plan, int seeds, int jobs,
+    const std::vector<PlannedAlgorithm>& plan, int seeds, int jobs,
     const std::function<void(std::size_t done, std::size_t total)>& finished = {});
 
 // A table for people: one row per algorithm, each figure as mean ± sd.
