@@ -35,12 +35,29 @@ BuiltMaze Workbench(int width, int height, core::RandomSource& random, const Bui
     return maze;
 }
 
+template <bool (*Generate)(core::Maze&, int, int, core::RandomSource&, core::StepCallback)>
+BuiltMaze WorkbenchWatched(int width, int height, core::RandomSource& random, const BuildOptions&,
+                           const core::StepFunction& observe) {
+    BuiltMaze maze;
+    Generate(maze.grid, width, height, random, core::StepCallback(observe));
+    maze.width = maze.grid.Width();
+    maze.height = maze.grid.Height();
+    return maze;
+}
+
 // A fresh program: the byte grid all zero and the text rows empty. SAVE stores
 // the size as asked for, odd or not, from a grid that is larger than that.
 // Beyond the window's 100 a side the program's grids grow to fit.
 BuiltMaze Depth(int width, int height, core::RandomSource& random, const BuildOptions&) {
     auto state = std::make_unique<delvemaze::DelveState>();
     delvemaze::BuildMaze(*state, width, height, random);
+    return {std::move(state->MazeGrid), state->MazeWidth, state->MazeHeight};
+}
+
+BuiltMaze DepthWatched(int width, int height, core::RandomSource& random, const BuildOptions&,
+                       const core::StepFunction& observe) {
+    auto state = std::make_unique<delvemaze::DelveState>();
+    delvemaze::BuildMazeWatched(*state, width, height, random, observe);
     return {std::move(state->MazeGrid), state->MazeWidth, state->MazeHeight};
 }
 
@@ -60,10 +77,26 @@ BuiltMaze Classic(int width, int height, core::RandomSource& random, const Build
     return maze;
 }
 
+template <bool (*Generate)(core::Maze&, int, int, core::RandomSource&, core::StepCallback)>
+BuiltMaze ClassicWatched(int width, int height, core::RandomSource& random, const BuildOptions&,
+                         const core::StepFunction& observe) {
+    BuiltMaze maze{{}, width, height};
+    Generate(maze.grid, width, height, random, core::StepCallback(observe));
+    return maze;
+}
+
 BuiltMaze GrowingTree(int width, int height, core::RandomSource& random,
                       const BuildOptions& options) {
     BuiltMaze maze{{}, width, height};
     classic::GrowingTree(maze.grid, width, height, random, options.pick);
+    return maze;
+}
+
+BuiltMaze GrowingTreeWatched(int width, int height, core::RandomSource& random,
+                             const BuildOptions& options, const core::StepFunction& observe) {
+    BuiltMaze maze{{}, width, height};
+    classic::GrowingTreeWatched(maze.grid, width, height, random, options.pick,
+                                core::StepCallback(observe));
     return maze;
 }
 
@@ -94,7 +127,8 @@ const std::vector<Generator>& Generators() {
          false,
          false,
          {},
-         Workbench<mazeloom::PrimGenerateMaze>},
+         Workbench<mazeloom::PrimGenerateMaze>,
+         WorkbenchWatched<mazeloom::PrimGenerateMazeWatched>},
         {"kruskal",
          "the workbench's Kruskal: walls opened in random order, short dead ends",
          kWorkbenchMinSide,
@@ -102,7 +136,8 @@ const std::vector<Generator>& Generators() {
          false,
          false,
          {},
-         Workbench<mazeloom::KruskalGenerateMaze>},
+         Workbench<mazeloom::KruskalGenerateMaze>,
+         WorkbenchWatched<mazeloom::KruskalGenerateMazeWatched>},
         {"depth",
          "delvemaze's depth-first walk: long winding corridors, a pull up and right",
          delvemaze::kMinSide,
@@ -110,7 +145,8 @@ const std::vector<Generator>& Generators() {
          true,
          false,
          {},
-         Depth},
+         Depth,
+         DepthWatched},
         {"eller",
          "rowmaze's modified Eller: row by row, its parts joined afterwards",
          rowmaze::kMinSide,
@@ -118,7 +154,8 @@ const std::vector<Generator>& Generators() {
          false,
          false,
          {},
-         Eller},
+         Eller,
+         nullptr},
         {"binary-tree",
          "each cell opens north or east: open top row and east column",
          kClassicMinSide,
@@ -126,7 +163,8 @@ const std::vector<Generator>& Generators() {
          false,
          false,
          {},
-         Classic<classic::BinaryTree>},
+         Classic<classic::BinaryTree>,
+         ClassicWatched<classic::BinaryTreeWatched>},
         {"sidewinder",
          "runs along each row open north once: open top row, easy ways up",
          kClassicMinSide,
@@ -134,7 +172,8 @@ const std::vector<Generator>& Generators() {
          false,
          false,
          {},
-         Classic<classic::Sidewinder>},
+         Classic<classic::Sidewinder>,
+         ClassicWatched<classic::SidewinderWatched>},
         {"aldous-broder",
          "a random walk: every perfect maze equally likely, many dead ends",
          kClassicMinSide,
@@ -142,7 +181,8 @@ const std::vector<Generator>& Generators() {
          false,
          false,
          {},
-         Classic<classic::AldousBroder>},
+         Classic<classic::AldousBroder>,
+         ClassicWatched<classic::AldousBroderWatched>},
         {"wilson",
          "loop-erased walks: every perfect maze equally likely, many dead ends",
          kClassicMinSide,
@@ -150,7 +190,8 @@ const std::vector<Generator>& Generators() {
          false,
          false,
          {},
-         Classic<classic::Wilson>},
+         Classic<classic::Wilson>,
+         ClassicWatched<classic::WilsonWatched>},
         {"hunt-and-kill",
          "a walk that hunts for a new start when stuck: long corridors",
          kClassicMinSide,
@@ -158,7 +199,8 @@ const std::vector<Generator>& Generators() {
          false,
          false,
          {},
-         Classic<classic::HuntAndKill>},
+         Classic<classic::HuntAndKill>,
+         ClassicWatched<classic::HuntAndKillWatched>},
         {"growing-tree",
          "grows from the newest, a random or a mixed active cell (--pick)",
          kClassicMinSide,
@@ -166,7 +208,8 @@ const std::vector<Generator>& Generators() {
          false,
          false,
          {kPick},
-         GrowingTree},
+         GrowingTree,
+         GrowingTreeWatched},
         {"recursive-division",
          "an open area cut by straight walls with one gap: boxy",
          kClassicMinSide,
@@ -174,7 +217,8 @@ const std::vector<Generator>& Generators() {
          false,
          false,
          {},
-         Classic<classic::RecursiveDivision>},
+         Classic<classic::RecursiveDivision>,
+         ClassicWatched<classic::RecursiveDivisionWatched>},
         {"eller-classic",
          "classic Eller, row by row in memory of one row: short east-west runs",
          kClassicMinSide,
@@ -182,7 +226,8 @@ const std::vector<Generator>& Generators() {
          false,
          false,
          {},
-         Classic<classic::EllerClassic>},
+         Classic<classic::EllerClassic>,
+         ClassicWatched<classic::EllerClassicWatched>},
     };
     return generators;
 }
