@@ -9,8 +9,8 @@ namespace mazekit {
 namespace {
 
 int Stats(const CommandLine& line, std::ostream& out, std::ostream&) {
-    const MazeStats stats = ComputeStats(line.ReadMaze(0).maze);
-    out << (line.IsSet("json") ? FormatStatsJson(stats) : FormatStats(stats));
+    const analysis::MazeStats stats = analysis::ComputeStats(line.ReadMaze(0).maze);
+    out << (line.IsSet("json") ? analysis::FormatStatsJson(stats) : analysis::FormatStats(stats));
     return kSuccess;
 }
 

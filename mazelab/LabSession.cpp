@@ -4,7 +4,7 @@
 
 #include "RandomSource.h"
 
-namespace lab {
+namespace mazelab {
 
 namespace {
 
@@ -276,4 +276,4 @@ std::size_t LabSession::RecordBytes() const {
     return records_.size() * sizeof(Record) + groupStarts_.size() * sizeof(std::uint32_t);
 }
 
-}  // namespace lab
+}  // namespace mazelab

@@ -5,7 +5,7 @@
 
 #include "PathSearch.h"
 
-namespace mazekit {
+namespace analysis {
 
 MazeStats ComputeStats(const core::Maze& grid) {
     MazeStats stats;
@@ -137,4 +137,4 @@ std::string FormatStatsJson(const MazeStats& stats) {
     return json + "\n}\n";
 }
 
-}  // namespace mazekit
+}  // namespace analysis

@@ -10,7 +10,7 @@
 #include "Maze.h"
 #include "StepObserver.h"
 
-namespace lab {
+namespace mazelab {
 
 // What the picture shows of a cell besides its walls: whether the algorithm
 // holds it in its frontier or among its active cells (a stack, a walk, a list).
@@ -127,4 +127,4 @@ class LabSession {
     bool walkStepsTogether_ = false;
 };
 
-}  // namespace lab
+}  // namespace mazelab

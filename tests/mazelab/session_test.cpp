@@ -18,7 +18,7 @@ struct Case {
         return variant->label + " " + std::to_string(width) + " x " + std::to_string(height) +
                " seed " + std::to_string(seed);
     }
-    lab::BuildRequest Request() const {
+    mazelab::BuildRequest Request() const {
         return {variant->generator, variant->options, width, height, seed};
     }
 };
@@ -39,13 +39,13 @@ std::vector<Case> Cases() {
 // What the picture shows at a position: the maze and the working state.
 struct Picture {
     std::string maze;
-    std::vector<lab::CellMark> marks;
+    std::vector<mazelab::CellMark> marks;
     core::CellPos current;
-    lab::Chamber chamber;
+    mazelab::Chamber chamber;
     friend bool operator==(const Picture&, const Picture&) = default;
 };
 
-Picture PictureOf(const lab::LabSession& session) {
+Picture PictureOf(const mazelab::LabSession& session) {
     Picture picture{core::FormatMazeText(session.Current(), session.Width(), session.Height()),
                     {},
                     session.CurrentCell(),
@@ -64,7 +64,7 @@ TEST(LabSession, TheEndOfEveryBuildIsTheRegistrysMazeByteForByte) {
         core::MersenneSource random(c.seed);
         const registry::BuiltMaze built =
             c.variant->generator->build(c.width, c.height, random, c.variant->options);
-        lab::LabSession session;
+        mazelab::LabSession session;
         ASSERT_TRUE(session.Build(c.Request()));
         EXPECT_TRUE(session.AtEnd());
         const std::string text = core::FormatMazeText(built.grid, built.width, built.height);
@@ -84,7 +84,7 @@ TEST(LabSession, TheEndOfEveryBuildIsTheRegistrysMazeByteForByte) {
 TEST(LabSession, KStepsForwardAndJBackShowWhatKMinusJForwardShow) {
     std::mt19937 draw(2718);
     for (const Case& c : Cases()) {
-        lab::LabSession session;
+        mazelab::LabSession session;
         ASSERT_TRUE(session.Build(c.Request()));
         const std::size_t n = session.StepCount();
         if (n == 0) continue;
@@ -108,7 +108,7 @@ TEST(LabSession, KStepsForwardAndJBackShowWhatKMinusJForwardShow) {
 
 TEST(LabSession, AStoppedBuildLeavesTheSessionEmptyAndLargeOnesAreShownFinished) {
     const registry::Generator& kruskal = *registry::FindGenerator("kruskal");
-    lab::LabSession session;
+    mazelab::LabSession session;
     int asked = 0;
     EXPECT_FALSE(session.Build({&kruskal, {}, 200, 200, 5}, [&] { return ++asked < 2; }));
     EXPECT_FALSE(session.HasMaze());
