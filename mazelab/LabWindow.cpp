@@ -40,6 +40,7 @@
 #include "MazeView.h"
 #include "Notices.h"
 #include "PictureCommands.h"
+#include "ProgramIcon.h"
 #include "RecordedCanvas.h"
 #include "SaveFailures.h"
 
@@ -145,6 +146,7 @@ QString AboutText(const std::string& name) {
 LabWindow::LabWindow(QWidget* parent) : QMainWindow(parent) {
     setObjectName("LabWindow");
     setWindowTitle(tr("Лаборатория лабиринтов"));
+    setWindowIcon(platform::ProgramIcon("mazelab"));
     view_ = new MazeView(this);
     MakeActions();
     MakePanel();
