@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Braid.h"
 #include "RandomSource.h"
 
 namespace mazelab {
@@ -46,6 +47,18 @@ bool LabSession::Build(const BuildRequest& request, const std::function<bool()>&
                                      observe)
             : generator.build(request.width, request.height, random, request.options);
     if (stopped) return false;
+    if (request.braid > 0) {
+        // The walls the braid opens, told as the last steps of the build.
+        const core::Maze built = maze.grid;
+        analysis::Braid(maze.grid, maze.width, maze.height, request.braid, random);
+        if (record)
+            for (int x = 0; x < maze.width; ++x)
+                for (int y = 0; y < maze.height; ++y)
+                    for (int d : {0, 3})
+                        if (core::CanStep(maze.grid, maze.width, maze.height, x, y, d) &&
+                            !core::CanStep(built, maze.width, maze.height, x, y, d))
+                            steps.push_back({StepKind::Open, static_cast<std::int8_t>(d), {x, y}});
+    }
 
     finished_ = std::move(maze.grid);
     Reset(maze.width, maze.height);

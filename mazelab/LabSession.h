@@ -30,6 +30,7 @@ struct BuildRequest {
     int width = 0;
     int height = 0;
     std::uint32_t seed = 0;
+    double braid = 0;  // the share of dead ends opened into loops afterwards, as mazekit --braid
 };
 
 // One build and its record. The whole build runs first, each step it tells
@@ -44,7 +45,7 @@ class LabSession {
     static constexpr long long kRecordedArea = 500LL * 500;
     static constexpr long long kEveryWalkStepArea = 100LL * 100;
 
-    // Builds as mazekit generate does with --seed, recording the steps when the
+    // Builds as mazekit generate does with --seed (and --braid), recording the steps when the
     // generator tells them and the area is small enough. `keepGoing` is asked
     // now and then; when it answers false the build stops and the session is
     // left empty. Returns false when it was stopped. The session starts at its end.

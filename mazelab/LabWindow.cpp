@@ -6,6 +6,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
+#include <QDoubleSpinBox>
 #include <QFile>
 #include <QFileDialog>
 #include <QFormLayout>
@@ -263,6 +264,13 @@ void LabWindow::MakePanel() {
     newSeed->setDefaultAction(newSeed_);
     seedRow->addWidget(newSeed);
     form->addRow(tr("Зерно"), seedRow);
+    braid_ = new QDoubleSpinBox;
+    braid_->setObjectName("braid");
+    braid_->setRange(0, 1);
+    braid_->setSingleStep(0.1);
+    braid_->setDecimals(2);
+    braid_->setToolTip(tr("Доля тупиков, открываемых в петли после построения"));
+    form->addRow(tr("Петли"), braid_);
     auto* buildButton = new QPushButton(build_->text());
     buildButton->setObjectName("buildButton");
     connect(buildButton, &QPushButton::clicked, build_, &QAction::trigger);
@@ -348,6 +356,7 @@ void LabWindow::MakePanel() {
     for (QSpinBox* spin : {width_, height_, seed_})
         connect(spin, &QSpinBox::valueChanged, this, &LabWindow::DiscardUnfinished);
     connect(option_, &QComboBox::currentTextChanged, this, &LabWindow::DiscardUnfinished);
+    connect(braid_, &QDoubleSpinBox::valueChanged, this, &LabWindow::DiscardUnfinished);
 }
 
 const registry::Generator& LabWindow::Generator() const {
@@ -409,8 +418,12 @@ double LabWindow::Rate() const {
 
 void LabWindow::Build() {
     Pause();
-    BuildRequest request{&Generator(), Options(), width_->value(), height_->value(),
-                         static_cast<std::uint32_t>(seed_->value())};
+    BuildRequest request{&Generator(),
+                         Options(),
+                         width_->value(),
+                         height_->value(),
+                         static_cast<std::uint32_t>(seed_->value()),
+                         braid_->value()};
     const long long area = static_cast<long long>(request.width) * request.height;
     if (area <= LabSession::kRecordedArea) {
         session_.Build(request);

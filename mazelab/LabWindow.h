@@ -15,6 +15,7 @@
 class QAction;
 class QCheckBox;
 class QComboBox;
+class QDoubleSpinBox;
 class QLabel;
 class QPlainTextEdit;
 class QSlider;
@@ -115,6 +116,7 @@ class LabWindow : public QMainWindow {
     QSpinBox* width_ = nullptr;
     QSpinBox* height_ = nullptr;
     QSpinBox* seed_ = nullptr;
+    QDoubleSpinBox* braid_ = nullptr;
     QLabel* about_ = nullptr;
     QLabel* position_ = nullptr;
     QSlider* speed_ = nullptr;

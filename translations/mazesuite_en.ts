@@ -448,6 +448,14 @@
         <translation>Algorithm</translation>
     </message>
     <message>
+        <source>Доля тупиков, открываемых в петли после построения</source>
+        <translation>The share of dead ends opened into loops after the build</translation>
+    </message>
+    <message>
+        <source>Петли</source>
+        <translation>Loops</translation>
+    </message>
+    <message>
         <source>Размер</source>
         <translation>Size</translation>
     </message>

@@ -5,6 +5,7 @@
 #include <random>
 #include <string>
 
+#include "Braid.h"
 #include "LabSession.h"
 #include "MazeFile.h"
 
@@ -78,6 +79,24 @@ TEST(LabSession, TheEndOfEveryBuildIsTheRegistrysMazeByteForByte) {
         EXPECT_TRUE(session.AtStart());
         session.ToEnd();
         EXPECT_EQ(core::FormatMazeText(session.Current(), session.Width(), session.Height()), text);
+    }
+}
+
+TEST(LabSession, ABraidedBuildEndsOnWhatMazekitWritesWithBraid) {
+    for (const char* name : {"prim", "wilson", "recursive-division"}) {
+        SCOPED_TRACE(name);
+        const registry::Generator& generator = *registry::FindGenerator(name);
+        core::MersenneSource random(8);
+        registry::BuiltMaze built = generator.build(20, 15, random, {});
+        const std::string plain = core::FormatMazeText(built.grid, 20, 15);
+        analysis::Braid(built.grid, 20, 15, 0.5, random);
+        const std::string text = core::FormatMazeText(built.grid, 20, 15);
+        ASSERT_NE(text, plain);
+        mazelab::LabSession session;
+        ASSERT_TRUE(session.Build({&generator, {}, 20, 15, 8, 0.5}));
+        EXPECT_EQ(core::FormatMazeText(session.Current(), 20, 15), text);
+        session.Back();
+        EXPECT_NE(core::FormatMazeText(session.Current(), 20, 15), text);
     }
 }
 
