@@ -676,6 +676,7 @@ void LabWindow::LoadSettings() {
     width_->setValue(settings.value("width", 30).toInt());
     height_->setValue(settings.value("height", 20).toInt());
     speed_->setValue(settings.value("speed", kSpeedTicks / 2).toInt());
+    braid_->setValue(settings.value("braid", 0.0).toDouble());
     heatBox_->setChecked(settings.value("heat", false).toBool());
     longestBox_->setChecked(settings.value("longest", false).toBool());
     routeBox_->setChecked(settings.value("route", false).toBool());
@@ -688,6 +689,7 @@ void LabWindow::SaveSettings() const {
     settings.setValue("width", width_->value());
     settings.setValue("height", height_->value());
     settings.setValue("speed", speed_->value());
+    settings.setValue("braid", braid_->value());
     settings.setValue("heat", heatBox_->isChecked());
     settings.setValue("longest", longestBox_->isChecked());
     settings.setValue("route", routeBox_->isChecked());

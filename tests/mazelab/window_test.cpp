@@ -213,6 +213,17 @@ TEST_F(LabWindowTest, TheSavedMazeIsTheRegistrysAndItsFiguresAreMazekitStats) {
     }
 }
 
+TEST_F(LabWindowTest, ABuildAbove500By500IsShownFinishedWithItsFigures) {
+    Choose("kruskal", 600, 501, 3);
+    window.Build();
+    EXPECT_FALSE(window.Playing());
+    EXPECT_EQ(window.Session().StepCount(), 0u);
+    ASSERT_TRUE(window.SaveFile("large.txt"));
+    EXPECT_EQ(FileText("large.txt"), RegistryText("kruskal", 600, 501, 3));
+    WaitForFigures();
+    EXPECT_TRUE(window.FiguresText().startsWith("size: 600 x 501"));
+}
+
 TEST_F(LabWindowTest, OverlaysFollowAnOpenAndARebuild) {
     Child<QCheckBox>("longest")->setChecked(true);
     const auto longestOf = [](const core::Maze& grid, int w, int h) {
