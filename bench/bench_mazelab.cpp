@@ -40,6 +40,8 @@ void BM_StepBack(benchmark::State& state, const registry::Generator* generator) 
     state.counters["steps"] = static_cast<double>(session.StepCount());
     state.counters["bytes_per_step"] =
         static_cast<double>(session.RecordBytes()) / static_cast<double>(session.StepCount());
+    state.counters["bytes_per_change"] =
+        static_cast<double>(session.RecordBytes()) / static_cast<double>(session.RecordCount());
 }
 
 // A 1366 x 768 view of a 2000 x 2000 maze, at a cell side of range(0) pixels.

@@ -36,8 +36,16 @@ bool LabSession::Build(const BuildRequest& request, const std::function<bool()>&
     std::vector<core::Step> steps;
     std::size_t told = 0;
     bool stopped = false;
+    const bool walkStepsTogether =
+        static_cast<long long>(request.width) * request.height > kEveryWalkStepArea;
     const core::StepFunction observe = [&](const core::Step& step) {
-        if (record) steps.push_back(step);
+        // Where a walk's steps play together, a move that only follows another
+        // replaces it: a plain walk draws no trail.
+        if (record && walkStepsTogether && step.kind == StepKind::Move && !steps.empty() &&
+            steps.back().kind == StepKind::Move)
+            steps.back() = step;
+        else if (record)
+            steps.push_back(step);
         if (++told % kAskEvery == 0 && keepGoing && !keepGoing()) stopped = true;
         return !stopped;
     };
@@ -66,7 +74,7 @@ bool LabSession::Build(const BuildRequest& request, const std::function<bool()>&
         current_ = finished_;
         return true;
     }
-    walkStepsTogether_ = static_cast<long long>(width_) * height_ > kEveryWalkStepArea;
+    walkStepsTogether_ = walkStepsTogether;
     // The grid before the first step: the finished one with the walls the steps
     // changed turned back, last step first. Whatever no step touched (a border,
     // the strip a depth-first build leaves of an odd side) stays as built.

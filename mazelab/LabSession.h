@@ -84,8 +84,9 @@ class LabSession {
     core::CellPos CurrentCell() const { return currentCell_; }
     const Chamber& CurrentChamber() const { return chamber_; }
 
-    // The memory the record takes, for the benchmarks.
+    // The memory the record takes and the changes it holds, for the benchmarks.
     std::size_t RecordBytes() const;
+    std::size_t RecordCount() const { return records_.size(); }
     static constexpr std::size_t kBytesPerRecord = 20;
 
   private:

@@ -125,6 +125,28 @@ TEST(LabSession, KStepsForwardAndJBackShowWhatKMinusJForwardShow) {
     }
 }
 
+TEST(LabSession, AboveTheWalkLimitAWalkBetweenOpeningsIsOneStepAndStepsBackAlike) {
+    std::mt19937 draw(31);
+    for (const char* name : {"wilson", "aldous-broder"}) {
+        const mazelab::BuildRequest request{registry::FindGenerator(name), {}, 110, 100, 4};
+        mazelab::LabSession session, again;
+        ASSERT_TRUE(session.Build(request));
+        ASSERT_TRUE(again.Build(request));
+        // Each step opens at least one wall, or (Wilson) wipes a walk.
+        EXPECT_LT(session.StepCount(), 3u * 110 * 100) << name;
+        for (int trial = 0; trial < 3; ++trial) {
+            const std::size_t k = draw() % (session.StepCount() + 1), j = draw() % (k + 1);
+            SCOPED_TRACE(std::string(name) + " k " + std::to_string(k) + " j " +
+                         std::to_string(j));
+            session.Seek(k);
+            for (std::size_t i = 0; i < j; ++i)
+                session.Back();
+            again.Seek(k - j);
+            EXPECT_TRUE(PictureOf(session) == PictureOf(again));
+        }
+    }
+}
+
 TEST(LabSession, AStoppedBuildLeavesTheSessionEmptyAndLargeOnesAreShownFinished) {
     const registry::Generator& kruskal = *registry::FindGenerator("kruskal");
     mazelab::LabSession session;
