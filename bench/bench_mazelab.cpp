@@ -8,9 +8,11 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QSlider>
 #include <QSpinBox>
 #include <QStandardPaths>
+#include <QTimer>
 #include <cmath>
 
 #include "LabPicture.h"
@@ -110,8 +112,10 @@ void BM_PlaybackLoad(benchmark::State& state) {
         const double cpuFrom = ProcessSeconds();
         QElapsedTimer wall;
         wall.start();
-        while (wall.elapsed() < 2000)
-            QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+        // The window's own pace, with the loop asleep between its frames.
+        QEventLoop loop;
+        QTimer::singleShot(2000, &loop, &QEventLoop::quit);
+        loop.exec();
         share = (ProcessSeconds() - cpuFrom) / (static_cast<double>(wall.elapsed()) / 1000);
     }
     state.counters["core_share"] = share;

@@ -1,6 +1,7 @@
 #include "LabSession.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "Braid.h"
 #include "RandomSource.h"
@@ -193,7 +194,27 @@ void LabSession::Take(const core::Step& step) {
     Apply(record);
 }
 
+// Beyond this many changed cells a window repaints the whole view anyway.
+constexpr std::size_t kListedChanges = 4096;
+
+void LabSession::Changed(const Record& record) {
+    if (changes_.all) return;
+    const bool moves = record.kind == StepKind::Enter || record.kind == StepKind::Move;
+    const bool chamber = record.kind == StepKind::Chamber || record.kind == StepKind::ChamberEnd;
+    if (chamber || changes_.cells.size() + 2 > kListedChanges) {
+        changes_ = {{}, true};
+        return;
+    }
+    changes_.cells.push_back({record.x, record.y});
+    if (moves && record.priorX >= 0) changes_.cells.push_back({record.priorX, record.priorY});
+}
+
+LabSession::Changes LabSession::TakeChanges() {
+    return std::exchange(changes_, {});
+}
+
 void LabSession::Apply(const Record& record) {
+    Changed(record);
     switch (record.kind) {
         case StepKind::Enter:
             MarkAt(record.x, record.y) = static_cast<std::uint8_t>(CellMark::Active);
@@ -228,6 +249,7 @@ void LabSession::Apply(const Record& record) {
 }
 
 void LabSession::Undo(const Record& record) {
+    Changed(record);
     switch (record.kind) {
         case StepKind::Enter:
             MarkAt(record.x, record.y) = record.prior;

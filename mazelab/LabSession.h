@@ -84,6 +84,14 @@ class LabSession {
     core::CellPos CurrentCell() const { return currentCell_; }
     const Chamber& CurrentChamber() const { return chamber_; }
 
+    // The cells whose picture changed since the last call, so a window can
+    // repaint them alone; `all` when too many changed (or a chamber moved) to list.
+    struct Changes {
+        std::vector<core::CellPos> cells;
+        bool all = false;
+    };
+    Changes TakeChanges();
+
     // The memory the record takes and the changes it holds, for the benchmarks.
     std::size_t RecordBytes() const;
     std::size_t RecordCount() const { return records_.size(); }
@@ -106,6 +114,7 @@ class LabSession {
     void Apply(const Record& record);
     void Undo(const Record& record);
     std::uint8_t& Flag(int x, int y, int direction);
+    void Changed(const Record& record);
     std::uint8_t& MarkAt(int x, int y) {
         return marks_[static_cast<std::size_t>(x) * static_cast<std::size_t>(height_) +
                       static_cast<std::size_t>(y)];
@@ -122,6 +131,7 @@ class LabSession {
     std::vector<Record> records_;
     std::vector<std::uint32_t> groupStarts_;  // the first record of each step
     std::size_t position_ = 0;                // steps applied
+    Changes changes_;
     // How the record being taken groups its steps.
     bool groupHasWall_ = false;
     bool groupIsWalk_ = false;

@@ -471,15 +471,27 @@ void LabWindow::Play() {
 
 void LabWindow::Pause() {
     timer_.stop();
-    UpdateControls();
+    // The step count shown while playing may lag; paused, it is exact.
+    PositionChanged();
 }
 
 void LabWindow::Tick() {
     const auto due = playedFrom_ + static_cast<std::size_t>(
                                        static_cast<double>(clock_.nsecsElapsed()) * 1e-9 * Rate());
     session_.Seek(std::min(due, session_.StepCount()));
-    if (session_.AtEnd()) timer_.stop();
-    PositionChanged();
+    if (session_.AtEnd()) {
+        timer_.stop();
+        PositionChanged();
+        return;
+    }
+    // A new text lays the panel out again: a few times a second is enough to read.
+    if (!labelClock_.isValid() || labelClock_.elapsed() >= 100) {
+        labelClock_.start();
+        position_->setText(tr("Шаг %1 из %2").arg(session_.Position()).arg(session_.StepCount()));
+    }
+    // The controls change only as the record leaves its start.
+    if (back_->isEnabled() == session_.AtStart()) UpdateControls();
+    view_->UpdateChanged(session_.TakeChanges());
 }
 
 void LabWindow::Step(bool forward) {
@@ -513,6 +525,7 @@ void LabWindow::PositionChanged() {
                        : session_.HasMaze() ? tr("Готовый лабиринт")
                                             : tr("Нет лабиринта"));
     UpdateControls();
+    session_.TakeChanges();
     view_->update();
 }
 

@@ -107,6 +107,7 @@ class LabWindow : public QMainWindow {
 
     QTimer timer_;
     QElapsedTimer clock_;
+    QElapsedTimer labelClock_;    // when the step count was last shown
     std::size_t playedFrom_ = 0;  // the position when the clock started
 
     MazeView* view_ = nullptr;

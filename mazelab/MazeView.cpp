@@ -35,6 +35,17 @@ void MazeView::SetWorkingState(WorkingState working) {
     update();
 }
 
+void MazeView::UpdateChanged(const LabSession::Changes& changes) {
+    // Joined sets change colour all over the maze at once.
+    if (changes.all || working_ == WorkingState::Sets) {
+        update();
+        return;
+    }
+    for (const core::CellPos cell : changes.cells)
+        update(origin_.x() + cell.x * cell_ - 1, origin_.y() + cell.y * cell_ - 1, cell_ + 3,
+               cell_ + 3);
+}
+
 Placement MazeView::PlacementFor(const QRect& visible) const {
     return {cell_,
             origin_.x(),
@@ -47,8 +58,10 @@ void MazeView::paintEvent(QPaintEvent* event) {
     platform::PainterCanvas canvas(painter, width(), height());
     static const LabSession empty;
     static const Overlays none;
-    DrawLabPicture(canvas, session_ ? *session_ : empty, PlacementFor(event->rect()),
-                   overlays_ ? *overlays_ : none, working_);
+    // A few cells changed draw a few small boxes, not the box around them all.
+    for (const QRect& rect : event->region())
+        DrawLabPicture(canvas, session_ ? *session_ : empty, PlacementFor(rect),
+                       overlays_ ? *overlays_ : none, working_);
 }
 
 core::CellPos MazeView::CellAt(QPoint point) const {

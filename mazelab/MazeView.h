@@ -24,6 +24,8 @@ class MazeView : public QWidget {
     // What to draw; the view keeps the pointers, the window keeps what they show.
     void Show(const LabSession* session, const Overlays* overlays, WorkingState working);
     void SetWorkingState(WorkingState working);
+    // Repaints what the session changed: the cells listed, or all.
+    void UpdateChanged(const LabSession::Changes& changes);
 
     int CellSize() const { return cell_; }
     void ZoomIn();

@@ -136,8 +136,7 @@ TEST(LabSession, AboveTheWalkLimitAWalkBetweenOpeningsIsOneStepAndStepsBackAlike
         EXPECT_LT(session.StepCount(), 3u * 110 * 100) << name;
         for (int trial = 0; trial < 3; ++trial) {
             const std::size_t k = draw() % (session.StepCount() + 1), j = draw() % (k + 1);
-            SCOPED_TRACE(std::string(name) + " k " + std::to_string(k) + " j " +
-                         std::to_string(j));
+            SCOPED_TRACE(std::string(name) + " k " + std::to_string(k) + " j " + std::to_string(j));
             session.Seek(k);
             for (std::size_t i = 0; i < j; ++i)
                 session.Back();

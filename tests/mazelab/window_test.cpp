@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QLabel>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QSlider>
@@ -188,6 +189,18 @@ TEST_F(LabWindowTest, StepsAreOfferedOnlyWhereTheyCanAct) {
         EXPECT_FALSE(Action(name)->isEnabled()) << name;
     Action("back")->trigger();
     EXPECT_EQ(window.Session().Position(), window.Session().StepCount() - 1);
+}
+
+TEST_F(LabWindowTest, PausedThePositionShownIsTheStepReached) {
+    Child<QSlider>("speed")->setValue(mazelab::LabWindow::kSpeedTicks * 3 / 4);
+    window.Build();
+    QTest::qWait(150);
+    Action("play")->trigger();
+    ASSERT_FALSE(window.Playing());
+    const std::size_t reached = window.Session().Position();
+    EXPECT_GT(reached, 0u);
+    EXPECT_EQ(Child<QLabel>("position")->text(),
+              QString("Шаг %1 из %2").arg(reached).arg(window.Session().StepCount()));
 }
 
 TEST_F(LabWindowTest, PlaybackReachesTheEndAtFullRate) {
