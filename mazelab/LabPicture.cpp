@@ -154,17 +154,37 @@ void DrawLabPicture(canvas::Canvas& canvas, const LabSession& session, const Pla
         }
     }
 
+    // Walls in runs: one line for each stretch of closed sides along a row or
+    // a column, far fewer calls than one a side on a large maze.
     canvas.SetPenColor(colours::kWall);
-    for (int x = x0; x < x1; ++x)
-        for (int y = y0; y < y1; ++y) {
-            const int left = placement.originX + x * cell, top = placement.originY + y * cell;
-            if (grid(x, y).North == 1) Line(canvas, left, top, left + cell, top);
-            if (grid(x, y).West == 1) Line(canvas, left, top, left, top + cell);
-            if (x == width - 1 && grid(width, y).West == 1)
-                Line(canvas, left + cell, top, left + cell, top + cell);
-            if (y == height - 1 && grid(x, height).North == 1)
-                Line(canvas, left, top + cell, left + cell, top + cell);
-        }
+    const auto runs = [&](int across0, int across1, int along0, int along1, auto closed,
+                          auto line) {
+        for (int a = across0; a < across1; ++a)
+            for (int b = along0; b < along1;) {
+                if (!closed(a, b)) {
+                    ++b;
+                    continue;
+                }
+                const int start = b;
+                while (b < along1 && closed(a, b))
+                    ++b;
+                line(a, start, b);
+            }
+    };
+    const int left = placement.originX, top = placement.originY;
+    // North sides of rows y0..y1 (row `height` is the bottom border), then West
+    // sides of columns x0..x1 (column `width` the east border).
+    runs(
+        y0, std::min(y1 + 1, height + 1), x0, x1,
+        [&](int y, int x) { return grid(x, y).North == 1; },
+        [&](int y, int from, int to) {
+            Line(canvas, left + from * cell, top + y * cell, left + to * cell, top + y * cell);
+        });
+    runs(
+        x0, std::min(x1 + 1, width + 1), y0, y1, [&](int x, int y) { return grid(x, y).West == 1; },
+        [&](int x, int from, int to) {
+            Line(canvas, left + x * cell, top + from * cell, left + x * cell, top + to * cell);
+        });
 
     if (!playing) {
         DrawPath(canvas, overlays.longestPath, placement, colours::kLongestPath);
