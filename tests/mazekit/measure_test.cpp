@@ -75,6 +75,7 @@ TEST(MazekitStats, JsonHasTheTextsKeysInOrderWithTypedValues) {
     EXPECT_EQ(object["longest path"].toInt(), 8);
     EXPECT_EQ(object["longest path ends"].toArray(),
               (QJsonArray{QJsonArray{1, 1}, QJsonArray{1, 2}}));
+    EXPECT_EQ(object["longest path sweeps"].toInt(), 4);
     for (const char* share :
          {"dead end share", "junction share", "straight share", "turning share"}) {
         ASSERT_TRUE(object[share].isDouble()) << share;
@@ -96,6 +97,44 @@ TEST(MazekitStats, JsonHasTheTextsKeysInOrderWithTypedValues) {
             .object();
     EXPECT_TRUE(none["path length"].isNull());
     EXPECT_EQ(none["all joined"].toBool(true), false);
+}
+
+TEST(MazekitStats, ManyFilesInOneRunGiveEachFilesOwnBlockInOrder) {
+    QTemporaryDir dir;
+    const QString first = dir.filePath("first.txt"), second = dir.filePath("se\"cond.txt");
+    ASSERT_EQ(RunTool({"generate", "wilson", "6", "5", "--seed", "1", "-o", first}).status, 0);
+    ASSERT_EQ(RunTool({"generate", "prim", "12", "10", "--seed", "2", "--braid", "1", "-o", second})
+                  .status,
+              0);
+    const QString broken = WriteFile(dir, "broken.txt", "3 3\r\n1 1\r\n");
+    const std::string alone[] = {RunTool({"stats", first}).out, RunTool({"stats", second}).out};
+
+    const ToolResult text = RunTool({"stats", first, second});
+    ASSERT_EQ(text.status, 0) << text.err;
+    EXPECT_EQ(text.out, "file: " + first.toStdString() + "\n" + alone[0] +
+                            "\nfile: " + second.toStdString() + "\n" + alone[1]);
+
+    // JSON: an array of each file's object with its name first; a file that
+    // cannot be read keeps its place, says why, and makes the status 2.
+    const ToolResult json = RunTool({"stats", "--json", first, broken, second});
+    EXPECT_EQ(json.status, 2);
+    EXPECT_TRUE(mazekit_test::IsOneLine(json.err)) << json.err;
+    QJsonParseError error;
+    const QJsonArray array =
+        QJsonDocument::fromJson(QByteArray::fromStdString(json.out), &error).array();
+    ASSERT_EQ(error.error, QJsonParseError::NoError) << json.out;
+    ASSERT_EQ(array.size(), 3);
+    EXPECT_EQ(array[0].toObject()["file"].toString(), first);
+    EXPECT_EQ(array[1].toObject()["file"].toString(), broken);
+    EXPECT_TRUE(array[1].toObject()["error"].toString().contains("broken.txt"));
+    EXPECT_EQ(array[2].toObject()["file"].toString(), second);
+    const QJsonObject single =
+        QJsonDocument::fromJson(QByteArray::fromStdString(RunTool({"stats", "--json", second}).out))
+            .object();
+    QJsonObject named = array[2].toObject();
+    named.remove("file");
+    EXPECT_EQ(named, single);
+    EXPECT_EQ(RunTool({"stats"}).status, 2);  // one file at least
 }
 
 TEST(MazekitSurvey, OneRowPerAlgorithmWithTheMeanOfItsSeeds) {

@@ -51,10 +51,13 @@ CommandLine::CommandLine(const Command& command) : command_(command) {
     parser_.addPositionalArgument(command.name, QStringLiteral("The command."), command.name);
     for (qsizetype i = 0; i < command.arguments.size(); ++i) {
         const Positional& argument = command.arguments[i];
-        const bool list = command.listArguments && i + 1 == command.arguments.size();
-        parser_.addPositionalArgument(
-            argument.name, argument.help,
-            list ? QStringLiteral("[%1 ...]").arg(argument.name) : QString());
+        const bool last = i + 1 == command.arguments.size();
+        QString syntax;
+        if (last && command.repeatLast == Command::Repeat::NoneOrMore)
+            syntax = QStringLiteral("[%1 ...]").arg(argument.name);
+        else if (last && command.repeatLast == Command::Repeat::OneOrMore)
+            syntax = QStringLiteral("%1 ...").arg(argument.name);
+        parser_.addPositionalArgument(argument.name, argument.help, syntax);
     }
     parser_.addOptions(command.options);
     if (command.output) parser_.addOption(OutputOption(*command.output));
@@ -87,15 +90,16 @@ bool CommandLine::Parse(const QStringList& given, std::ostream& out) {
         return false;
     }
     arguments_ = parser_.positionalArguments().mid(1);
-    // A list, the last argument, may be empty.
-    const qsizetype wanted = command_.arguments.size() - (command_.listArguments ? 1 : 0);
+    // A last argument that repeats may be left out when it takes none.
+    const qsizetype wanted =
+        command_.arguments.size() - (command_.repeatLast == Command::Repeat::NoneOrMore ? 1 : 0);
     if (arguments_.size() < wanted) {
         QStringList names;
         for (const Positional& argument : command_.arguments)
             names << argument.name;
         Fail(Text(command_.name) + " needs " + Text(names.join(u' ')) + See());
     }
-    if (arguments_.size() > wanted && !command_.listArguments)
+    if (arguments_.size() > wanted && command_.repeatLast == Command::Repeat::No)
         Fail("unexpected argument \"" + Text(arguments_.at(wanted)) + "\"" + See());
     return true;
 }

@@ -25,9 +25,14 @@ std::string HelpText(const QCommandLineParser& parser) {
 std::string Synopsis(const Command& command) {
     QString text = command.name;
     for (qsizetype i = 0; i < command.arguments.size(); ++i) {
-        const bool list = command.listArguments && i + 1 == command.arguments.size();
-        text += list ? QStringLiteral(" [%1 ...]").arg(command.arguments[i].name)
-                     : u' ' + command.arguments[i].name;
+        const QString& name = command.arguments[i].name;
+        const bool last = i + 1 == command.arguments.size();
+        if (last && command.repeatLast == Command::Repeat::NoneOrMore)
+            text += QStringLiteral(" [%1 ...]").arg(name);
+        else if (last && command.repeatLast == Command::Repeat::OneOrMore)
+            text += QStringLiteral(" %1 ...").arg(name);
+        else
+            text += u' ' + name;
     }
     for (const QCommandLineOption& option : command.options) {
         QString form = QStringLiteral("--") + option.names().constLast();

@@ -40,8 +40,9 @@ struct Command {
     std::optional<OutputSpec> output;   // the command takes -o
     // Results to `out`, warnings to `err`; bad arguments Fail. Returns the exit status.
     int (*run)(const CommandLine& line, std::ostream& out, std::ostream& err);
-    // The last argument is a list of any length, none included (survey's [ALGO ...]).
-    bool listArguments = false;
+    // Whether the last argument may repeat: survey's [ALGO ...] takes none or
+    // more, stats' FILE ... one or more.
+    enum class Repeat { No, NoneOrMore, OneOrMore } repeatLast = Repeat::No;
     // It lays out text with the system's fonts (the printed sheets' titles), so
     // mazekit starts a GUI application for it; every other command starts
     // without one and needs neither a display nor the platform plugins.

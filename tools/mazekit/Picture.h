@@ -21,14 +21,22 @@ inline constexpr int kPictureOffset = 10;
 
 using platform::PictureFormat;  // Png or Svg
 
-// The maze with a margin of kPictureOffset pixels on every side.
+// Below this many pixels a cell, a maze is drawn as a block raster: each cell
+// N x N pixels, each wall one pixel, no margin (a poster or a glance at a huge maze).
+inline constexpr int kBlockCellsBelow = 4;
+
+// The maze with a margin of kPictureOffset pixels on every side; a block
+// raster (N + 1) x W + 1 by (N + 1) x H + 1 pixels.
 QSize PictureSize(int width, int height, int cellSize);
 
 // White ground, the walls as core::ShowMaze draws them in black, then one
 // workbench dot per cell of `path`. With a heat map, each cell is first filled
-// with the colour of its distance (analysis::HeatRgb; one box per run of equal
-// colour in a row), and the dots are white inside their black ring, to show on
-// dark and light cells alike.
+// with the colour of its distance (analysis::HeatRgb; one box per block of
+// equal colour, runs in a row merged with the same runs in the rows below),
+// and the dots are white inside their black ring, to show on dark and light
+// cells alike. Below kBlockCellsBelow pixels a cell: the block raster, each
+// wall a one-pixel run (its end points included), the path's cells and the
+// openings between them filled red.
 void DrawPicture(canvas::Canvas& canvas, const core::Maze& grid,
                  const std::vector<core::CellPos>& path, int cellSize,
                  const analysis::DistanceMap* heat = nullptr);

@@ -1,40 +1,101 @@
-// mazekit stats: a maze file's figures, as lines or as JSON.
+// mazekit stats: the figures of one maze file or of many, as lines or as JSON.
 #include "CommandLine.h"
 #include "Commands.h"
-#include "LongestPath.h"
 #include "MazeStats.h"
+#include "PrintableText.h"
 
 namespace mazekit {
 
 namespace {
 
-int Stats(const CommandLine& line, std::ostream& out, std::ostream&) {
-    const analysis::MazeStats stats = analysis::ComputeStats(line.ReadMaze(0).maze);
-    out << (line.IsSet("json") ? analysis::FormatStatsJson(stats) : analysis::FormatStats(stats));
-    return kSuccess;
+// A JSON string: quotes, backslashes and control characters escaped.
+std::string JsonString(const std::string& text) {
+    std::string json = "\"";
+    for (const char c : text) {
+        if (c == '"' || c == '\\') {
+            json += '\\';
+            json += c;
+        } else if (static_cast<unsigned char>(c) < 0x20) {
+            char escape[8];
+            std::snprintf(escape, sizeof escape, "\\u%04x", c);
+            json += escape;
+        } else {
+            json += c;
+        }
+    }
+    return json + "\"";
+}
+
+// One file's block among several: its name first, then its figures, or why it
+// was not read.
+std::string FileBlock(const std::string& name, const std::string& figures,
+                      const std::string& failure, bool json) {
+    if (json) {
+        const std::string head = "{\n  \"file\": " + JsonString(name) + ",";
+        if (!failure.empty()) return head + "\n  \"error\": " + JsonString(failure) + "\n}";
+        return head + figures.substr(1, figures.size() - 2);  // without its braces' line end
+    }
+    const std::string head = "file: " + core::PrintableText(name) + "\n";
+    return head + (failure.empty() ? figures : "error: " + core::PrintableText(failure) + "\n");
+}
+
+int Stats(const CommandLine& line, std::ostream& out, std::ostream& err) {
+    const bool json = line.IsSet("json");
+    if (line.ArgumentCount() == 1) {
+        const analysis::MazeStats stats = analysis::ComputeStats(line.ReadMaze(0).maze);
+        out << (json ? analysis::FormatStatsJson(stats) : analysis::FormatStats(stats));
+        return kSuccess;
+    }
+    // Many files in one process: each in its block, in the order given; one
+    // that cannot be read is told in its block and on standard error, and the
+    // others are measured all the same.
+    int status = kSuccess;
+    out << (json ? "[\n" : "");
+    for (int i = 0; i < line.ArgumentCount(); ++i) {
+        std::string figures, failure;
+        try {
+            const analysis::MazeStats stats = analysis::ComputeStats(line.ReadMaze(i).maze);
+            figures = json ? analysis::FormatStatsJson(stats) : analysis::FormatStats(stats);
+        } catch (const Failure& refused) {
+            failure = refused.what();
+            err << "mazekit: " << core::PrintableText(failure) << '\n';
+            status = refused.Status();
+        }
+        out << (i > 0 ? (json ? ",\n" : "\n") : "")
+            << FileBlock(Text(line.Argument(i)), figures, failure, json);
+    }
+    out << (json ? "\n]\n" : "");
+    return status;
 }
 
 }  // namespace
 
 Command StatsCommand() {
-    return {"stats",
-            "Count cells, walls, parts, loops, dead ends, junctions, corridors, the longest path.",
-            QStringLiteral(
-                "Prints \"key: value\" lines: size, cells, open inner walls, all joined, parts,\n"
-                "loops (open inner walls - cells + parts), dead ends, and the length in cells of\n"
-                "the path the solvers mark from the top-left to the bottom-right cell; then the\n"
-                "share of dead ends, the junctions of 3 and of 4 open sides, the straight and\n"
-                "turning corridor cells, the longest path (cells on the largest shortest path\n"
-                "between two cells) with its ends and whether it is exact (a maze with loops of\n"
-                "more than %1 cells gets a lower bound), and the average steps from a dead end\n"
-                "to the first junction. Shares are of all cells.")
-                .arg(analysis::kExactLongestPathCells),
-            {MazeFileArgument("FILE")},
-            {QCommandLineOption("json",
-                                "One JSON object with the same keys: counts as integers, shares "
-                                "as numbers 0..1, yes and no as true and false, none as null.")},
-            std::nullopt,
-            Stats};
+    Command command{
+        "stats",
+        "Count cells, walls, parts, loops, dead ends, junctions, corridors, the longest path.",
+        QStringLiteral(
+            "Prints \"key: value\" lines: size, cells, open inner walls, all joined, parts,\n"
+            "loops (open inner walls - cells + parts), dead ends, and the length in cells of\n"
+            "the path the solvers mark from the top-left to the bottom-right cell; then the\n"
+            "share of dead ends, the junctions of 3 and of 4 open sides, the straight and\n"
+            "turning corridor cells, the longest path (cells on the largest shortest path\n"
+            "between two cells) with its ends, whether it is exact (always, at every size)\n"
+            "and the breadth-first sweeps it took, and the average steps from a dead end to\n"
+            "the first junction. Shares are of all cells.\n\n"
+            "Given several files, it measures them all in one run: one block each, in their\n"
+            "order, headed \"file: NAME\" and parted by a blank line (with --json an array of\n"
+            "objects, each with its \"file\"). A file that cannot be read gets \"error: WHY\"\n"
+            "in its block, the reason on standard error and exit status 2; the rest are\n"
+            "measured all the same."),
+        {MazeFileArgument("FILE")},
+        {QCommandLineOption("json",
+                            "One JSON object with the same keys: counts as integers, shares "
+                            "as numbers 0..1, yes and no as true and false, none as null.")},
+        std::nullopt,
+        Stats};
+    command.repeatLast = Command::Repeat::OneOrMore;
+    return command;
 }
 
 }  // namespace mazekit

@@ -131,7 +131,7 @@ Command SurveyCommand() {
                             "CHART.svg")},
         std::nullopt,
         Survey};
-    command.listArguments = true;
+    command.repeatLast = Command::Repeat::NoneOrMore;
     return command;
 }
 
