@@ -1,7 +1,8 @@
 // Saves pictures of the lab for the README:
 //   mazelab_screenshot build out.png   a 30 x 20 Wilson build part-way, paused
 //   mazelab_screenshot heat out.png    the finished maze's heat map and longest path
-// (on a display, or QT_QPA_PLATFORM=offscreen). Settings stay out of the user's.
+// (on a display, or QT_QPA_PLATFORM=offscreen), in the locale's language. Settings stay out of
+// the user's.
 #include <QCheckBox>
 #include <QComboBox>
 #include <QSpinBox>
@@ -9,6 +10,7 @@
 
 #include "LabWindow.h"
 #include "MazeView.h"
+#include "Translations.h"
 #include "WindowShot.h"
 
 int main(int argc, char** argv) {
@@ -19,6 +21,7 @@ int main(int argc, char** argv) {
     if (!platform::CheckDisplay("mazelab_screenshot")) return 1;
     QStandardPaths::setTestModeEnabled(true);
     QApplication application(argc, argv);
+    platform::InstallTranslations();
     platform::SetApplicationTitle(mazelab::LabWindow::tr("Лаборатория лабиринтов"));
     mazelab::LabWindow window;
     window.resize(1280, 760);
