@@ -3,6 +3,7 @@
 
 #include "Maze.h"
 #include "RandomSource.h"
+#include "StepObserver.h"
 
 namespace classic {
 
@@ -16,5 +17,12 @@ namespace classic {
 // 2 + steps draws. A walk covers a W x H area in about W H (ln W H)^2 / pi steps.
 // Sizes below 1 give a closed grid.
 void AldousBroder(core::Maze& grid, int W, int H, core::RandomSource& random);
+
+// The same build, telling `observe` of every step (Move into each cell the walk enters, Open for
+// each way it opens); the same draws and the same maze. False when the observer stopped it
+// part-way.
+template <class Observer>
+bool AldousBroderWatched(core::Maze& grid, int W, int H, core::RandomSource& random,
+                         Observer observe);
 
 }  // namespace classic

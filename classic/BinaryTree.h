@@ -3,6 +3,7 @@
 
 #include "Maze.h"
 #include "RandomSource.h"
+#include "StepObserver.h"
 
 namespace classic {
 
@@ -16,5 +17,11 @@ namespace classic {
 // east-column cells north without a draw; the top-right cell opens nothing.
 // (W - 1) x (H - 1) draws in all. Sizes below 1 give a closed grid.
 void BinaryTree(core::Maze& grid, int W, int H, core::RandomSource& random);
+
+// The same build, telling `observe` of every step (Move to each cell, Open for the side it opens);
+// the same draws and the same maze. False when the observer stopped it part-way.
+template <class Observer>
+bool BinaryTreeWatched(core::Maze& grid, int W, int H, core::RandomSource& random,
+                       Observer observe);
 
 }  // namespace classic

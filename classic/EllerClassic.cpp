@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "GridSteps.h"
+#include "StepReport.h"
 
 namespace classic {
 
@@ -35,8 +36,13 @@ class RowSets {
 
 }  // namespace
 
-void EllerClassic(core::Maze& grid, int W, int H, core::RandomSource& random) {
-    if (!CloseAllWalls(grid, W, H)) return;
+using core::Report;
+using core::StepKind;
+
+template <class Observer>
+bool EllerClassicWatched(core::Maze& grid, int W, int H, core::RandomSource& random,
+                         Observer observe) {
+    if (!CloseAllWalls(grid, W, H)) return true;
     const auto width = static_cast<std::size_t>(W);
     std::vector<int> label(width, -1);  // the set of each cell of the row; -1: a set of its own
     std::vector<char> labelUsed(width);
@@ -70,6 +76,8 @@ void EllerClassic(core::Maze& grid, int W, int H, core::RandomSource& random) {
             if (a == b || (!lastRow && random.Random(2) == 0)) continue;
             grid(x + 1, y).West = 0;
             sets.Join(a, b);
+            if (!Report(observe, StepKind::Move, x, y) || !Report(observe, StepKind::Open, x, y, 0))
+                return false;
         }
         if (lastRow) break;
 
@@ -82,6 +90,9 @@ void EllerClassic(core::Maze& grid, int W, int H, core::RandomSource& random) {
             if (openedDown[x]) {
                 grid(static_cast<int>(x), y + 1).North = 0;
                 setOpened[static_cast<std::size_t>(root[x])] = 1;
+                if (!Report(observe, StepKind::Move, static_cast<int>(x), y) ||
+                    !Report(observe, StepKind::Open, static_cast<int>(x), y, 3))
+                    return false;
             }
         }
         // The cells of each set that stayed closed, grouped by set (a counting sort).
@@ -111,10 +122,21 @@ void EllerClassic(core::Maze& grid, int W, int H, core::RandomSource& random) {
             grid(chosen, y + 1).North = 0;
             openedDown[static_cast<std::size_t>(chosen)] = 1;
             setOpened[set] = 1;
+            if (!Report(observe, StepKind::Move, chosen, y) ||
+                !Report(observe, StepKind::Open, chosen, y, 3))
+                return false;
         }
         for (std::size_t x = 0; x < width; ++x)
             label[x] = openedDown[x] ? root[x] : -1;
     }
+    return true;
+}
+
+template bool EllerClassicWatched(core::Maze&, int, int, core::RandomSource&, core::NoObserver);
+template bool EllerClassicWatched(core::Maze&, int, int, core::RandomSource&, core::StepCallback);
+
+void EllerClassic(core::Maze& grid, int W, int H, core::RandomSource& random) {
+    EllerClassicWatched(grid, W, H, random, core::NoObserver{});
 }
 
 }  // namespace classic

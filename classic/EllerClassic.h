@@ -3,6 +3,7 @@
 
 #include "Maze.h"
 #include "RandomSource.h"
+#include "StepObserver.h"
 
 namespace classic {
 
@@ -22,5 +23,11 @@ namespace classic {
 // opens every wall between neighbours of different sets. Sizes below 1 give a
 // closed grid.
 void EllerClassic(core::Maze& grid, int W, int H, core::RandomSource& random);
+
+// The same build, telling `observe` of every step (Move to each cell it decides on, Open for each
+// side it opens); the same draws and the same maze. False when the observer stopped it part-way.
+template <class Observer>
+bool EllerClassicWatched(core::Maze& grid, int W, int H, core::RandomSource& random,
+                         Observer observe);
 
 }  // namespace classic

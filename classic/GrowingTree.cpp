@@ -9,6 +9,7 @@
 
 #include "GridSteps.h"
 #include "OrderStatisticSet.h"
+#include "StepReport.h"
 
 namespace classic {
 
@@ -127,27 +128,47 @@ struct Grower {
     std::ptrdiff_t offsets[4];  // from a cell's mark to its neighbours', east, north, west, south
 };
 
+// The direction (east, north, west, south) of a step between neighbours.
+int DirectionBetween(Spot from, Spot to) {
+    return to.x > from.x ? 0 : to.y < from.y ? 1 : to.x < from.x ? 2 : 3;
+}
+
+// Tells of a step that grew from `from` into `to`.
+template <class Observer>
+bool ReportGrowth(Observer& observe, Spot from, Spot to) {
+    return core::Report(observe, core::StepKind::Enter, to.x, to.y) &&
+           core::Report(observe, core::StepKind::Open, from.x, from.y, DirectionBetween(from, to));
+}
+
 }  // namespace
 
-void GrowingTree(core::Maze& grid, int W, int H, core::RandomSource& random,
-                 const GrowingTreePick& pick) {
-    if (!CloseAllWalls(grid, W, H)) return;
+using core::Report;
+using core::StepKind;
+
+template <class Observer>
+bool GrowingTreeWatched(core::Maze& grid, int W, int H, core::RandomSource& random,
+                        const GrowingTreePick& pick, Observer observe) {
+    if (!CloseAllWalls(grid, W, H)) return true;
     Grower grower(grid, W, H, random);
     const int x0 = random.Random(W);
     const Spot start{x0, random.Random(H)};
     grower.visited[static_cast<std::size_t>(grower.Mark(start))] = 1;
+    if (!Report(observe, StepKind::Enter, start.x, start.y)) return false;
 
     if (pick.kind == GrowingTreePick::Kind::Newest) {
         // Always the newest: the list is a stack.
         std::vector<Spot> stack{start};
         while (!stack.empty()) {
             Spot next = stack.back();
-            if (grower.GrowFrom(next))
+            if (grower.GrowFrom(next)) {
+                if (!ReportGrowth(observe, stack.back(), next)) return false;
                 stack.push_back(next);
-            else
+            } else {
+                if (!Report(observe, StepKind::Back, next.x, next.y)) return false;
                 stack.pop_back();
+            }
         }
-        return;
+        return true;
     }
     ActiveCells active;
     active.Add(start);
@@ -157,11 +178,25 @@ void GrowingTree(core::Maze& grid, int W, int H, core::RandomSource& random,
         const std::size_t slot =
             newest ? active.Newest() : active.Kth(random.Random(active.Count()) + 1);
         Spot next = active.CellAt(slot);
-        if (grower.GrowFrom(next))
+        if (grower.GrowFrom(next)) {
+            if (!ReportGrowth(observe, active.CellAt(slot), next)) return false;
             active.Add(next);
-        else
+        } else {
+            if (!Report(observe, StepKind::Back, next.x, next.y)) return false;
             active.Remove(slot);
+        }
     }
+    return true;
+}
+
+template bool GrowingTreeWatched(core::Maze&, int, int, core::RandomSource&, const GrowingTreePick&,
+                                 core::NoObserver);
+template bool GrowingTreeWatched(core::Maze&, int, int, core::RandomSource&, const GrowingTreePick&,
+                                 core::StepCallback);
+
+void GrowingTree(core::Maze& grid, int W, int H, core::RandomSource& random,
+                 const GrowingTreePick& pick) {
+    GrowingTreeWatched(grid, W, H, random, pick, core::NoObserver{});
 }
 
 }  // namespace classic

@@ -3,6 +3,7 @@
 
 #include "Maze.h"
 #include "RandomSource.h"
+#include "StepObserver.h"
 
 namespace classic {
 
@@ -30,5 +31,12 @@ struct GrowingTreePick {
 // leaves the list. 2 x W x H - 1 steps. Sizes below 1 give a closed grid.
 void GrowingTree(core::Maze& grid, int W, int H, core::RandomSource& random,
                  const GrowingTreePick& pick = {});
+
+// The same build, telling `observe` of every step (Enter as a cell is added
+// to the active list, Open, Back as it leaves the list); the same draws and the
+// same maze. False when the observer stopped it part-way.
+template <class Observer>
+bool GrowingTreeWatched(core::Maze& grid, int W, int H, core::RandomSource& random,
+                        const GrowingTreePick& pick, Observer observe);
 
 }  // namespace classic

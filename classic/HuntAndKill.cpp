@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "GridSteps.h"
+#include "StepReport.h"
 
 namespace classic {
 
@@ -62,12 +63,20 @@ class Hunt {
 
 }  // namespace
 
-void HuntAndKill(core::Maze& grid, int W, int H, core::RandomSource& random) {
-    if (!CloseAllWalls(grid, W, H)) return;
+using core::Report;
+using core::StepKind;
+
+template <class Observer>
+bool HuntAndKillWatched(core::Maze& grid, int W, int H, core::RandomSource& random,
+                        Observer observe) {
+    if (!CloseAllWalls(grid, W, H)) return true;
     Hunt hunt(W, H);
     int x = random.Random(W);
     int y = random.Random(H);
     hunt.Visit(x, y);
+    std::vector<core::CellPos> walk;  // a watched build's walk since its last hunt
+    if constexpr (core::kWatched<Observer>) walk.push_back({x, y});
+    if (!Report(observe, StepKind::Enter, x, y)) return false;
     for (long long left = static_cast<long long>(W) * H - 1; left > 0; --left) {
         int directions[4];
         const int around = InAreaDirections(x, y, W, H, directions);
@@ -82,7 +91,16 @@ void HuntAndKill(core::Maze& grid, int W, int H, core::RandomSource& random) {
             x += core::DirX[d];
             y += core::DirY[d];
             hunt.Visit(x, y);
+            if constexpr (core::kWatched<Observer>) walk.push_back({x, y});
+            if (!Report(observe, StepKind::Enter, x, y) ||
+                !Report(observe, StepKind::Open, x - core::DirX[d], y - core::DirY[d], d))
+                return false;
             continue;
+        }
+        if constexpr (core::kWatched<Observer>) {
+            for (const core::CellPos cell : walk)
+                if (!Report(observe, StepKind::Back, cell.x, cell.y)) return false;
+            walk.clear();
         }
         hunt.Next(x, y);
         int visited[4];
@@ -94,7 +112,18 @@ void HuntAndKill(core::Maze& grid, int W, int H, core::RandomSource& random) {
         const int d = visited[random.Random(m)];
         core::RemoveWall(grid, x, y, core::DirX[d], core::DirY[d]);
         hunt.Visit(x, y);
+        if constexpr (core::kWatched<Observer>) walk.push_back({x, y});
+        if (!Report(observe, StepKind::Enter, x, y) || !Report(observe, StepKind::Open, x, y, d))
+            return false;
     }
+    return true;
+}
+
+template bool HuntAndKillWatched(core::Maze&, int, int, core::RandomSource&, core::NoObserver);
+template bool HuntAndKillWatched(core::Maze&, int, int, core::RandomSource&, core::StepCallback);
+
+void HuntAndKill(core::Maze& grid, int W, int H, core::RandomSource& random) {
+    HuntAndKillWatched(grid, W, H, random, core::NoObserver{});
 }
 
 }  // namespace classic

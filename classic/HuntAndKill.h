@@ -4,6 +4,7 @@
 
 #include "Maze.h"
 #include "RandomSource.h"
+#include "StepObserver.h"
 
 namespace classic {
 
@@ -24,5 +25,12 @@ namespace classic {
 // of the row below it), and afterwards it is the first unvisited cell, found
 // from where the last hunt stopped. Sizes below 1 give a closed grid.
 void HuntAndKill(core::Maze& grid, int W, int H, core::RandomSource& random);
+
+// The same build, telling `observe` of every step (Enter and Open along the walk, Back for the walk
+// left behind by a hunt); the same draws and the same maze. False when the observer stopped it
+// part-way.
+template <class Observer>
+bool HuntAndKillWatched(core::Maze& grid, int W, int H, core::RandomSource& random,
+                        Observer observe);
 
 }  // namespace classic

@@ -3,6 +3,7 @@
 
 #include "Maze.h"
 #include "RandomSource.h"
+#include "StepObserver.h"
 
 namespace classic {
 
@@ -21,5 +22,12 @@ namespace classic {
 // lower or right part goes on the stack first, so the upper or left part is
 // cut next. Sizes below 1 give a closed grid.
 void RecursiveDivision(core::Maze& grid, int W, int H, core::RandomSource& random);
+
+// The same build, telling `observe` of every step (Chamber and ChamberEnd for each area cut, Close
+// for each wall side); the same draws and the same maze. False when the observer stopped it
+// part-way.
+template <class Observer>
+bool RecursiveDivisionWatched(core::Maze& grid, int W, int H, core::RandomSource& random,
+                              Observer observe);
 
 }  // namespace classic

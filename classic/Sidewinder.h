@@ -3,6 +3,7 @@
 
 #include "Maze.h"
 #include "RandomSource.h"
+#include "StepObserver.h"
 
 namespace classic {
 
@@ -18,5 +19,12 @@ namespace classic {
 // at once (even for n = 1): the k-th of its cells from the west opens north.
 // Sizes below 1 give a closed grid.
 void Sidewinder(core::Maze& grid, int W, int H, core::RandomSource& random);
+
+// The same build, telling `observe` of every step (Enter as a cell joins the run, Open, Back as a
+// closed run is left); the same draws and the same maze. False when the observer stopped it
+// part-way.
+template <class Observer>
+bool SidewinderWatched(core::Maze& grid, int W, int H, core::RandomSource& random,
+                       Observer observe);
 
 }  // namespace classic

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "GridSteps.h"
+#include "StepReport.h"
 
 namespace classic {
 
@@ -14,18 +15,28 @@ constexpr std::uint8_t kOutside = 5;
 
 }  // namespace
 
-void Wilson(core::Maze& grid, int W, int H, core::RandomSource& random) {
-    if (!CloseAllWalls(grid, W, H)) return;
+template <class Observer>
+bool WilsonWatched(core::Maze& grid, int W, int H, core::RandomSource& random, Observer observe) {
+    using core::Report;
+    using core::StepKind;
+    if (!CloseAllWalls(grid, W, H)) return true;
     std::vector<std::uint8_t> state(static_cast<std::size_t>(W) * static_cast<std::size_t>(H),
                                     kOutside);
     const int firstX = random.Random(W);
-    state[CellIndex(firstX, random.Random(H), H)] = kInMaze;
+    const int firstY = random.Random(H);
+    state[CellIndex(firstX, firstY, H)] = kInMaze;
+    if (!Report(observe, StepKind::Move, firstX, firstY)) return false;
+    std::vector<core::CellPos> trail;  // the cells a watched walk entered, loops and all
     for (int startY = 0; startY < H; ++startY)
         for (int startX = 0; startX < W; ++startX) {
             if (state[CellIndex(startX, startY, H)] == kInMaze) continue;
             // Walk until the maze is met, noting at each cell the way it was left
             // last: following those ways from the start is the walk without its loops.
             int x = startX, y = startY;
+            if constexpr (core::kWatched<Observer>) {
+                trail.assign(1, {x, y});
+                if (!Report(observe, StepKind::Enter, x, y)) return false;
+            }
             for (std::uint8_t* here = &state[CellIndex(x, y, H)]; *here != kInMaze;
                  here = &state[CellIndex(x, y, H)]) {
                 int directions[4];
@@ -33,6 +44,12 @@ void Wilson(core::Maze& grid, int W, int H, core::RandomSource& random) {
                 *here = static_cast<std::uint8_t>(d);
                 x += core::DirX[d];
                 y += core::DirY[d];
+                if constexpr (core::kWatched<Observer>) {
+                    const bool met = state[CellIndex(x, y, H)] == kInMaze;
+                    if (!met) trail.push_back({x, y});
+                    if (!Report(observe, met ? StepKind::Move : StepKind::Enter, x, y))
+                        return false;
+                }
             }
             x = startX;
             y = startY;
@@ -41,10 +58,27 @@ void Wilson(core::Maze& grid, int W, int H, core::RandomSource& random) {
                 const int d = *here;
                 *here = kInMaze;
                 core::RemoveWall(grid, x, y, core::DirX[d], core::DirY[d]);
+                if (!Report(observe, StepKind::Back, x, y) ||
+                    !Report(observe, StepKind::Open, x, y, d))
+                    return false;
                 x += core::DirX[d];
                 y += core::DirY[d];
             }
+            // The loops the path left out are wiped from the picture.
+            if constexpr (core::kWatched<Observer>)
+                for (const core::CellPos cell : trail)
+                    if (state[CellIndex(cell.x, cell.y, H)] != kInMaze &&
+                        !Report(observe, StepKind::Back, cell.x, cell.y))
+                        return false;
         }
+    return true;
+}
+
+template bool WilsonWatched(core::Maze&, int, int, core::RandomSource&, core::NoObserver);
+template bool WilsonWatched(core::Maze&, int, int, core::RandomSource&, core::StepCallback);
+
+void Wilson(core::Maze& grid, int W, int H, core::RandomSource& random) {
+    WilsonWatched(grid, W, H, random, core::NoObserver{});
 }
 
 }  // namespace classic

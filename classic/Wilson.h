@@ -3,6 +3,7 @@
 
 #include "Maze.h"
 #include "RandomSource.h"
+#include "StepObserver.h"
 
 namespace classic {
 
@@ -18,5 +19,11 @@ namespace classic {
 // keeps the way it last left by) then joins the maze. 2 + steps draws.
 // Sizes below 1 give a closed grid.
 void Wilson(core::Maze& grid, int W, int H, core::RandomSource& random);
+
+// The same build, telling `observe` of every step (Enter along a walk, Move onto the maze it meets,
+// then Back and Open along the path it leaves and Back for its erased loops); the same draws and
+// the same maze. False when the observer stopped it part-way.
+template <class Observer>
+bool WilsonWatched(core::Maze& grid, int W, int H, core::RandomSource& random, Observer observe);
 
 }  // namespace classic

@@ -17,6 +17,12 @@ enum class StepKind : std::uint8_t {
     Fill,   // the cell is filled in: no way goes through it
     Mark,   // the side gets one more mark (Trémaux's chalk)
     Open,   // the side is opened (a generator's step)
+    Move,   // the algorithm is now in the cell, which it leaves unmarked (a plain walk)
+    Close,  // the side is closed (a generator that divides an open area)
+    // The chamber a division now cuts: Chamber names its top-left cell, the
+    // ChamberEnd that always follows its bottom-right cell.
+    Chamber,
+    ChamberEnd,
 };
 
 struct Step {

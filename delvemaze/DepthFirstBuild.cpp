@@ -11,8 +11,9 @@ namespace delvemaze {
 
 namespace {
 
-void Build(DelveState& state, int width, int height, core::RandomSource& random,
-           canvas::Canvas* laby) {
+template <class Observer>
+bool Build(DelveState& state, int width, int height, core::RandomSource& random,
+           canvas::Canvas* laby, Observer observe) {
     if (width < kMinSide || width > kLargestSide || height < kMinSide || height > kLargestSide)
         throw std::invalid_argument("a depth-first maze is 8 to 2000 cells a side, not " +
                                     std::to_string(width) + " x " + std::to_string(height));
@@ -21,23 +22,29 @@ void Build(DelveState& state, int width, int height, core::RandomSource& random,
     state.MazeHeight = height;
     state.GridWidth = GridExtent(width);
     state.GridHeight = GridExtent(height);
-    RunWalk(state, random);
+    if (!RunWalkWatched(state, random, observe)) return false;
     if (laby)
         WriteTextRowsAndClearLaby(state, *laby);
     else
         WriteTextRows(state);
     ReadTextRowsIntoWallGrid(state);
+    return true;
 }
 
 }  // namespace
 
 void BuildMaze(DelveState& state, int width, int height, core::RandomSource& random) {
-    Build(state, width, height, random, nullptr);
+    Build(state, width, height, random, nullptr, core::NoObserver{});
 }
 
 void BuildMaze(DelveState& state, int width, int height, core::RandomSource& random,
                canvas::Canvas& laby) {
-    Build(state, width, height, random, &laby);
+    Build(state, width, height, random, &laby, core::NoObserver{});
+}
+
+bool BuildMazeWatched(DelveState& state, int width, int height, core::RandomSource& random,
+                      const core::StepFunction& observe) {
+    return Build(state, width, height, random, nullptr, core::StepCallback(observe));
 }
 
 std::string FreshBuildText(int width, int height, core::RandomSource& random) {

@@ -6,6 +6,7 @@
 #include "Canvas.h"
 #include "DelveState.h"
 #include "RandomSource.h"
+#include "StepObserver.h"
 
 namespace delvemaze {
 
@@ -21,6 +22,11 @@ void BuildMaze(DelveState& state, int width, int height, core::RandomSource& ran
 // The same build, clearing the picture between writing and reading the rows.
 void BuildMaze(DelveState& state, int width, int height, core::RandomSource& random,
                canvas::Canvas& laby);
+
+// The same build, telling `observe` of every step of the walk (see
+// RunWalkWatched). False, and the rows not written, when the observer stopped it.
+bool BuildMazeWatched(DelveState& state, int width, int height, core::RandomSource& random,
+                      const core::StepFunction& observe);
 
 // The maze file text that SAVE writes right after one build in a freshly
 // started program (byte grid all zero, text rows empty).

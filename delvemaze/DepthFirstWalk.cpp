@@ -1,5 +1,7 @@
 #include "DepthFirstWalk.h"
 
+#include "StepReport.h"
+
 namespace delvemaze {
 
 namespace {
@@ -76,11 +78,38 @@ void CelluleSuite(DelveState& state, core::RandomSource& random) {
     if (!state.CellStack.empty()) state.CurrentCell = state.CellStack.back();
 }
 
-void RunWalk(DelveState& state, core::RandomSource& random) {
+template <class Observer>
+bool RunWalkWatched(DelveState& state, core::RandomSource& random, Observer observe) {
+    using core::StepKind;
     Initialise(state);
     StartBuild(state, random);
-    while (state.StackCount() > 0)
+    const auto report = [&](StepKind kind, GridPos at, int direction = -1) {
+        return core::Report(observe, kind, at.x / 2, at.y / 2, direction);
+    };
+    if (!report(StepKind::Enter, state.CurrentCell)) return false;
+    while (state.StackCount() > 0) {
+        const GridPos from = state.CurrentCell;
+        const auto depth = state.CellStack.size();
         CelluleSuite(state, random);
+        if constexpr (core::kWatched<Observer>) {
+            if (state.CellStack.size() < depth) {
+                if (!report(StepKind::Back, from)) return false;
+                continue;
+            }
+            const GridPos to = state.CurrentCell;
+            const int direction = to.x > from.x ? 0 : to.y < from.y ? 1 : to.x < from.x ? 2 : 3;
+            if (!report(StepKind::Enter, to) || !report(StepKind::Open, from, direction))
+                return false;
+        }
+    }
+    return true;
+}
+
+template bool RunWalkWatched(DelveState&, core::RandomSource&, core::NoObserver);
+template bool RunWalkWatched(DelveState&, core::RandomSource&, core::StepCallback);
+
+void RunWalk(DelveState& state, core::RandomSource& random) {
+    RunWalkWatched(state, random, core::NoObserver{});
 }
 
 }  // namespace delvemaze

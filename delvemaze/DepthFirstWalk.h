@@ -7,6 +7,7 @@
 
 #include "DelveState.h"
 #include "RandomSource.h"
+#include "StepObserver.h"
 
 namespace delvemaze {
 
@@ -32,5 +33,12 @@ void CelluleSuite(DelveState& state, core::RandomSource& random);
 // A whole walk for the current GridWidth and GridHeight: Initialise, the
 // start, then CelluleSuite while the stack holds entries.
 void RunWalk(DelveState& state, core::RandomSource& random);
+
+// The same walk, telling `observe` of every step in maze cells (the cell at
+// CellGrid (2x + 1, 2y + 1) is (x, y)): Enter and Open from the cell it came
+// from as the walk moves on, Back as it backs up. False when the observer
+// stopped it part-way.
+template <class Observer>
+bool RunWalkWatched(DelveState& state, core::RandomSource& random, Observer observe);
 
 }  // namespace delvemaze

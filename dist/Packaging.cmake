@@ -13,8 +13,10 @@ string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
   "Three small desktop programs build rectangular mazes, draw them, show the way"
   "between two corners and exchange them through one shared maze file: mazeloom"
   "(randomised Prim and Kruskal), delvemaze (a randomised depth-first walk) and"
-  "rowmaze (a modified Eller's method). mazekit runs the same algorithms on the"
-  "command line and prints sheets of mazes with their answer key as PDF.")
+  "rowmaze (a modified Eller's method). mazelab plays every algorithm step by"
+  "step, forward and back, with distance maps and figures. mazekit runs the same"
+  "algorithms on the command line and prints sheets of mazes with their answer"
+  "key as PDF.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_MAZE_STRIP "${CMAKE_STRIP}")

@@ -4,12 +4,14 @@
 #include <vector>
 
 #include "CellSets.h"
+#include "StepReport.h"
 #include "WallOrder.h"
 
 namespace mazeloom {
 
-bool KruskalGenerateMaze(core::Maze& grid, int W, int H, core::RandomSource& random,
-                         const StepHook& hook) {
+template <class Observer>
+bool KruskalGenerateMazeWatched(core::Maze& grid, int W, int H, core::RandomSource& random,
+                                Observer observe) {
     grid.Resize(W + 1, H + 1, {1, 1});
     if (W < 1 || H < 1) return true;
     random.Randomize();
@@ -31,9 +33,21 @@ bool KruskalGenerateMaze(core::Maze& grid, int W, int H, core::RandomSource& ran
         if (!sets.Join(wall.X * H + wall.Y, (wall.X + wall.DX) * H + wall.Y + wall.DY)) continue;
         core::RemoveWall(grid, wall.X, wall.Y, wall.DX, wall.DY);
         --parts;
-        if (!ContinueBuild(hook, wall)) return false;
+        if (!core::Report(observe, core::StepKind::Open, wall.X, wall.Y, DirectionOf(wall)))
+            return false;
     }
     return true;
+}
+
+template bool KruskalGenerateMazeWatched(core::Maze&, int, int, core::RandomSource&,
+                                         core::NoObserver);
+template bool KruskalGenerateMazeWatched(core::Maze&, int, int, core::RandomSource&,
+                                         core::StepCallback);
+
+bool KruskalGenerateMaze(core::Maze& grid, int W, int H, core::RandomSource& random,
+                         const StepHook& hook) {
+    if (!hook) return KruskalGenerateMazeWatched(grid, W, H, random, core::NoObserver{});
+    return KruskalGenerateMazeWatched(grid, W, H, random, OpenedWallHook(hook));
 }
 
 }  // namespace mazeloom

@@ -19,4 +19,10 @@ namespace mazeloom {
 bool KruskalGenerateMaze(core::Maze& grid, int W, int H, core::RandomSource& random,
                          const StepHook& hook = {});
 
+// The same build, telling `observe` of each opened wall (Open from the cell
+// east or south of it). The hook above is one such observer.
+template <class Observer>
+bool KruskalGenerateMazeWatched(core::Maze& grid, int W, int H, core::RandomSource& random,
+                                Observer observe);
+
 }  // namespace mazeloom

@@ -6,6 +6,7 @@
 
 #include "OrderStatisticSet.h"
 #include "PathSearch.h"
+#include "StepReport.h"
 
 namespace mazeloom {
 
@@ -35,7 +36,9 @@ class PrimBuild {
     // Takes the cell into the maze and turns its untouched neighbours into
     // frontier. Afterwards InMazeCount() and InMazeDirection(j) tell which of
     // its neighbours were in the maze already, in the order east, north, west, south.
-    void Join(core::CellPos cell) {
+    template <class Observer>
+    bool Join(core::CellPos cell, Observer& observe) {
+        if (!core::Report(observe, core::StepKind::Enter, cell.x, cell.y)) return false;
         const std::size_t position = Position(cell.x, cell.y);
         if (state_[position] == kFrontier) frontier_.Erase(position);
         state_[position] = kInMaze;
@@ -48,17 +51,20 @@ class PrimBuild {
             if (state == kUntouched) {
                 state = kFrontier;
                 frontier_.Insert(Position(nx, ny));
+                if (!core::Report(observe, core::StepKind::Reach, nx, ny)) return false;
             }
         }
+        return true;
     }
 
     int InMazeCount() const { return inMaze_; }
 
-    // Opens the wall from the cell to its j-th neighbour (j from 1) that was in the maze.
-    WallEntry OpenTowardsMaze(core::CellPos cell, int j) {
+    // Opens the wall from the cell to its j-th neighbour (j from 1) that was
+    // in the maze; gives its direction.
+    int OpenTowardsMaze(core::CellPos cell, int j) {
         const int d = inMazeDirections_[static_cast<std::size_t>(j - 1)];
         core::RemoveWall(grid_, cell.x, cell.y, core::DirX[d], core::DirY[d]);
-        return {cell.x, cell.y, core::DirX[d], core::DirY[d]};
+        return d;
     }
 
   private:
@@ -78,8 +84,9 @@ class PrimBuild {
 
 }  // namespace
 
-bool PrimGenerateMaze(core::Maze& grid, int W, int H, core::RandomSource& random,
-                      const StepHook& hook) {
+template <class Observer>
+bool PrimGenerateMazeWatched(core::Maze& grid, int W, int H, core::RandomSource& random,
+                             Observer observe) {
     grid.Resize(W + 1, H + 1, {1, 1});
     if (W < 1 || H < 1) return true;
     PrimBuild build(grid, W, H);
@@ -87,16 +94,25 @@ bool PrimGenerateMaze(core::Maze& grid, int W, int H, core::RandomSource& random
 
     const int x0 = random.Random(W);
     const int y0 = random.Random(H);
-    build.Join({x0, y0});
+    if (!build.Join({x0, y0}, observe)) return false;
     while (build.Frontier().Count() > 0) {
         const int k = random.Random(build.Frontier().Count()) + 1;
         const core::CellPos cell = build.CellAt(build.Frontier().Kth(k));
-        build.Join(cell);
-        const WallEntry opened =
-            build.OpenTowardsMaze(cell, random.Random(build.InMazeCount()) + 1);
-        if (!ContinueBuild(hook, opened)) return false;
+        if (!build.Join(cell, observe)) return false;
+        const int d = build.OpenTowardsMaze(cell, random.Random(build.InMazeCount()) + 1);
+        if (!core::Report(observe, core::StepKind::Open, cell.x, cell.y, d)) return false;
     }
     return true;
+}
+
+template bool PrimGenerateMazeWatched(core::Maze&, int, int, core::RandomSource&, core::NoObserver);
+template bool PrimGenerateMazeWatched(core::Maze&, int, int, core::RandomSource&,
+                                      core::StepCallback);
+
+bool PrimGenerateMaze(core::Maze& grid, int W, int H, core::RandomSource& random,
+                      const StepHook& hook) {
+    if (!hook) return PrimGenerateMazeWatched(grid, W, H, random, core::NoObserver{});
+    return PrimGenerateMazeWatched(grid, W, H, random, OpenedWallHook(hook));
 }
 
 }  // namespace mazeloom

@@ -25,4 +25,11 @@ namespace mazeloom {
 bool PrimGenerateMaze(core::Maze& grid, int W, int H, core::RandomSource& random,
                       const StepHook& hook = {});
 
+// The same build, telling `observe` of every step: Enter for the cell that
+// joins the maze, Reach for each cell that joins the frontier, Open for the
+// wall. The hook above is one such observer.
+template <class Observer>
+bool PrimGenerateMazeWatched(core::Maze& grid, int W, int H, core::RandomSource& random,
+                             Observer observe);
+
 }  // namespace mazeloom

@@ -3,6 +3,9 @@
 
 #include <functional>
 
+#include "Maze.h"
+#include "StepObserver.h"
+
 namespace mazeloom {
 
 // One wall between two cells: the West wall of (X, Y) when (DX, DY) = (-1, 0),
@@ -24,6 +27,25 @@ using StepHook = std::function<bool(const WallEntry& opened)>;
 // Runs the hook, if any; true when the build may go on.
 inline bool ContinueBuild(const StepHook& hook, const WallEntry& opened) {
     return !hook || hook(opened);
+}
+
+// The hook as a step observer: it hears of the opened walls and nothing else.
+class OpenedWallHook {
+  public:
+    explicit OpenedWallHook(const StepHook& hook) : hook_(&hook) {}
+    bool operator()(const core::Step& step) const {
+        if (step.kind != core::StepKind::Open) return true;
+        return (*hook_)(
+            {step.cell.x, step.cell.y, core::DirX[step.direction], core::DirY[step.direction]});
+    }
+
+  private:
+    const StepHook* hook_;
+};
+
+// The direction (east, north, west, south) of a wall's step (DX, DY).
+inline int DirectionOf(const WallEntry& wall) {
+    return wall.DX > 0 ? 0 : wall.DY < 0 ? 1 : wall.DX < 0 ? 2 : 3;
 }
 
 }  // namespace mazeloom

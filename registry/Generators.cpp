@@ -35,12 +35,29 @@ BuiltMaze Workbench(int width, int height, core::RandomSource& random, const Bui
     return maze;
 }
 
+template <bool (*Generate)(core::Maze&, int, int, core::RandomSource&, core::StepCallback)>
+BuiltMaze WorkbenchWatched(int width, int height, core::RandomSource& random, const BuildOptions&,
+                           const core::StepFunction& observe) {
+    BuiltMaze maze;
+    Generate(maze.grid, width, height, random, core::StepCallback(observe));
+    maze.width = maze.grid.Width();
+    maze.height = maze.grid.Height();
+    return maze;
+}
+
 // A fresh program: the byte grid all zero and the text rows empty. SAVE stores
 // the size as asked for, odd or not, from a grid that is larger than that.
 // Beyond the window's 100 a side the program's grids grow to fit.
 BuiltMaze Depth(int width, int height, core::RandomSource& random, const BuildOptions&) {
     auto state = std::make_unique<delvemaze::DelveState>();
     delvemaze::BuildMaze(*state, width, height, random);
+    return {std::move(state->MazeGrid), state->MazeWidth, state->MazeHeight};
+}
+
+BuiltMaze DepthWatched(int width, int height, core::RandomSource& random, const BuildOptions&,
+                       const core::StepFunction& observe) {
+    auto state = std::make_unique<delvemaze::DelveState>();
+    delvemaze::BuildMazeWatched(*state, width, height, random, observe);
     return {std::move(state->MazeGrid), state->MazeWidth, state->MazeHeight};
 }
 
@@ -60,10 +77,26 @@ BuiltMaze Classic(int width, int height, core::RandomSource& random, const Build
     return maze;
 }
 
+template <bool (*Generate)(core::Maze&, int, int, core::RandomSource&, core::StepCallback)>
+BuiltMaze ClassicWatched(int width, int height, core::RandomSource& random, const BuildOptions&,
+                         const core::StepFunction& observe) {
+    BuiltMaze maze{{}, width, height};
+    Generate(maze.grid, width, height, random, core::StepCallback(observe));
+    return maze;
+}
+
 BuiltMaze GrowingTree(int width, int height, core::RandomSource& random,
                       const BuildOptions& options) {
     BuiltMaze maze{{}, width, height};
     classic::GrowingTree(maze.grid, width, height, random, options.pick);
+    return maze;
+}
+
+BuiltMaze GrowingTreeWatched(int width, int height, core::RandomSource& random,
+                             const BuildOptions& options, const core::StepFunction& observe) {
+    BuiltMaze maze{{}, width, height};
+    classic::GrowingTreeWatched(maze.grid, width, height, random, options.pick,
+                                core::StepCallback(observe));
     return maze;
 }
 
@@ -92,18 +125,21 @@ const std::vector<Generator>& Generators() {
          .character = "the workbench's Prim: grows from one cell, many short dead ends around it",
          .minSide = kWorkbenchMinSide,
          .maxSide = kMaxSide,
-         .build = Workbench<mazeloom::PrimGenerateMaze>},
+         .build = Workbench<mazeloom::PrimGenerateMaze>,
+         .buildWatched = WorkbenchWatched<mazeloom::PrimGenerateMazeWatched>},
         {.name = "kruskal",
          .character = "the workbench's Kruskal: walls opened in random order, short dead ends",
          .minSide = kWorkbenchMinSide,
          .maxSide = kMaxSide,
-         .build = Workbench<mazeloom::KruskalGenerateMaze>},
+         .build = Workbench<mazeloom::KruskalGenerateMaze>,
+         .buildWatched = WorkbenchWatched<mazeloom::KruskalGenerateMazeWatched>},
         {.name = "depth",
          .character = "delvemaze's depth-first walk: long winding corridors, a pull up and right",
          .minSide = delvemaze::kMinSide,
          .maxSide = kMaxSide,
          .warnsOnOddSize = true,
-         .build = Depth},
+         .build = Depth,
+         .buildWatched = DepthWatched},
         {.name = "eller",
          .character = "rowmaze's modified Eller: row by row, its parts joined afterwards",
          .minSide = rowmaze::kMinSide,
@@ -113,43 +149,51 @@ const std::vector<Generator>& Generators() {
          .character = "each cell opens north or east: open top row and east column",
          .minSide = kClassicMinSide,
          .maxSide = kMaxSide,
-         .build = Classic<classic::BinaryTree>},
+         .build = Classic<classic::BinaryTree>,
+         .buildWatched = ClassicWatched<classic::BinaryTreeWatched>},
         {.name = "sidewinder",
          .character = "runs along each row open north once: open top row, easy ways up",
          .minSide = kClassicMinSide,
          .maxSide = kMaxSide,
-         .build = Classic<classic::Sidewinder>},
+         .build = Classic<classic::Sidewinder>,
+         .buildWatched = ClassicWatched<classic::SidewinderWatched>},
         {.name = "aldous-broder",
          .character = "a random walk: every perfect maze equally likely, many dead ends",
          .minSide = kClassicMinSide,
          .maxSide = kMaxSide,
-         .build = Classic<classic::AldousBroder>},
+         .build = Classic<classic::AldousBroder>,
+         .buildWatched = ClassicWatched<classic::AldousBroderWatched>},
         {.name = "wilson",
          .character = "loop-erased walks: every perfect maze equally likely, many dead ends",
          .minSide = kClassicMinSide,
          .maxSide = kMaxSide,
-         .build = Classic<classic::Wilson>},
+         .build = Classic<classic::Wilson>,
+         .buildWatched = ClassicWatched<classic::WilsonWatched>},
         {.name = "hunt-and-kill",
          .character = "a walk that hunts for a new start when stuck: long corridors",
          .minSide = kClassicMinSide,
          .maxSide = kMaxSide,
-         .build = Classic<classic::HuntAndKill>},
+         .build = Classic<classic::HuntAndKill>,
+         .buildWatched = ClassicWatched<classic::HuntAndKillWatched>},
         {.name = "growing-tree",
          .character = "grows from the newest, a random or a mixed active cell (--pick)",
          .minSide = kClassicMinSide,
          .maxSide = kMaxSide,
          .options = {kPick},
-         .build = GrowingTree},
+         .build = GrowingTree,
+         .buildWatched = GrowingTreeWatched},
         {.name = "recursive-division",
          .character = "an open area cut by straight walls with one gap: boxy",
          .minSide = kClassicMinSide,
          .maxSide = kMaxSide,
-         .build = Classic<classic::RecursiveDivision>},
+         .build = Classic<classic::RecursiveDivision>,
+         .buildWatched = ClassicWatched<classic::RecursiveDivisionWatched>},
         {.name = "eller-classic",
          .character = "classic Eller, row by row in memory of one row: short east-west runs",
          .minSide = kClassicMinSide,
          .maxSide = kMaxSide,
-         .build = Classic<classic::EllerClassic>},
+         .build = Classic<classic::EllerClassic>,
+         .buildWatched = ClassicWatched<classic::EllerClassicWatched>},
     };
     return generators;
 }

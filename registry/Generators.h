@@ -9,6 +9,7 @@
 #include "Maze.h"
 #include "Option.h"
 #include "RandomSource.h"
+#include "StepObserver.h"
 
 namespace registry {
 
@@ -42,6 +43,12 @@ struct Generator {
     // One build (for a window's algorithm: in a freshly started program), drawing from `random`.
     BuiltMaze (*build)(int width, int height, core::RandomSource& random,
                        const BuildOptions& options);
+    // The same build, telling `observe` of every step; the same draws and the
+    // same maze when the observer lets it run to its end. Null for a
+    // generator that tells nothing of its steps.
+    BuiltMaze (*buildWatched)(int width, int height, core::RandomSource& random,
+                              const BuildOptions& options,
+                              const core::StepFunction& observe) = nullptr;
 };
 
 // Every generator, in the order the help lists them.

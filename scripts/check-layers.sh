@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
 # Checks the layering the build relies on: canvas/, core/, classic/, analysis/, solvers/,
-# registry/ and every program's logic library include no Qt header and hold no Russian text;
-# core links nothing from platform/; the registry sits above the logic, classic/ and solvers/
-# and below every program, so nothing below it includes it.
+# registry/ and every program's logic library (the lab's session and picture too) include no
+# Qt header and hold no Russian text; core links nothing from platform/; the registry sits
+# above the logic, classic/ and solvers/ and below every program, so nothing below it
+# includes it.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
 files=(canvas/*.h core/*.h core/*.cpp classic/*.h classic/*.cpp analysis/*.h analysis/*.cpp
   solvers/*.h solvers/*.cpp registry/*.h registry/*.cpp)
-for program in mazeloom delvemaze rowmaze; do
+for program in mazeloom delvemaze rowmaze mazelab; do
   # The window's sources (the WINDOW line of maze_add_program) and main.cpp are
   # the only Qt files of a program.
   window=$(sed -n 's/^\s*WINDOW \(.*\))$/\1/p' "$program/CMakeLists.txt")

@@ -37,7 +37,7 @@ fi
 mkdir "$tree/deb"
 dpkg-deb --extract "$deb" "$tree/deb"
 bin="$tree/deb/usr/bin"
-hardening-check --nocfprotection "$bin/mazeloom" "$bin/delvemaze" "$bin/rowmaze" "$bin/mazekit"
+hardening-check --nocfprotection "$bin/mazeloom" "$bin/delvemaze" "$bin/rowmaze" "$bin/mazelab" "$bin/mazekit"
 
 # lintian prints its tags one a line, "E:", "W:", "I:", "P:" for error,
 # warning, information and pedantic; the first two fail the package.

@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and starts a program: run.sh [mazeloom|delvemaze|rowmaze]
+# Installs what is missing, builds, and starts a program:
+#   run.sh [mazeloom|delvemaze|rowmaze|mazelab [FILE]]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 program=${1:-mazeloom}
+shift || true
 case "$program" in
-  mazeloom|delvemaze|rowmaze) ;;
-  *) echo "run.sh: unknown program '$program' (choose mazeloom, delvemaze or rowmaze)" >&2; exit 2 ;;
+  mazeloom|delvemaze|rowmaze|mazelab) ;;
+  *) echo "run.sh: unknown program '$program' (choose mazeloom, delvemaze, rowmaze or mazelab)" >&2; exit 2 ;;
 esac
 
 "$root/scripts/install-deps.sh"
@@ -23,4 +25,4 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLAT
   exit 1
 fi
 # The programs share their maze file in the current directory.
-exec "$binary"
+exec "$binary" "$@"

@@ -266,6 +266,297 @@
     </message>
 </context>
 <context>
+    <name>mazelab::LabWindow</name>
+    <message>
+        <source>в лабиринте</source>
+        <translation>in the maze</translation>
+    </message>
+    <message>
+        <source>граница</source>
+        <translation>frontier</translation>
+    </message>
+    <message>
+        <source>стек</source>
+        <translation>stack</translation>
+    </message>
+    <message>
+        <source>активный список</source>
+        <translation>active list</translation>
+    </message>
+    <message>
+        <source>текущий путь</source>
+        <translation>current walk</translation>
+    </message>
+    <message>
+        <source>отрезок ряда</source>
+        <translation>run of the row</translation>
+    </message>
+    <message>
+        <source>Алгоритм Прима: лабиринт растёт от одной клетки, каждый шаг присоединяет случайную клетку границы. Много коротких тупиков. Время O(N log N).</source>
+        <translation>Prim's method: the maze grows from one cell, each step joining a random frontier cell. Many short dead ends. O(N log N).</translation>
+    </message>
+    <message>
+        <source>Алгоритм Краскала: стены убираются в случайном порядке, если клетки по обе стороны ещё не соединены. Каждое множество своим цветом. Короткие тупики. O(N log N).</source>
+        <translation>Kruskal's method: walls are removed in random order when the cells on either side are not joined yet. Each set in its own colour. Short dead ends. O(N log N).</translation>
+    </message>
+    <message>
+        <source>Поиск в глубину: случайная прогулка со стеком, при тупике возврат назад. Длинные извилистые коридоры, мало тупиков. O(N).</source>
+        <translation>Depth-first search: a random walk with a stack, backing up at a dead end. Long winding corridors, few dead ends. O(N).</translation>
+    </message>
+    <message>
+        <source>Модифицированный алгоритм Эллера программы rowmaze: ряд за рядом, затем части соединяются. Показывается готовым. O(N).</source>
+        <translation>rowmaze's modified Eller method: row by row, then the parts are joined. Shown finished. O(N).</translation>
+    </message>
+    <message>
+        <source>Двоичное дерево: каждая клетка открывает север или восток. Открыты верхний ряд и восточный столбец. O(N).</source>
+        <translation>Binary tree: each cell opens north or east. The top row and the east column are open. O(N).</translation>
+    </message>
+    <message>
+        <source>Sidewinder: отрезки ряда растут на восток и один раз открываются на север. Открыт верхний ряд. O(N).</source>
+        <translation>Sidewinder: runs grow east along each row and open north once. The top row is open. O(N).</translation>
+    </message>
+    <message>
+        <source>Алдос—Бродер: случайное блуждание открывает путь в каждую новую клетку. Все лабиринты равновероятны; медленно: O(N log² N) шагов.</source>
+        <translation>Aldous–Broder: a random walk opens the way into every new cell. Every maze equally likely; slow: O(N log² N) steps.</translation>
+    </message>
+    <message>
+        <source>Уилсон: случайные блуждания со стиранием петель до встречи с лабиринтом. Все лабиринты равновероятны. Много тупиков.</source>
+        <translation>Wilson: loop-erased random walks until they meet the maze. Every maze equally likely. Many dead ends.</translation>
+    </message>
+    <message>
+        <source>Охота и убийство: прогулка по новым клеткам; в тупике — поиск первой новой клетки рядом с лабиринтом. Длинные коридоры. O(N).</source>
+        <translation>Hunt-and-kill: a walk through new cells; when stuck, a hunt for the first new cell next to the maze. Long corridors. O(N).</translation>
+    </message>
+    <message>
+        <source>Растущее дерево: список активных клеток; рост от новейшей (как поиск в глубину), от случайной (как Прим) или от смеси. O(N log N).</source>
+        <translation>Growing tree: a list of active cells; growing from the newest (like depth-first), a random one (like Prim) or a mix. O(N log N).</translation>
+    </message>
+    <message>
+        <source>Рекурсивное деление: открытая камера делится прямой стеной с одним проходом, снова и снова. Прямоугольная текстура. O(N log N).</source>
+        <translation>Recursive division: an open chamber is cut by a straight wall with one gap, again and again. Boxy texture. O(N log N).</translation>
+    </message>
+    <message>
+        <source>Классический алгоритм Эллера: ряд за рядом, помня множества одного ряда. Короткие отрезки с востока на запад. O(N).</source>
+        <translation>Classic Eller: row by row, remembering the sets of one row. Short east-west runs. O(N).</translation>
+    </message>
+    <message>
+        <source>Лаборатория лабиринтов</source>
+        <translation>Maze Lab</translation>
+    </message>
+    <message>
+        <source>Открыть…</source>
+        <translation>Open…</translation>
+    </message>
+    <message>
+        <source>Сохранить</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Сохранить как…</source>
+        <translation>Save As…</translation>
+    </message>
+    <message>
+        <source>Сохранить рисунок…</source>
+        <translation>Save picture…</translation>
+    </message>
+    <message>
+        <source>Печать…</source>
+        <translation>Print…</translation>
+    </message>
+    <message>
+        <source>Копировать рисунок</source>
+        <translation>Copy picture</translation>
+    </message>
+    <message>
+        <source>Выход</source>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <source>Построить</source>
+        <translation>Build</translation>
+    </message>
+    <message>
+        <source>Новое зерно</source>
+        <translation>New seed</translation>
+    </message>
+    <message>
+        <source>Пуск</source>
+        <translation>Play</translation>
+    </message>
+    <message>
+        <source>Шаг вперёд</source>
+        <translation>Step forward</translation>
+    </message>
+    <message>
+        <source>Шаг назад</source>
+        <translation>Step back</translation>
+    </message>
+    <message>
+        <source>В начало</source>
+        <translation>To start</translation>
+    </message>
+    <message>
+        <source>В конец</source>
+        <translation>To end</translation>
+    </message>
+    <message>
+        <source>Быстрее</source>
+        <translation>Faster</translation>
+    </message>
+    <message>
+        <source>Медленнее</source>
+        <translation>Slower</translation>
+    </message>
+    <message>
+        <source>Крупнее</source>
+        <translation>Zoom in</translation>
+    </message>
+    <message>
+        <source>Мельче</source>
+        <translation>Zoom out</translation>
+    </message>
+    <message>
+        <source>Целиком</source>
+        <translation>Fit</translation>
+    </message>
+    <message>
+        <source>&amp;Файл</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>&amp;Построение</source>
+        <translation>&amp;Build</translation>
+    </message>
+    <message>
+        <source>&amp;Просмотр шагов</source>
+        <translation>&amp;Playback</translation>
+    </message>
+    <message>
+        <source>&amp;Вид</source>
+        <translation>&amp;View</translation>
+    </message>
+    <message>
+        <source>Команды</source>
+        <translation>Commands</translation>
+    </message>
+    <message>
+        <source>Построение</source>
+        <translation>Building</translation>
+    </message>
+    <message>
+        <source>Алгоритм</source>
+        <translation>Algorithm</translation>
+    </message>
+    <message>
+        <source>Доля тупиков, открываемых в петли после построения</source>
+        <translation>The share of dead ends opened into loops after the build</translation>
+    </message>
+    <message>
+        <source>Петли</source>
+        <translation>Loops</translation>
+    </message>
+    <message>
+        <source>Размер</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>Зерно</source>
+        <translation>Seed</translation>
+    </message>
+    <message>
+        <source>Шаги</source>
+        <translation>Steps</translation>
+    </message>
+    <message>
+        <source>%1 шагов в секунду</source>
+        <translation>%1 steps a second</translation>
+    </message>
+    <message>
+        <source>Поверх лабиринта</source>
+        <translation>Overlays</translation>
+    </message>
+    <message>
+        <source>Расстояния от клетки (щелчок)</source>
+        <translation>Distances from a cell (click)</translation>
+    </message>
+    <message>
+        <source>Самый длинный путь</source>
+        <translation>Longest path</translation>
+    </message>
+    <message>
+        <source>Путь: Shift+щелчок — начало, Ctrl+щелчок — цель</source>
+        <translation>Path: Shift+click start, Ctrl+click goal</translation>
+    </message>
+    <message>
+        <source>Тупики</source>
+        <translation>Dead ends</translation>
+    </message>
+    <message>
+        <source>Показатели</source>
+        <translation>Figures</translation>
+    </message>
+    <message>
+        <source>текущая клетка</source>
+        <translation>current cell</translation>
+    </message>
+    <message>
+        <source>множества соединённых клеток</source>
+        <translation>sets of joined cells</translation>
+    </message>
+    <message>
+        <source>текущая камера</source>
+        <translation>current chamber</translation>
+    </message>
+    <message>
+        <source>самый длинный путь</source>
+        <translation>longest path</translation>
+    </message>
+    <message>
+        <source>путь от начала к цели</source>
+        <translation>path from start to goal</translation>
+    </message>
+    <message>
+        <source>Построение…</source>
+        <translation>Building…</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Шаг %1 из %2</source>
+        <translation>Step %1 of %2</translation>
+    </message>
+    <message>
+        <source>Готовый лабиринт</source>
+        <translation>Finished maze</translation>
+    </message>
+    <message>
+        <source>Нет лабиринта</source>
+        <translation>No maze</translation>
+    </message>
+    <message>
+        <source>Пауза</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Открыть лабиринт</source>
+        <translation>Open maze</translation>
+    </message>
+    <message>
+        <source>Лабиринты (*.txt);;Все файлы (*)</source>
+        <translation>Mazes (*.txt);;All files (*)</translation>
+    </message>
+    <message>
+        <source>Сохранить лабиринт</source>
+        <translation>Save maze</translation>
+    </message>
+    <message>
+        <source>Лабиринты (*.txt)</source>
+        <translation>Mazes (*.txt)</translation>
+    </message>
+</context>
+<context>
     <name>mazeloom</name>
     <message>
         <source>Лабиринты</source>

@@ -38,25 +38,30 @@ Result RunCommand(
 const QStringList kPackageFiles = {
     "usr/bin/delvemaze",
     "usr/bin/mazekit",
+    "usr/bin/mazelab",
     "usr/bin/mazeloom",
     "usr/bin/rowmaze",
     "usr/share/applications/delvemaze.desktop",
+    "usr/share/applications/mazelab.desktop",
     "usr/share/applications/mazeloom.desktop",
     "usr/share/applications/rowmaze.desktop",
     "usr/share/bash-completion/completions/mazekit",
+    "usr/share/bash-completion/completions/mazelab",
     "usr/share/doc/maze-suite/changelog.gz",
     "usr/share/doc/maze-suite/copyright",
     "usr/share/icons/hicolor/scalable/apps/delvemaze.svg",
+    "usr/share/icons/hicolor/scalable/apps/mazelab.svg",
     "usr/share/icons/hicolor/scalable/apps/mazeloom.svg",
     "usr/share/icons/hicolor/scalable/apps/rowmaze.svg",
     "usr/share/man/man1/delvemaze.1.gz",
     "usr/share/man/man1/mazekit.1.gz",
+    "usr/share/man/man1/mazelab.1.gz",
     "usr/share/man/man1/mazeloom.1.gz",
     "usr/share/man/man1/rowmaze.1.gz",
     "usr/share/metainfo/io.github.mazesuite.mazesuite.metainfo.xml",
 };
 
-const char* const kWindowPrograms[] = {"mazeloom", "delvemaze", "rowmaze"};
+const char* const kWindowPrograms[] = {"mazeloom", "delvemaze", "rowmaze", "mazelab"};
 
 // The keys of a desktop entry's one group.
 std::map<QString, QString> DesktopEntry(const QString& path) {
@@ -174,7 +179,7 @@ TEST_F(InstallTree, MetainfoValidatesAndListsWhatIsInstalled) {
     int binaries = 0;
     for (auto match = binary.globalMatch(metainfo); match.hasNext(); ++binaries)
         EXPECT_TRUE(QFileInfo::exists(Path("usr/bin/" + match.next().captured(1))));
-    EXPECT_EQ(binaries, 4);
+    EXPECT_EQ(binaries, 5);
     EXPECT_TRUE(metainfo.contains(QString("<release version=\"%1\"").arg(MAZE_VERSION)))
         << "the newest release is not the project's version " << MAZE_VERSION;
     EXPECT_TRUE(metainfo.contains("<project_license>GPL-3.0-or-later</project_license>"));
@@ -235,6 +240,7 @@ TEST_F(InstallTree, WindowManualPagesFormatCleanlyAndTellControlsSharedFileAndEs
          true},
         {"delvemaze", {"Depth\\-First", "SOLVE", "SHOW", "LOAD", "SAVE", "EXIT"}, false},
         {"rowmaze", {"=Eller=", "SOLVE", "LOAD", "SAVE", "EXIT"}, true},
+        {"mazelab", {"Построить", "Новое зерно", "Пуск"}, false},
     };
     for (const Page& p : pages) {
         const QString program = p.program;
@@ -251,7 +257,7 @@ TEST_F(InstallTree, WindowManualPagesFormatCleanlyAndTellControlsSharedFileAndEs
                 << p.program << ": no entry for " << control.toStdString();
         EXPECT_EQ(page.contains("\n.B Esc\n"), p.endsOnEsc) << p.program;
         EXPECT_TRUE(page.contains(".SH FILES\n.TP\n.I mazeloom.txt\n")) << p.program;
-        for (const QString other : {"mazeloom", "delvemaze", "rowmaze", "mazekit"}) {
+        for (const QString other : {"mazeloom", "delvemaze", "rowmaze", "mazekit", "mazelab"}) {
             if (other == program) continue;
             EXPECT_TRUE(page.contains(".BR " + other + " (1)"))
                 << p.program << " does not point to " << other.toStdString();
@@ -349,4 +355,25 @@ TEST_F(InstallTree, BashCompletesCommandsAlgorithmsAndOptionValues) {
                                    words);
         EXPECT_EQ(reply.out.trimmed(), c.replies) << c.words.toStdString();
     }
+}
+
+TEST_F(InstallTree, BashCompletesTheLabsMazeFileAndNothingMore) {
+    QTemporaryDir dir;
+    for (const char* name : {"maze.txt", "picture.png"}) {
+        QFile file(dir.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    ASSERT_TRUE(QDir(dir.path()).mkdir("mazes"));
+    const QString script =
+        "cd \"$1\"; shift; source \"$1\"; shift; COMP_WORDS=(\"$@\"); COMP_CWORD=$(($# - 1));"
+        " _mazelab; echo \"${COMPREPLY[*]}\"";
+    const auto complete = [&](const QStringList& words) {
+        return RunCommand("bash",
+                          QStringList{"-c", script, "bash", dir.path(),
+                                      Path("usr/share/bash-completion/completions/mazelab")} +
+                              words)
+            .out.trimmed();
+    };
+    EXPECT_EQ(complete({"mazelab", "m"}), "maze.txt mazes");
+    EXPECT_EQ(complete({"mazelab", "maze.txt", ""}), "");
 }

@@ -11,6 +11,15 @@ namespace mazekit {
 
 namespace {
 
+using analysis::CellJson;
+using analysis::Count;
+using analysis::Entries;
+using analysis::EntriesJson;
+using analysis::EntriesText;
+using analysis::Real;
+using analysis::Value;
+using analysis::Words;
+
 // One "x y" line per cell, in the path's order.
 std::string CellLines(const std::vector<core::CellPos>& path) {
     std::string text;

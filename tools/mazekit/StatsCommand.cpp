@@ -42,8 +42,8 @@ std::string FileBlock(const std::string& name, const std::string& figures,
 int Stats(const CommandLine& line, std::ostream& out, std::ostream& err) {
     const bool json = line.IsSet("json");
     if (line.ArgumentCount() == 1) {
-        const MazeStats stats = ComputeStats(line.ReadMaze(0).maze);
-        out << (json ? FormatStatsJson(stats) : FormatStats(stats));
+        const analysis::MazeStats stats = analysis::ComputeStats(line.ReadMaze(0).maze);
+        out << (json ? analysis::FormatStatsJson(stats) : analysis::FormatStats(stats));
         return kSuccess;
     }
     // Many files in one process: each in its block, in the order given; one
@@ -54,8 +54,8 @@ int Stats(const CommandLine& line, std::ostream& out, std::ostream& err) {
     for (int i = 0; i < line.ArgumentCount(); ++i) {
         std::string figures, failure;
         try {
-            const MazeStats stats = ComputeStats(line.ReadMaze(i).maze);
-            figures = json ? FormatStatsJson(stats) : FormatStats(stats);
+            const analysis::MazeStats stats = analysis::ComputeStats(line.ReadMaze(i).maze);
+            figures = json ? analysis::FormatStatsJson(stats) : analysis::FormatStats(stats);
         } catch (const Failure& refused) {
             failure = refused.what();
             err << "mazekit: " << core::PrintableText(failure) << '\n';

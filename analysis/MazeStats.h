@@ -1,5 +1,5 @@
 // Counts that describe a maze: cells, open walls, parts, loops, dead ends, the corner-to-corner
-// path, then the analysis library's figures.
+// path, then the figures; mazekit stats prints them, the lab shows them.
 #pragma once
 
 #include <string>
@@ -7,7 +7,7 @@
 #include "Figures.h"
 #include "Maze.h"
 
-namespace mazekit {
+namespace analysis {
 
 struct MazeStats {
     int width = 0;
@@ -18,7 +18,7 @@ struct MazeStats {
     int loops = 0;           // open inner walls - cells + parts: 0 for a perfect maze
     int deadEnds = 0;        // cells with exactly one open way
     int pathLength = 0;  // cells on the path the solvers mark from (0, 0) to (W-1, H-1); 0: none
-    analysis::Figures figures;
+    Figures figures;
 };
 
 // Sides count as open the way the path search sees them (any flag other than 1),
@@ -34,4 +34,4 @@ std::string FormatStats(const MazeStats& stats);
 // cells as [x, y].
 std::string FormatStatsJson(const MazeStats& stats);
 
-}  // namespace mazekit
+}  // namespace analysis

@@ -5,7 +5,7 @@
 #include "KeyValues.h"
 #include "PathSearch.h"
 
-namespace mazekit {
+namespace analysis {
 
 MazeStats ComputeStats(const core::Maze& grid) {
     MazeStats stats;
@@ -99,4 +99,4 @@ std::string FormatStatsJson(const MazeStats& stats) {
     return EntriesJson(StatsEntries(stats));
 }
 
-}  // namespace mazekit
+}  // namespace analysis

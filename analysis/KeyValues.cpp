@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-namespace mazekit {
+namespace analysis {
 
 Value Count(long long n) {
     return {std::to_string(n), std::to_string(n)};
@@ -47,4 +47,4 @@ std::string EntriesJson(const Entries& entries) {
     return json + "\n}\n";
 }
 
-}  // namespace mazekit
+}  // namespace analysis

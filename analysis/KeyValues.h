@@ -8,7 +8,7 @@
 
 #include "PathSearch.h"
 
-namespace mazekit {
+namespace analysis {
 
 // A value as text and as JSON.
 struct Value {
@@ -32,4 +32,4 @@ std::string EntriesText(const Entries& entries);
 // One JSON object, a key to a line.
 std::string EntriesJson(const Entries& entries);
 
-}  // namespace mazekit
+}  // namespace analysis

@@ -1,0 +1,143 @@
+// The lab: a recorded 500 x 500 build of each generator (its bytes per step, one step back with the
+// repaint of a 1366 x 768 view at the smallest zoom), the repaint of a 1366 x 768 view of a
+// 2000 x 2000 maze at each zoom, a 2000 x 2000 Kruskal shown finished beside the registry's build,
+// and the process time a played 100 x 100 build takes for its wall time at 1000 steps a second.
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QSlider>
+#include <QSpinBox>
+#include <QStandardPaths>
+#include <QTimer>
+#include <cmath>
+
+#include "LabPicture.h"
+#include "LabWindow.h"
+#include "QtCanvas.h"
+
+namespace {
+
+constexpr int kViewWidth = 1366;
+constexpr int kViewHeight = 768;
+
+void Repaint(const mazelab::LabSession& session, int cell, platform::QtCanvas& canvas) {
+    mazelab::DrawLabPicture(canvas, session, {cell, 8, 8, {0, 0, kViewWidth, kViewHeight}}, {},
+                            mazelab::WorkingState::Marks);
+}
+
+// One step back and its repaint, from the middle of a recorded 500 x 500 build.
+void BM_StepBack(benchmark::State& state, const registry::Generator* generator) {
+    mazelab::LabSession session;
+    session.Build({generator, {}, 500, 500, 1});
+    platform::QtCanvas canvas(kViewWidth, kViewHeight);
+    session.Seek(session.StepCount() / 2);
+    for (auto _ : state) {
+        if (!session.Back()) session.ToEnd();
+        Repaint(session, 2, canvas);
+    }
+    state.counters["steps"] = static_cast<double>(session.StepCount());
+    state.counters["bytes_per_step"] =
+        static_cast<double>(session.RecordBytes()) / static_cast<double>(session.StepCount());
+    state.counters["bytes_per_change"] =
+        static_cast<double>(session.RecordBytes()) / static_cast<double>(session.RecordCount());
+}
+
+// A 1366 x 768 view of a 2000 x 2000 maze, at a cell side of range(0) pixels.
+void BM_RepaintLargeMaze(benchmark::State& state) {
+    static const mazelab::LabSession session = [] {
+        mazelab::LabSession built;
+        built.Build({registry::FindGenerator("kruskal"), {}, 2000, 2000, 1});
+        return built;
+    }();
+    platform::QtCanvas canvas(kViewWidth, kViewHeight);
+    for (auto _ : state)
+        Repaint(session, static_cast<int>(state.range(0)), canvas);
+}
+BENCHMARK(BM_RepaintLargeMaze)
+    ->Arg(2)
+    ->Arg(4)
+    ->Arg(8)
+    ->Arg(16)
+    ->Arg(64)
+    ->Unit(benchmark::kMillisecond);
+
+// A 2000 x 2000 Kruskal as the lab shows it (built finished, asked now and then
+// whether to go on) and as the registry builds it for mazekit generate.
+void BM_LargeKruskal(benchmark::State& state, bool lab) {
+    const registry::Generator* kruskal = registry::FindGenerator("kruskal");
+    for (auto _ : state) {
+        if (lab) {
+            mazelab::LabSession session;
+            session.Build({kruskal, {}, 2000, 2000, 1}, [] { return true; });
+            benchmark::DoNotOptimize(session.Finished()(0, 0));
+        } else {
+            core::MersenneSource random(1);
+            const registry::BuiltMaze maze = kruskal->build(2000, 2000, random, {});
+            benchmark::DoNotOptimize(maze.grid(0, 0));
+        }
+    }
+}
+BENCHMARK_CAPTURE(BM_LargeKruskal, registry, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_LargeKruskal, lab, true)->Unit(benchmark::kMillisecond);
+
+double ProcessSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+           static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) * 1e-6;
+}
+
+// The real window playing a 100 x 100 Wilson build at 1000 steps a second for
+// two seconds: process time over wall time, as a share of one core.
+void BM_PlaybackLoad(benchmark::State& state) {
+    QStandardPaths::setTestModeEnabled(true);
+    mazelab::LabWindow window;
+    window.resize(kViewWidth, kViewHeight);
+    window.show();
+    window.findChild<QComboBox*>("algorithm")->setCurrentText("wilson");
+    window.findChild<QSpinBox*>("width")->setValue(100);
+    window.findChild<QSpinBox*>("height")->setValue(100);
+    // The slider's position for 1000 steps a second.
+    auto* speed = window.findChild<QSlider*>("speed");
+    speed->setValue(static_cast<int>(std::lround(
+        mazelab::LabWindow::kSpeedTicks * std::log(1000.0 / mazelab::LabWindow::kSlowestRate) /
+        std::log(double{mazelab::LabWindow::kFastestRate} / mazelab::LabWindow::kSlowestRate))));
+    double share = 0;
+    for (auto _ : state) {
+        window.Build();
+        const double cpuFrom = ProcessSeconds();
+        QElapsedTimer wall;
+        wall.start();
+        // The window's own pace, with the loop asleep between its frames.
+        QEventLoop loop;
+        QTimer::singleShot(2000, &loop, &QEventLoop::quit);
+        loop.exec();
+        share = (ProcessSeconds() - cpuFrom) / (static_cast<double>(wall.elapsed()) / 1000);
+    }
+    state.counters["core_share"] = share;
+    state.counters["rate"] = window.Rate();
+}
+BENCHMARK(BM_PlaybackLoad)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    // The window needs no display.
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+    for (const registry::Generator& generator : registry::Generators())
+        if (generator.buildWatched && generator.maxSide >= 500)
+            benchmark::RegisterBenchmark((std::string("BM_StepBack/") + generator.name).c_str(),
+                                         BM_StepBack, &generator)
+                ->Unit(benchmark::kMillisecond);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,142 @@
+// The lab's session: one recorded build, played forward and back a step at a time.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "Generators.h"
+#include "Maze.h"
+#include "StepObserver.h"
+
+namespace mazelab {
+
+// What the picture shows of a cell besides its walls: whether the algorithm
+// holds it in its frontier or among its active cells (a stack, a walk, a list).
+enum class CellMark : std::uint8_t { None, Frontier, Active };
+
+// The chamber a division is cutting, corners inclusive; empty when right < left.
+struct Chamber {
+    int left = 0, top = 0, right = -1, bottom = -1;
+    bool Empty() const { return right < left; }
+    friend bool operator==(const Chamber&, const Chamber&) = default;
+};
+
+// What to build: a generator with its options, the size and the seed.
+struct BuildRequest {
+    const registry::Generator* generator = nullptr;
+    registry::BuildOptions options;
+    int width = 0;
+    int height = 0;
+    std::uint32_t seed = 0;
+    double braid = 0;  // the share of dead ends opened into loops afterwards, as mazekit --braid
+};
+
+// One build and its record. The whole build runs first, each step it tells
+// of recorded with what it changed; playing then applies or undoes records,
+// so a step back never rebuilds. A step the user sees is one group of records:
+// a change to the maze with the working state that goes with it.
+class LabSession {
+  public:
+    // The largest area whose build is recorded step by step; above it a build
+    // is shown finished. Above kEveryWalkStepArea a random walk's steps
+    // between two openings play as one step.
+    static constexpr long long kRecordedArea = 500LL * 500;
+    static constexpr long long kEveryWalkStepArea = 100LL * 100;
+
+    // Builds as mazekit generate does with --seed (and --braid), recording the steps when the
+    // generator tells them and the area is small enough. `keepGoing` is asked
+    // now and then; when it answers false the build stops and the session is
+    // left empty. Returns false when it was stopped. The session starts at its end.
+    bool Build(const BuildRequest& request, const std::function<bool()>& keepGoing = {});
+    // Shows a maze read from a file: finished, nothing recorded.
+    void Show(core::Maze grid, int width, int height);
+    void Clear();
+
+    bool HasMaze() const { return width_ > 0; }
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+
+    // The finished maze, as mazekit writes it (the file holds its first
+    // Width() x Height() cells).
+    const core::Maze& Finished() const { return finished_; }
+    // The maze at the current position.
+    const core::Maze& Current() const { return current_; }
+
+    std::size_t StepCount() const { return groupStarts_.size(); }
+    std::size_t Position() const { return position_; }
+    bool AtStart() const { return position_ == 0; }
+    bool AtEnd() const { return position_ == StepCount(); }
+
+    bool Forward();
+    bool Back();
+    void ToStart();
+    void ToEnd();
+    void Seek(std::size_t position);
+
+    CellMark Mark(int x, int y) const {
+        return static_cast<CellMark>(
+            marks_[static_cast<std::size_t>(x) * static_cast<std::size_t>(height_) +
+                   static_cast<std::size_t>(y)]);
+    }
+    // The algorithm's current cell, or (-1, -1).
+    core::CellPos CurrentCell() const { return currentCell_; }
+    const Chamber& CurrentChamber() const { return chamber_; }
+
+    // The cells whose picture changed since the last call, so a window can
+    // repaint them alone; `all` when too many changed (or a chamber moved) to list.
+    struct Changes {
+        std::vector<core::CellPos> cells;
+        bool all = false;
+    };
+    Changes TakeChanges();
+
+    // The memory the record takes and the changes it holds, for the benchmarks.
+    std::size_t RecordBytes() const;
+    std::size_t RecordCount() const { return records_.size(); }
+    static constexpr std::size_t kBytesPerRecord = 20;
+
+  private:
+    // One change: the step as told, with what it replaced so it can be undone.
+    struct Record {
+        std::int32_t x, y;
+        std::int32_t priorX, priorY;  // the current cell, or the chamber corner, before
+        core::StepKind kind;
+        std::int8_t direction;
+        std::uint8_t prior;  // the mark or the wall flag before
+        std::uint8_t unused = 0;
+    };
+    static_assert(sizeof(Record) == kBytesPerRecord);
+
+    void Reset(int width, int height);
+    void Take(const core::Step& step);
+    void Apply(const Record& record);
+    void Undo(const Record& record);
+    std::uint8_t& Flag(int x, int y, int direction);
+    void Changed(const Record& record);
+    std::uint8_t& MarkAt(int x, int y) {
+        return marks_[static_cast<std::size_t>(x) * static_cast<std::size_t>(height_) +
+                      static_cast<std::size_t>(y)];
+    }
+
+    int width_ = 0;
+    int height_ = 0;
+    core::Maze finished_;
+    core::Maze current_;
+    std::vector<std::uint8_t> marks_;
+    core::CellPos currentCell_{-1, -1};
+    Chamber chamber_;
+
+    std::vector<Record> records_;
+    std::vector<std::uint32_t> groupStarts_;  // the first record of each step
+    std::size_t position_ = 0;                // steps applied
+    Changes changes_;
+    // How the record being taken groups its steps.
+    bool groupHasWall_ = false;
+    bool groupIsWalk_ = false;
+    bool groupIsChamber_ = false;
+    bool walkStepsTogether_ = false;
+};
+
+}  // namespace mazelab

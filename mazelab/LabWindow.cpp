@@ -1,0 +1,721 @@
+#include "LabWindow.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDir>
+#include <QDoubleSpinBox>
+#include <QFile>
+#include <QFileDialog>
+#include <QFormLayout>
+#include <QFutureWatcher>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QRandomGenerator>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSettings>
+#include <QSlider>
+#include <QSpinBox>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <QtConcurrent/QtConcurrentRun>
+#include <atomic>
+#include <cmath>
+
+#include "Dialogs.h"
+#include "LongestPath.h"
+#include "MazeFile.h"
+#include "MazeStats.h"
+#include "MazeView.h"
+#include "Notices.h"
+#include "PictureCommands.h"
+#include "ProgramIcon.h"
+#include "RecordedCanvas.h"
+#include "SaveFailures.h"
+
+namespace mazelab {
+
+namespace {
+
+// The shared maze file, offered first as every window does.
+const char* const kDefaultFileName = "mazeloom.txt";
+
+// The first `width` x `height` cells of a grid, as a maze file holds them.
+core::Maze Cropped(const core::Maze& grid, int width, int height) {
+    core::Maze maze(width + 1, height + 1);
+    for (int x = 0; x <= width; ++x)
+        for (int y = 0; y <= height; ++y)
+            maze(x, y) = grid(x, y);
+    return maze;
+}
+
+QString ColourSwatch(canvas::Colour colour) {
+    return QString("<span style=\"background-color:#%1\">&nbsp;&nbsp;&nbsp;&nbsp;</span>")
+        .arg(canvas::RgbValue(colour), 6, 16, QChar('0'));
+}
+
+// What a generator's working state shows: the sets of joined cells, or its
+// marked cells, and what its marked cells are.
+struct WorkingLegend {
+    WorkingState state = WorkingState::Marks;
+    QString active;    // empty: none
+    QString frontier;  // empty: none
+    bool chamber = false;
+};
+
+WorkingLegend LegendFor(const std::string& name) {
+    if (name == "kruskal" || name == "eller-classic") return {WorkingState::Sets, {}, {}, false};
+    if (name == "prim")
+        return {WorkingState::Marks, LabWindow::tr("в лабиринте"), LabWindow::tr("граница"), false};
+    if (name == "depth") return {WorkingState::Marks, LabWindow::tr("стек"), {}, false};
+    if (name == "growing-tree")
+        return {WorkingState::Marks, LabWindow::tr("активный список"), {}, false};
+    if (name == "wilson" || name == "hunt-and-kill")
+        return {WorkingState::Marks, LabWindow::tr("текущий путь"), {}, false};
+    if (name == "sidewinder")
+        return {WorkingState::Marks, LabWindow::tr("отрезок ряда"), {}, false};
+    if (name == "recursive-division") return {WorkingState::Marks, {}, {}, true};
+    return {};
+}
+
+QString AboutText(const std::string& name) {
+    if (name == "prim")
+        return LabWindow::tr(
+            "Алгоритм Прима: лабиринт растёт от одной клетки, каждый шаг присоединяет случайную "
+            "клетку границы. Много коротких тупиков. Время O(N log N).");
+    if (name == "kruskal")
+        return LabWindow::tr(
+            "Алгоритм Краскала: стены убираются в случайном порядке, если клетки по обе стороны "
+            "ещё не соединены. Каждое множество своим цветом. Короткие тупики. O(N log N).");
+    if (name == "depth")
+        return LabWindow::tr(
+            "Поиск в глубину: случайная прогулка со стеком, при тупике возврат назад. Длинные "
+            "извилистые коридоры, мало тупиков. O(N).");
+    if (name == "eller")
+        return LabWindow::tr(
+            "Модифицированный алгоритм Эллера программы rowmaze: ряд за рядом, затем части "
+            "соединяются. Показывается готовым. O(N).");
+    if (name == "binary-tree")
+        return LabWindow::tr(
+            "Двоичное дерево: каждая клетка открывает север или восток. Открыты верхний ряд и "
+            "восточный столбец. O(N).");
+    if (name == "sidewinder")
+        return LabWindow::tr(
+            "Sidewinder: отрезки ряда растут на восток и один раз открываются на север. Открыт "
+            "верхний ряд. O(N).");
+    if (name == "aldous-broder")
+        return LabWindow::tr(
+            "Алдос—Бродер: случайное блуждание открывает путь в каждую новую клетку. Все "
+            "лабиринты равновероятны; медленно: O(N log² N) шагов.");
+    if (name == "wilson")
+        return LabWindow::tr(
+            "Уилсон: случайные блуждания со стиранием петель до встречи с лабиринтом. Все "
+            "лабиринты равновероятны. Много тупиков.");
+    if (name == "hunt-and-kill")
+        return LabWindow::tr(
+            "Охота и убийство: прогулка по новым клеткам; в тупике — поиск первой новой клетки "
+            "рядом с лабиринтом. Длинные коридоры. O(N).");
+    if (name == "growing-tree")
+        return LabWindow::tr(
+            "Растущее дерево: список активных клеток; рост от новейшей (как поиск в глубину), "
+            "от случайной (как Прим) или от смеси. O(N log N).");
+    if (name == "recursive-division")
+        return LabWindow::tr(
+            "Рекурсивное деление: открытая камера делится прямой стеной с одним проходом, снова "
+            "и снова. Прямоугольная текстура. O(N log N).");
+    if (name == "eller-classic")
+        return LabWindow::tr(
+            "Классический алгоритм Эллера: ряд за рядом, помня множества одного ряда. Короткие "
+            "отрезки с востока на запад. O(N).");
+    return {};
+}
+
+}  // namespace
+
+LabWindow::LabWindow(QWidget* parent) : QMainWindow(parent) {
+    setObjectName("LabWindow");
+    setWindowTitle(tr("Лаборатория лабиринтов"));
+    setWindowIcon(platform::ProgramIcon("mazelab"));
+    view_ = new MazeView(this);
+    MakeActions();
+    MakePanel();
+    connect(view_, &MazeView::CellClicked, this, &LabWindow::CellClicked);
+    timer_.setTimerType(Qt::PreciseTimer);
+    connect(&timer_, &QTimer::timeout, this, &LabWindow::Tick);
+    view_->Show(&session_, &overlays_, WorkingState::Marks);
+    LoadSettings();
+    statusBar();
+    resize(1200, 720);
+}
+
+LabWindow::~LabWindow() {
+    timer_.stop();
+}
+
+void LabWindow::MakeActions() {
+    const auto action = [this](const QString& text, const char* name, QKeySequence key,
+                               auto handler) {
+        auto* act = new QAction(text, this);
+        act->setObjectName(name);
+        if (!key.isEmpty()) act->setShortcut(key);
+        connect(act, &QAction::triggered, this, handler);
+        return act;
+    };
+    auto* open = action(tr("Открыть…"), "open", QKeySequence::Open, &LabWindow::Open);
+    save_ = action(tr("Сохранить"), "save", QKeySequence::Save, &LabWindow::Save);
+    saveAs_ =
+        action(tr("Сохранить как…"), "saveAs", QKeySequence("Ctrl+Alt+S"), &LabWindow::SaveAs);
+    export_ = action(tr("Сохранить рисунок…"), "exportPicture", QKeySequence("Ctrl+Shift+S"),
+                     &LabWindow::ExportPicture);
+    print_ = action(tr("Печать…"), "print", QKeySequence::Print, &LabWindow::Print);
+    copy_ = action(tr("Копировать рисунок"), "copy", QKeySequence::Copy, &LabWindow::Copy);
+    auto* quit = action(tr("Выход"), "quit", QKeySequence::Quit, &QWidget::close);
+
+    build_ = action(tr("Построить"), "build", QKeySequence("Ctrl+B"), &LabWindow::Build);
+    newSeed_ = action(tr("Новое зерно"), "newSeed", QKeySequence("Ctrl+N"), [this] {
+        seed_->setValue(static_cast<int>(QRandomGenerator::global()->bounded(1, 1000000)));
+    });
+    play_ = action(tr("Пуск"), "play", QKeySequence(Qt::Key_Space),
+                   [this] { Playing() ? Pause() : Play(); });
+    forward_ =
+        action(tr("Шаг вперёд"), "forward", QKeySequence(Qt::Key_Right), [this] { Step(true); });
+    back_ = action(tr("Шаг назад"), "back", QKeySequence(Qt::Key_Left), [this] { Step(false); });
+    toStart_ =
+        action(tr("В начало"), "toStart", QKeySequence(Qt::Key_Home), [this] { Jump(false); });
+    toEnd_ = action(tr("В конец"), "toEnd", QKeySequence(Qt::Key_End), [this] { Jump(true); });
+    faster_ = action(tr("Быстрее"), "faster", QKeySequence(Qt::Key_Plus),
+                     [this] { speed_->setValue(speed_->value() + kSpeedTicks / 10); });
+    slower_ = action(tr("Медленнее"), "slower", QKeySequence(Qt::Key_Minus),
+                     [this] { speed_->setValue(speed_->value() - kSpeedTicks / 10); });
+    zoomIn_ = action(tr("Крупнее"), "zoomIn", QKeySequence::ZoomIn, [this] { view_->ZoomIn(); });
+    zoomOut_ = action(tr("Мельче"), "zoomOut", QKeySequence::ZoomOut, [this] { view_->ZoomOut(); });
+    fit_ = action(tr("Целиком"), "fit", QKeySequence("Ctrl+0"), [this] { view_->Fit(); });
+    for (QAction* act : {play_, forward_, back_, toStart_, toEnd_, faster_, slower_})
+        act->setShortcutContext(Qt::WindowShortcut);
+
+    QMenu* file = menuBar()->addMenu(tr("&Файл"));
+    file->addActions({open, save_, saveAs_});
+    file->addSeparator();
+    file->addActions({export_, print_, copy_});
+    file->addSeparator();
+    file->addAction(quit);
+    QMenu* buildMenu = menuBar()->addMenu(tr("&Построение"));
+    buildMenu->addActions({build_, newSeed_});
+    QMenu* playMenu = menuBar()->addMenu(tr("&Просмотр шагов"));
+    playMenu->addActions({play_, forward_, back_, toStart_, toEnd_, faster_, slower_});
+    QMenu* viewMenu = menuBar()->addMenu(tr("&Вид"));
+    viewMenu->addActions({zoomIn_, zoomOut_, fit_});
+
+    QToolBar* tools = addToolBar(tr("Команды"));
+    tools->setObjectName("tools");
+    tools->addActions({open, save_});
+    tools->addSeparator();
+    tools->addActions({build_, newSeed_});
+    tools->addSeparator();
+    tools->addActions({toStart_, back_, play_, forward_, toEnd_});
+    tools->addSeparator();
+    tools->addActions({zoomOut_, fit_, zoomIn_});
+}
+
+void LabWindow::MakePanel() {
+    auto* panel = new QWidget;
+    auto* layout = new QVBoxLayout(panel);
+
+    auto* buildBox = new QGroupBox(tr("Построение"));
+    auto* form = new QFormLayout(buildBox);
+    algorithm_ = new QComboBox;
+    algorithm_->setObjectName("algorithm");
+    for (const registry::Generator& generator : registry::Generators())
+        algorithm_->addItem(QString::fromLatin1(generator.name));
+    form->addRow(tr("Алгоритм"), algorithm_);
+    option_ = new QComboBox;
+    option_->setObjectName("option");
+    option_->setEditable(true);
+    optionLabel_ = new QLabel;
+    form->addRow(optionLabel_, option_);
+    width_ = new QSpinBox;
+    width_->setObjectName("width");
+    height_ = new QSpinBox;
+    height_->setObjectName("height");
+    auto* size = new QHBoxLayout;
+    size->addWidget(width_);
+    size->addWidget(new QLabel("×"));
+    size->addWidget(height_);
+    form->addRow(tr("Размер"), size);
+    seed_ = new QSpinBox;
+    seed_->setObjectName("seed");
+    seed_->setRange(0, 2147483647);
+    seed_->setValue(1);
+    auto* seedRow = new QHBoxLayout;
+    seedRow->addWidget(seed_, 1);
+    auto* newSeed = new QToolButton;
+    newSeed->setDefaultAction(newSeed_);
+    seedRow->addWidget(newSeed);
+    form->addRow(tr("Зерно"), seedRow);
+    braid_ = new QDoubleSpinBox;
+    braid_->setObjectName("braid");
+    braid_->setRange(0, 1);
+    braid_->setSingleStep(0.1);
+    braid_->setDecimals(2);
+    braid_->setToolTip(tr("Доля тупиков, открываемых в петли после построения"));
+    form->addRow(tr("Петли"), braid_);
+    auto* buildButton = new QPushButton(build_->text());
+    buildButton->setObjectName("buildButton");
+    connect(buildButton, &QPushButton::clicked, build_, &QAction::trigger);
+    connect(build_, &QAction::changed, buildButton,
+            [this, buildButton] { buildButton->setEnabled(build_->isEnabled()); });
+    form->addRow(buildButton);
+    about_ = new QLabel;
+    about_->setObjectName("about");
+    about_->setWordWrap(true);
+    form->addRow(about_);
+    layout->addWidget(buildBox);
+
+    auto* playBox = new QGroupBox(tr("Шаги"));
+    auto* play = new QVBoxLayout(playBox);
+    position_ = new QLabel;
+    position_->setObjectName("position");
+    play->addWidget(position_);
+    auto* buttons = new QHBoxLayout;
+    for (QAction* act : {toStart_, back_, play_, forward_, toEnd_}) {
+        auto* button = new QToolButton;
+        button->setDefaultAction(act);
+        buttons->addWidget(button);
+    }
+    play->addLayout(buttons);
+    speed_ = new QSlider(Qt::Horizontal);
+    speed_->setObjectName("speed");
+    speed_->setRange(0, kSpeedTicks);
+    speed_->setValue(kSpeedTicks / 2);
+    speedLabel_ = new QLabel;
+    connect(speed_, &QSlider::valueChanged, this, [this] {
+        speedLabel_->setText(tr("%1 шагов в секунду").arg(std::lround(Rate())));
+        // The steps already played stay played; the new rate counts from now.
+        if (Playing()) {
+            playedFrom_ = session_.Position();
+            clock_.restart();
+        }
+        UpdateControls();
+    });
+    speedLabel_->setText(tr("%1 шагов в секунду").arg(std::lround(Rate())));
+    play->addWidget(speed_);
+    play->addWidget(speedLabel_);
+    legend_ = new QLabel;
+    legend_->setObjectName("legend");
+    legend_->setWordWrap(true);
+    play->addWidget(legend_);
+    layout->addWidget(playBox);
+
+    auto* overlayBox = new QGroupBox(tr("Поверх лабиринта"));
+    auto* overlays = new QVBoxLayout(overlayBox);
+    const auto box = [&](const QString& text, const char* name) {
+        auto* check = new QCheckBox(text);
+        check->setObjectName(name);
+        connect(check, &QCheckBox::toggled, this, &LabWindow::RefreshOverlays);
+        overlays->addWidget(check);
+        return check;
+    };
+    heatBox_ = box(tr("Расстояния от клетки (щелчок)"), "heat");
+    longestBox_ = box(tr("Самый длинный путь"), "longest");
+    routeBox_ = box(tr("Путь: Shift+щелчок — начало, Ctrl+щелчок — цель"), "route");
+    deadEndBox_ = box(tr("Тупики"), "deadEnds");
+    layout->addWidget(overlayBox);
+
+    auto* figuresBox = new QGroupBox(tr("Показатели"));
+    auto* figures = new QVBoxLayout(figuresBox);
+    figuresView_ = new QPlainTextEdit;
+    figuresView_->setObjectName("figures");
+    figuresView_->setReadOnly(true);
+    figuresView_->setMinimumHeight(120);
+    figures->addWidget(figuresView_);
+    layout->addWidget(figuresBox, 1);
+
+    auto* scroll = new QScrollArea;
+    scroll->setWidget(panel);
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setMinimumWidth(panel->minimumSizeHint().width() +
+                            scroll->verticalScrollBar()->sizeHint().width() + 4);
+    auto* split = new QSplitter;
+    split->addWidget(scroll);
+    split->addWidget(view_);
+    split->setStretchFactor(1, 1);
+    setCentralWidget(split);
+
+    connect(algorithm_, &QComboBox::currentIndexChanged, this, &LabWindow::GeneratorChosen);
+    for (QSpinBox* spin : {width_, height_, seed_})
+        connect(spin, &QSpinBox::valueChanged, this, &LabWindow::DiscardUnfinished);
+    connect(option_, &QComboBox::currentTextChanged, this, &LabWindow::DiscardUnfinished);
+    connect(braid_, &QDoubleSpinBox::valueChanged, this, &LabWindow::DiscardUnfinished);
+}
+
+const registry::Generator& LabWindow::Generator() const {
+    const auto& generators = registry::Generators();
+    return generators[static_cast<std::size_t>(std::max(0, algorithm_->currentIndex()))];
+}
+
+registry::BuildOptions LabWindow::Options() const {
+    registry::BuildOptions options;
+    const registry::Generator& generator = Generator();
+    if (!generator.options.empty())
+        generator.options.front().read(option_->currentText().toStdString(), options);
+    return options;
+}
+
+void LabWindow::GeneratorChosen() {
+    DiscardUnfinished();
+    const registry::Generator& generator = Generator();
+    const bool hasOption = !generator.options.empty();
+    option_->blockSignals(true);
+    option_->clear();
+    if (hasOption) {
+        for (const char* sample : generator.options.front().samples)
+            option_->addItem(QString::fromLatin1(sample));
+        optionLabel_->setText(QString::fromLatin1(generator.options.front().name));
+    }
+    option_->blockSignals(false);
+    option_->setVisible(hasOption);
+    optionLabel_->setVisible(hasOption);
+    for (QSpinBox* spin : {width_, height_}) {
+        spin->blockSignals(true);
+        spin->setRange(generator.minSide, generator.maxSide);
+        spin->blockSignals(false);
+    }
+    about_->setText(AboutText(generator.name));
+    view_->SetWorkingState(LegendFor(generator.name).state);
+    UpdateLegend();
+}
+
+void LabWindow::UpdateLegend() {
+    const WorkingLegend legend = LegendFor(Generator().name);
+    QStringList lines{ColourSwatch(colours::kCurrent) + " " + tr("текущая клетка")};
+    if (!legend.frontier.isEmpty())
+        lines << ColourSwatch(colours::kFrontier) + " " + legend.frontier;
+    if (!legend.active.isEmpty()) lines << ColourSwatch(colours::kActive) + " " + legend.active;
+    if (legend.state == WorkingState::Sets)
+        lines << ColourSwatch(colours::kSets[0]) + ColourSwatch(colours::kSets[1]) + " " +
+                     tr("множества соединённых клеток");
+    if (legend.chamber) lines << ColourSwatch(colours::kChamber) + " " + tr("текущая камера");
+    lines << ColourSwatch(colours::kLongestPath) + " " + tr("самый длинный путь");
+    lines << ColourSwatch(colours::kRoute) + " " + tr("путь от начала к цели");
+    legend_->setText(lines.join("<br>"));
+}
+
+double LabWindow::Rate() const {
+    const double share = static_cast<double>(speed_->value()) / kSpeedTicks;
+    return kSlowestRate * std::pow(static_cast<double>(kFastestRate) / kSlowestRate, share);
+}
+
+void LabWindow::Build() {
+    Pause();
+    BuildRequest request{&Generator(),
+                         Options(),
+                         width_->value(),
+                         height_->value(),
+                         static_cast<std::uint32_t>(seed_->value()),
+                         braid_->value()};
+    const long long area = static_cast<long long>(request.width) * request.height;
+    if (area <= LabSession::kRecordedArea) {
+        session_.Build(request);
+    } else {
+        // A large build runs beside the window, which shows its progress and may cancel it.
+        std::atomic<bool> cancelled = false;
+        auto fresh = std::make_shared<LabSession>();
+        QProgressDialog progress(tr("Построение…"), tr("Отмена"), 0, 0, this);
+        progress.setWindowModality(Qt::WindowModal);
+        progress.setMinimumDuration(300);
+        QFutureWatcher<bool> watcher;
+        connect(&watcher, &QFutureWatcher<bool>::finished, &progress, &QProgressDialog::reset);
+        connect(&progress, &QProgressDialog::canceled, this, [&] { cancelled = true; });
+        watcher.setFuture(QtConcurrent::run([fresh, request, &cancelled] {
+            return fresh->Build(request, [&cancelled] { return !cancelled.load(); });
+        }));
+        if (!watcher.isFinished()) progress.exec();
+        watcher.waitForFinished();
+        if (!watcher.result()) return;
+        session_ = std::move(*fresh);
+    }
+    fileName_.clear();
+    session_.ToStart();
+    MazeChanged();
+    view_->Fit();
+    Play();
+}
+
+void LabWindow::DiscardUnfinished() {
+    if (!session_.HasMaze() || session_.AtEnd()) return;
+    Pause();
+    session_.Clear();
+    MazeChanged();
+}
+
+void LabWindow::Play() {
+    if (session_.AtEnd()) return;
+    playedFrom_ = session_.Position();
+    clock_.start();
+    // A frame per display refresh at most.
+    const double refresh = screen() ? screen()->refreshRate() : 60.0;
+    timer_.start(std::max(4, static_cast<int>(1000.0 / std::max(refresh, 1.0))));
+    UpdateControls();
+}
+
+void LabWindow::Pause() {
+    timer_.stop();
+    // The step count shown while playing may lag; paused, it is exact.
+    PositionChanged();
+}
+
+void LabWindow::Tick() {
+    const auto due = playedFrom_ + static_cast<std::size_t>(
+                                       static_cast<double>(clock_.nsecsElapsed()) * 1e-9 * Rate());
+    session_.Seek(std::min(due, session_.StepCount()));
+    if (session_.AtEnd()) {
+        timer_.stop();
+        PositionChanged();
+        return;
+    }
+    // A new text lays the panel out again: a few times a second is enough to read.
+    if (!labelClock_.isValid() || labelClock_.elapsed() >= 100) {
+        labelClock_.start();
+        position_->setText(tr("Шаг %1 из %2").arg(session_.Position()).arg(session_.StepCount()));
+    }
+    // The controls change only as the record leaves its start.
+    if (back_->isEnabled() == session_.AtStart()) UpdateControls();
+    view_->UpdateChanged(session_.TakeChanges());
+}
+
+void LabWindow::Step(bool forward) {
+    Pause();
+    if (forward ? session_.Forward() : session_.Back()) PositionChanged();
+}
+
+void LabWindow::Jump(bool toEnd) {
+    Pause();
+    toEnd ? session_.ToEnd() : session_.ToStart();
+    PositionChanged();
+}
+
+void LabWindow::MazeChanged() {
+    ++mazeVersion_;
+    heat_.reset();
+    heatFrom_ = {0, 0};
+    routeStart_ = {0, 0};
+    routeGoal_ = {session_.Width() - 1, session_.Height() - 1};
+    figures_.clear();
+    figuresView_->clear();
+    PositionChanged();
+}
+
+void LabWindow::PositionChanged() {
+    if (session_.AtEnd() && session_.HasMaze() && figures_.isEmpty()) StartFigures();
+    RefreshOverlays();
+    const std::size_t n = session_.StepCount();
+    position_->setText(session_.HasMaze() && n > 0
+                           ? tr("Шаг %1 из %2").arg(session_.Position()).arg(n)
+                       : session_.HasMaze() ? tr("Готовый лабиринт")
+                                            : tr("Нет лабиринта"));
+    UpdateControls();
+    session_.TakeChanges();
+    view_->update();
+}
+
+void LabWindow::RefreshOverlays() {
+    const bool finished = session_.HasMaze() && session_.AtEnd();
+    const core::Maze& grid = session_.Finished();
+    const int w = session_.Width(), h = session_.Height();
+    overlays_ = {};
+    if (finished && heatBox_->isChecked()) {
+        if (!heat_) heat_ = analysis::DistancesFrom(grid, w, h, heatFrom_);
+        overlays_.heat = &*heat_;
+    }
+    if (finished && longestBox_->isChecked()) {
+        const analysis::LongestPath longest = analysis::FindLongestPath(grid, w, h);
+        if (longest.length > 0)
+            overlays_.longestPath = analysis::ShortestPath(grid, w, h, longest.from, longest.to);
+    }
+    if (finished && routeBox_->isChecked())
+        overlays_.route = analysis::ShortestPath(grid, w, h, routeStart_, routeGoal_);
+    overlays_.deadEnds = finished && deadEndBox_->isChecked();
+    view_->update();
+}
+
+void LabWindow::StartFigures() {
+    const unsigned version = mazeVersion_;
+    auto* watcher = new QFutureWatcher<QString>(this);
+    connect(watcher, &QFutureWatcher<QString>::finished, this, [this, watcher, version] {
+        watcher->deleteLater();
+        if (version != mazeVersion_) return;
+        figures_ = watcher->result();
+        figuresView_->setPlainText(figures_);
+        emit FiguresShown();
+    });
+    watcher->setFuture(QtConcurrent::run(
+        [grid = Cropped(session_.Finished(), session_.Width(), session_.Height())] {
+            return QString::fromStdString(analysis::FormatStats(analysis::ComputeStats(grid)));
+        }));
+}
+
+QString LabWindow::FiguresText() const {
+    return figures_;
+}
+
+void LabWindow::CellClicked(core::CellPos cell, Qt::KeyboardModifiers modifiers) {
+    if (!session_.HasMaze() || !session_.AtEnd()) return;
+    if (modifiers & Qt::ShiftModifier) {
+        routeStart_ = cell;
+        routeBox_->setChecked(true);
+    } else if (modifiers & Qt::ControlModifier) {
+        routeGoal_ = cell;
+        routeBox_->setChecked(true);
+    } else {
+        heatFrom_ = cell;
+        heat_.reset();
+        heatBox_->setChecked(true);
+    }
+    RefreshOverlays();
+}
+
+void LabWindow::UpdateControls() {
+    const bool recorded = session_.StepCount() > 0;
+    const bool maze = session_.HasMaze();
+    play_->setEnabled(recorded && !session_.AtEnd());
+    play_->setText(Playing() ? tr("Пауза") : tr("Пуск"));
+    forward_->setEnabled(recorded && !session_.AtEnd());
+    toEnd_->setEnabled(recorded && !session_.AtEnd());
+    back_->setEnabled(recorded && !session_.AtStart());
+    toStart_->setEnabled(recorded && !session_.AtStart());
+    faster_->setEnabled(speed_->value() < speed_->maximum());
+    slower_->setEnabled(speed_->value() > speed_->minimum());
+    for (QAction* act : {save_, saveAs_, export_, print_, copy_})
+        act->setEnabled(maze);
+    for (QAction* act : {zoomIn_, zoomOut_, fit_})
+        act->setEnabled(maze);
+    const bool finished = maze && session_.AtEnd();
+    for (QCheckBox* box : {heatBox_, longestBox_, routeBox_, deadEndBox_})
+        box->setEnabled(finished);
+}
+
+void LabWindow::Open() {
+    const QString path = QFileDialog::getOpenFileName(this, tr("Открыть лабиринт"),
+                                                      QDir::current().filePath(kDefaultFileName),
+                                                      tr("Лабиринты (*.txt);;Все файлы (*)"));
+    if (!path.isEmpty()) OpenFile(path);
+}
+
+bool LabWindow::OpenFile(const QString& path) {
+    const std::string name = QFile::encodeName(path).toStdString();
+    core::ReadResult result = core::ReadMazeFile(name, registry::kMaxSide);
+    if (!result.Ok()) {
+        platform::ShowReadFailure(result, name, platform::MissingFile::Error, registry::kMaxSide);
+        return false;
+    }
+    Pause();
+    session_.Show(std::move(result.maze), result.width, result.height);
+    fileName_ = path;
+    MazeChanged();
+    view_->Fit();
+    return true;
+}
+
+bool LabWindow::SaveFile(const QString& path) {
+    const std::string name = QFile::encodeName(path).toStdString();
+    const core::WriteResult result =
+        core::WriteMazeFile(name, session_.Finished(), session_.Width(), session_.Height());
+    if (!result.ok) {
+        platform::ShowSaveFailure(result.failure, name);
+        return false;
+    }
+    fileName_ = path;
+    return true;
+}
+
+void LabWindow::Save() {
+    if (!session_.HasMaze()) return;
+    if (fileName_.isEmpty()) return SaveAs();
+    SaveFile(fileName_);
+}
+
+void LabWindow::SaveAs() {
+    if (!session_.HasMaze()) return;
+    const platform::SaveFileAnswer answer = platform::AskSaveFileName(
+        {tr("Сохранить лабиринт"),
+         fileName_.isEmpty() ? QDir::current().filePath(kDefaultFileName) : fileName_,
+         {tr("Лабиринты (*.txt)")}},
+        this);
+    if (!answer.path.isEmpty()) SaveFile(answer.path);
+}
+
+std::unique_ptr<platform::RecordedCanvas> LabWindow::Picture() const {
+    const int cell = view_->CellSize(), margin = std::max(4, cell);
+    const int w = session_.Width() * cell + 2 * margin + 1;
+    const int h = session_.Height() * cell + 2 * margin + 1;
+    auto picture = std::make_unique<platform::RecordedCanvas>(w, h);
+    DrawLabPicture(*picture, session_, {cell, margin, margin, {0, 0, w, h}}, overlays_,
+                   LegendFor(Generator().name).state);
+    return picture;
+}
+
+void LabWindow::ExportPicture() {
+    if (session_.HasMaze()) platform::SavePictureAs(this, *Picture(), "mazelab");
+}
+
+void LabWindow::Print() {
+    if (!session_.HasMaze()) return;
+    platform::PrintPicture(this, *Picture(),
+                           platform::PictureTitle("mazelab", {session_.Width(), session_.Height()}),
+                           "mazelab");
+}
+
+void LabWindow::Copy() {
+    if (session_.HasMaze()) platform::CopyPicture(*Picture());
+}
+
+void LabWindow::LoadSettings() {
+    QSettings settings;
+    const QString algorithm = settings.value("algorithm", "prim").toString();
+    const int index = algorithm_->findText(algorithm);
+    if (index >= 0) algorithm_->setCurrentIndex(index);
+    GeneratorChosen();
+    width_->setValue(settings.value("width", 30).toInt());
+    height_->setValue(settings.value("height", 20).toInt());
+    speed_->setValue(settings.value("speed", kSpeedTicks / 2).toInt());
+    braid_->setValue(settings.value("braid", 0.0).toDouble());
+    heatBox_->setChecked(settings.value("heat", false).toBool());
+    longestBox_->setChecked(settings.value("longest", false).toBool());
+    routeBox_->setChecked(settings.value("route", false).toBool());
+    deadEndBox_->setChecked(settings.value("deadEnds", false).toBool());
+}
+
+void LabWindow::SaveSettings() const {
+    QSettings settings;
+    settings.setValue("algorithm", algorithm_->currentText());
+    settings.setValue("width", width_->value());
+    settings.setValue("height", height_->value());
+    settings.setValue("speed", speed_->value());
+    settings.setValue("braid", braid_->value());
+    settings.setValue("heat", heatBox_->isChecked());
+    settings.setValue("longest", longestBox_->isChecked());
+    settings.setValue("route", routeBox_->isChecked());
+    settings.setValue("deadEnds", deadEndBox_->isChecked());
+}
+
+void LabWindow::closeEvent(QCloseEvent* event) {
+    Pause();
+    SaveSettings();
+    event->accept();
+}
+
+}  // namespace mazelab

@@ -1,0 +1,151 @@
+// The lab's window: pick a generator, build, play its record forward and back, show overlays and
+// figures of the finished maze, open, save and print it.
+#pragma once
+
+#include <QElapsedTimer>
+#include <QMainWindow>
+#include <QString>
+#include <QTimer>
+#include <memory>
+#include <optional>
+
+#include "LabPicture.h"
+#include "LabSession.h"
+
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QDoubleSpinBox;
+class QLabel;
+class QPlainTextEdit;
+class QSlider;
+class QSpinBox;
+
+namespace platform {
+class RecordedCanvas;
+}
+
+namespace mazelab {
+
+class MazeView;
+
+class LabWindow : public QMainWindow {
+    Q_OBJECT
+
+  public:
+    // The slider's ends: about one step a second up to the full rate.
+    static constexpr int kSlowestRate = 1;
+    static constexpr int kFastestRate = 20000;
+    static constexpr int kSpeedTicks = 100;
+
+    explicit LabWindow(QWidget* parent = nullptr);
+    ~LabWindow() override;
+
+    // Builds with the controls' choices, and plays the record from its start.
+    void Build();
+    // Reads a maze file; a refusal is told in a box and changes nothing.
+    bool OpenFile(const QString& path);
+    bool SaveFile(const QString& path);
+
+    const LabSession& Session() const { return session_; }
+    bool Playing() const { return timer_.isActive(); }
+    // Steps a second at the slider's position.
+    double Rate() const;
+    MazeView* View() const { return view_; }
+    // The figures shown, once they are computed for the maze shown ("" before).
+    QString FiguresText() const;
+    const Overlays& ShownOverlays() const { return overlays_; }
+
+  signals:
+    // The figures panel caught up with the maze shown.
+    void FiguresShown();
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    void MakeActions();
+    void MakePanel();
+    void Play();
+    void Pause();
+    void Tick();
+    void Step(bool forward);
+    void Jump(bool toEnd);
+    // Drops the record of a build that has not reached its end, after a change
+    // that makes it stale.
+    void DiscardUnfinished();
+    void GeneratorChosen();
+    void MazeChanged();
+    void PositionChanged();
+    void RefreshOverlays();
+    void StartFigures();
+    void UpdateControls();
+    void UpdateLegend();
+    void CellClicked(core::CellPos cell, Qt::KeyboardModifiers modifiers);
+    const registry::Generator& Generator() const;
+    registry::BuildOptions Options() const;
+    void Open();
+    void Save();
+    void SaveAs();
+    void ExportPicture();
+    void Print();
+    void Copy();
+    // The whole maze drawn at the view's zoom, for the picture commands.
+    std::unique_ptr<platform::RecordedCanvas> Picture() const;
+    void LoadSettings();
+    void SaveSettings() const;
+
+    LabSession session_;
+    Overlays overlays_;
+    std::optional<analysis::DistanceMap> heat_;
+    core::CellPos heatFrom_{0, 0};
+    core::CellPos routeStart_{-1, -1};
+    core::CellPos routeGoal_{-1, -1};
+    QString fileName_;
+    unsigned mazeVersion_ = 0;  // counts the mazes shown, so late figures are dropped
+    QString figures_;
+
+    QTimer timer_;
+    QElapsedTimer clock_;
+    QElapsedTimer labelClock_;    // when the step count was last shown
+    std::size_t playedFrom_ = 0;  // the position when the clock started
+
+    MazeView* view_ = nullptr;
+    QComboBox* algorithm_ = nullptr;
+    QLabel* optionLabel_ = nullptr;
+    QComboBox* option_ = nullptr;
+    QSpinBox* width_ = nullptr;
+    QSpinBox* height_ = nullptr;
+    QSpinBox* seed_ = nullptr;
+    QDoubleSpinBox* braid_ = nullptr;
+    QLabel* about_ = nullptr;
+    QLabel* position_ = nullptr;
+    QSlider* speed_ = nullptr;
+    QLabel* speedLabel_ = nullptr;
+    QLabel* legend_ = nullptr;
+    QCheckBox* heatBox_ = nullptr;
+    QCheckBox* longestBox_ = nullptr;
+    QCheckBox* routeBox_ = nullptr;
+    QCheckBox* deadEndBox_ = nullptr;
+    QPlainTextEdit* figuresView_ = nullptr;
+
+    QAction* build_ = nullptr;
+    QAction* newSeed_ = nullptr;
+    QAction* play_ = nullptr;
+    QAction* forward_ = nullptr;
+    QAction* back_ = nullptr;
+    QAction* toStart_ = nullptr;
+    QAction* toEnd_ = nullptr;
+    QAction* faster_ = nullptr;
+    QAction* slower_ = nullptr;
+    QAction* save_ = nullptr;
+    QAction* saveAs_ = nullptr;
+    QAction* export_ = nullptr;
+    QAction* print_ = nullptr;
+    QAction* copy_ = nullptr;
+    QAction* zoomIn_ = nullptr;
+    QAction* zoomOut_ = nullptr;
+    QAction* fit_ = nullptr;
+};
+
+}  // namespace mazelab

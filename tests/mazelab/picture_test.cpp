@@ -1,0 +1,140 @@
+// The lab's picture on a recording canvas: which cells carry which colour at a step, the walls
+// of the maze at that step, the overlays only on a finished maze.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <utility>
+
+#include "HeatPalette.h"
+#include "LabPicture.h"
+#include "RecordingCanvas.h"
+
+namespace {
+
+constexpr int kCell = 10;
+constexpr int kOrigin = 5;
+
+// The colour each cell was filled with, by its top-left corner; a later fill wins.
+std::map<std::pair<int, int>, canvas::Colour> CellFills(const canvas::RecordingCanvas& canvas) {
+    std::map<std::pair<int, int>, canvas::Colour> fills;
+    for (const canvas::RecordingCanvas::Call& call : canvas.Calls())
+        if (call.op == canvas::RecordingCanvas::Op::FillRect &&
+            call.box.Right - call.box.Left == kCell + 1)
+            fills[{(call.box.Left - kOrigin) / kCell, (call.box.Top - kOrigin) / kCell}] =
+                call.brush;
+    return fills;
+}
+
+canvas::RecordingCanvas Draw(const mazelab::LabSession& session, const mazelab::Overlays& overlays,
+                             mazelab::WorkingState working = mazelab::WorkingState::Marks) {
+    canvas::RecordingCanvas canvas(400, 400);
+    mazelab::DrawLabPicture(canvas, session, {kCell, kOrigin, kOrigin, {0, 0, 400, 400}}, overlays,
+                            working);
+    return canvas;
+}
+
+long SegmentsIn(const canvas::RecordingCanvas& canvas, canvas::Colour pen) {
+    return std::count_if(canvas.Segments().begin(), canvas.Segments().end(),
+                         [pen](const auto& segment) { return segment.pen == pen; });
+}
+
+mazelab::LabSession Built(const char* name, int width, int height, std::size_t position) {
+    mazelab::LabSession session;
+    session.Build({registry::FindGenerator(name), {}, width, height, 3});
+    session.Seek(position);
+    return session;
+}
+
+}  // namespace
+
+TEST(LabPicture, PrimsFrontierAndMazeCellsAndTheCurrentCellCarryTheirColours) {
+    const mazelab::LabSession session = Built("prim", 10, 10, 6);
+    const auto fills = CellFills(Draw(session, {}));
+    int frontier = 0;
+    for (int x = 0; x < 10; ++x)
+        for (int y = 0; y < 10; ++y) {
+            SCOPED_TRACE(std::to_string(x) + ", " + std::to_string(y));
+            const auto fill = fills.find({x, y});
+            switch (session.Mark(x, y)) {
+                case mazelab::CellMark::Frontier:
+                    ++frontier;
+                    ASSERT_NE(fill, fills.end());
+                    EXPECT_EQ(fill->second, mazelab::colours::kFrontier);
+                    break;
+                case mazelab::CellMark::Active:
+                    ASSERT_NE(fill, fills.end());
+                    EXPECT_EQ(fill->second, mazelab::colours::kActive);
+                    break;
+                case mazelab::CellMark::None:
+                    EXPECT_EQ(fill, fills.end());
+            }
+        }
+    EXPECT_GT(frontier, 0);
+    // The current cell is filled last, inset within its box.
+    const canvas::RecordingCanvas canvas = Draw(session, {});
+    const core::CellPos current = session.CurrentCell();
+    const auto last = std::find_if(canvas.Calls().rbegin(), canvas.Calls().rend(), [](auto& c) {
+        return c.op == canvas::RecordingCanvas::Op::FillRect &&
+               c.brush == mazelab::colours::kCurrent;
+    });
+    ASSERT_NE(last, canvas.Calls().rend());
+    EXPECT_EQ(last->box.Left, kOrigin + current.x * kCell + kCell / 5);
+    EXPECT_EQ(last->box.Top, kOrigin + current.y * kCell + kCell / 5);
+}
+
+TEST(LabPicture, KruskalsJoinedCellsShareAColourAndLoneCellsHaveNone) {
+    const mazelab::LabSession session = Built("kruskal", 12, 12, 30);
+    const auto fills = CellFills(Draw(session, {}, mazelab::WorkingState::Sets));
+    const std::vector<int> parts =
+        mazelab::PartLabels(session.Current(), session.Width(), session.Height());
+    std::map<int, canvas::Colour> colourOfPart;
+    int lone = 0;
+    for (int x = 0; x < 12; ++x)
+        for (int y = 0; y < 12; ++y) {
+            const int part = parts[static_cast<std::size_t>(x * 12 + y)];
+            const auto fill = fills.find({x, y});
+            const bool alone = std::count(parts.begin(), parts.end(), part) == 1;
+            if (alone) {
+                ++lone;
+                EXPECT_EQ(fill, fills.end()) << x << ", " << y;
+                continue;
+            }
+            ASSERT_NE(fill, fills.end()) << x << ", " << y;
+            const auto [known, added] = colourOfPart.emplace(part, fill->second);
+            EXPECT_EQ(known->second, fill->second) << x << ", " << y;
+        }
+    EXPECT_GT(lone, 0);
+    EXPECT_GT(colourOfPart.size(), 1u);
+}
+
+TEST(LabPicture, TheDivisionsChamberIsOutlinedAndItsWallsDrawnAsFarAsTheyStand) {
+    mazelab::LabSession session = Built("recursive-division", 8, 6, 3);
+    const mazelab::Chamber chamber = session.CurrentChamber();
+    ASSERT_FALSE(chamber.Empty());
+    const canvas::RecordingCanvas canvas = Draw(session, {});
+    EXPECT_GE(SegmentsIn(canvas, mazelab::colours::kChamber), 4);
+    // The walls drawn are those standing at this step: fewer than at the end.
+    session.ToEnd();
+    const canvas::RecordingCanvas atEnd = Draw(session, {});
+    EXPECT_EQ(SegmentsIn(atEnd, mazelab::colours::kChamber), 0);
+    EXPECT_LT(SegmentsIn(canvas, mazelab::colours::kWall),
+              SegmentsIn(atEnd, mazelab::colours::kWall));
+}
+
+TEST(LabPicture, OverlaysShowOnlyOnAFinishedMaze) {
+    mazelab::LabSession session = Built("wilson", 8, 8, 0);
+    const analysis::DistanceMap heat =
+        analysis::DistancesFrom(session.Finished(), 8, 8, core::CellPos{0, 0});
+    const mazelab::Overlays overlays{&heat, {{0, 0}, {1, 0}}, {}, false};
+    session.Seek(session.StepCount() / 2);
+    for (const auto& [cell, colour] : CellFills(Draw(session, overlays)))
+        EXPECT_NE(colour, canvas::Rgb(analysis::HeatRgb(heat.At({cell.first, cell.second}),
+                                                        heat.Farthest())));
+    session.ToEnd();
+    const canvas::RecordingCanvas finished = Draw(session, overlays);
+    EXPECT_EQ(CellFills(finished).size(), 64u);
+    EXPECT_EQ(CellFills(finished).at({7, 7}),
+              canvas::Rgb(analysis::HeatRgb(heat.At({7, 7}), heat.Farthest())));
+    EXPECT_GT(SegmentsIn(finished, mazelab::colours::kLongestPath), 0);
+}

@@ -1,0 +1,292 @@
+// The lab's window driven as a user would: controls during playback, the figures beside mazekit's,
+// overlays that follow an Open and a rebuild, the saved maze beside the registry's.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QSlider>
+#include <QSpinBox>
+#include <QStandardPaths>
+#include <QTest>
+#include <functional>
+
+#include "LabWindow.h"
+#include "LongestPath.h"
+#include "MazeFile.h"
+#include "MazeStats.h"
+#include "MazeView.h"
+#include "WindowHarness.h"
+
+namespace {
+
+// The tests' settings stay apart from the user's, and each test starts without any.
+struct TestSettings {
+    TestSettings() {
+        QStandardPaths::setTestModeEnabled(true);
+        QCoreApplication::setOrganizationName("maze-suite-tests");
+        QCoreApplication::setApplicationName("mazelab");
+        QSettings().clear();
+    }
+};
+
+class LabWindowTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(harness.Ready());
+        Choose("wilson", 12, 9, 5);
+    }
+
+    template <typename T>
+    T* Child(const char* name) {
+        T* child = window.findChild<T*>(name);
+        EXPECT_NE(child, nullptr) << name;
+        return child;
+    }
+    QAction* Action(const char* name) { return Child<QAction>(name); }
+
+    void Choose(const char* algorithm, int width, int height, int seed) {
+        Child<QComboBox>("algorithm")->setCurrentText(algorithm);
+        Child<QSpinBox>("width")->setValue(width);
+        Child<QSpinBox>("height")->setValue(height);
+        Child<QSpinBox>("seed")->setValue(seed);
+    }
+
+    // Builds and leaves the build paused part-way.
+    void BuildPartWay() {
+        window.Build();
+        ASSERT_TRUE(window.Playing());
+        Action("play")->trigger();
+        Action("forward")->trigger();
+        Action("forward")->trigger();
+        ASSERT_FALSE(window.Session().AtEnd());
+    }
+
+    // The maze file text of what the registry builds for these choices.
+    static std::string RegistryText(const char* algorithm, int width, int height, int seed) {
+        core::MersenneSource random(static_cast<std::uint32_t>(seed));
+        const registry::BuiltMaze maze =
+            registry::FindGenerator(algorithm)->build(width, height, random, {});
+        return core::FormatMazeText(maze.grid, maze.width, maze.height);
+    }
+
+    static std::string FileText(const QString& path) {
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        return file.readAll().toStdString();
+    }
+
+    void WriteFile(const QString& path, const std::string& text) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text.data(), static_cast<qint64>(text.size()));
+    }
+
+    void WaitForFigures() {
+        if (!window.FiguresText().isEmpty()) return;
+        QSignalSpy shown(&window, &mazelab::LabWindow::FiguresShown);
+        ASSERT_TRUE(shown.wait(5000));
+    }
+
+    TestSettings settings;
+    testing_support::WindowHarness harness;
+    mazelab::LabWindow window;
+};
+
+}  // namespace
+
+TEST_F(LabWindowTest, AChangeMidBuildStopsItAndDropsItsRecord) {
+    const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+        {"algorithm", [this] { Choose("prim", 12, 9, 5); }},
+        {"width", [this] { Choose("wilson", 13, 9, 5); }},
+        {"height", [this] { Choose("wilson", 12, 10, 5); }},
+        {"seed", [this] { Choose("wilson", 12, 9, 6); }},
+        {"new seed", [this] { Action("newSeed")->trigger(); }},
+    };
+    for (const auto& [what, change] : changes) {
+        SCOPED_TRACE(what);
+        Choose("wilson", 12, 9, 5);
+        window.Build();
+        ASSERT_TRUE(window.Playing());
+        change();
+        EXPECT_FALSE(window.Playing());
+        EXPECT_FALSE(window.Session().HasMaze());
+        for (const char* name : {"play", "forward", "back", "toStart", "toEnd", "save", "print"})
+            EXPECT_FALSE(Action(name)->isEnabled()) << name;
+        EXPECT_TRUE(Action("build")->isEnabled());
+    }
+}
+
+TEST_F(LabWindowTest, AChangeToAFinishedMazesChoicesKeepsTheMaze) {
+    window.Build();
+    Action("toEnd")->trigger();
+    Choose("prim", 20, 20, 9);
+    EXPECT_TRUE(window.Session().HasMaze());
+    EXPECT_EQ(window.Session().Width(), 12);
+}
+
+TEST_F(LabWindowTest, OpenMidBuildShowsTheFileFinished) {
+    const std::string text = RegistryText("kruskal", 14, 11, 3);
+    WriteFile("other.txt", text);
+    BuildPartWay();
+    ASSERT_TRUE(window.OpenFile("other.txt"));
+    EXPECT_FALSE(window.Playing());
+    EXPECT_TRUE(window.Session().AtEnd());
+    EXPECT_EQ(window.Session().StepCount(), 0u);
+    EXPECT_EQ(core::FormatMazeText(window.Session().Current(), 14, 11), text);
+    EXPECT_FALSE(Action("play")->isEnabled());
+    EXPECT_FALSE(Action("back")->isEnabled());
+}
+
+TEST_F(LabWindowTest, AFileThatCannotBeReadIsRefusedInABoxAndTheBuildGoesOn) {
+    WriteFile("bad.txt", "3 3\r\n1 x\r\n");
+    BuildPartWay();
+    const std::size_t position = window.Session().Position();
+    EXPECT_FALSE(window.OpenFile("bad.txt"));
+    ASSERT_EQ(harness.shown.size(), 1u);
+    EXPECT_EQ(harness.shown[0].kind, platform::MessageKind::Error);
+    EXPECT_EQ(window.Session().Position(), position);
+    EXPECT_EQ(window.Session().Width(), 12);
+}
+
+TEST_F(LabWindowTest, BuildPressedTwiceStartsOneFreshPlayback) {
+    window.Build();
+    Action("forward")->trigger();
+    window.Build();
+    EXPECT_TRUE(window.Playing());
+    EXPECT_TRUE(window.Session().AtStart());
+    mazelab::LabSession alone;
+    alone.Build({registry::FindGenerator("wilson"), {}, 12, 9, 5});
+    EXPECT_EQ(window.Session().StepCount(), alone.StepCount());
+}
+
+TEST_F(LabWindowTest, ClosingMidBuildStopsThePlaybackAndKeepsTheChoices) {
+    window.show();
+    window.Build();
+    ASSERT_TRUE(window.Playing());
+    window.close();
+    EXPECT_FALSE(window.Playing());
+    mazelab::LabWindow again;
+    EXPECT_EQ(again.findChild<QComboBox*>("algorithm")->currentText(), "wilson");
+    EXPECT_EQ(again.findChild<QSpinBox*>("width")->value(), 12);
+}
+
+TEST_F(LabWindowTest, StepsAreOfferedOnlyWhereTheyCanAct) {
+    window.Build();
+    Action("toStart")->trigger();
+    EXPECT_FALSE(Action("back")->isEnabled());
+    EXPECT_FALSE(Action("toStart")->isEnabled());
+    EXPECT_TRUE(Action("forward")->isEnabled());
+    Action("forward")->trigger();
+    EXPECT_EQ(window.Session().Position(), 1u);
+    EXPECT_TRUE(Action("back")->isEnabled());
+    Action("toEnd")->trigger();
+    for (const char* name : {"play", "forward", "toEnd"})
+        EXPECT_FALSE(Action(name)->isEnabled()) << name;
+    Action("back")->trigger();
+    EXPECT_EQ(window.Session().Position(), window.Session().StepCount() - 1);
+}
+
+TEST_F(LabWindowTest, PausedThePositionShownIsTheStepReached) {
+    Child<QSlider>("speed")->setValue(mazelab::LabWindow::kSpeedTicks * 3 / 4);
+    window.Build();
+    QTest::qWait(150);
+    Action("play")->trigger();
+    ASSERT_FALSE(window.Playing());
+    const std::size_t reached = window.Session().Position();
+    EXPECT_GT(reached, 0u);
+    EXPECT_EQ(Child<QLabel>("position")->text(),
+              QString("Шаг %1 из %2").arg(reached).arg(window.Session().StepCount()));
+}
+
+TEST_F(LabWindowTest, PlaybackReachesTheEndAtFullRate) {
+    Child<QSlider>("speed")->setValue(mazelab::LabWindow::kSpeedTicks);
+    Choose("prim", 10, 10, 2);
+    window.Build();
+    QTRY_VERIFY_WITH_TIMEOUT(window.Session().AtEnd(), 5000);
+    EXPECT_FALSE(window.Playing());
+}
+
+TEST_F(LabWindowTest, TheSavedMazeIsTheRegistrysAndItsFiguresAreMazekitStats) {
+    for (const char* algorithm : {"depth", "recursive-division", "eller"}) {
+        SCOPED_TRACE(algorithm);
+        Choose(algorithm, 11, 9, 4);
+        window.Build();
+        Action("toEnd")->trigger();
+        ASSERT_TRUE(window.SaveFile("saved.txt"));
+        EXPECT_EQ(FileText("saved.txt"), RegistryText(algorithm, 11, 9, 4));
+        WaitForFigures();
+        const core::ReadResult read = core::ReadMazeFile("saved.txt");
+        EXPECT_EQ(window.FiguresText().toStdString(),
+                  analysis::FormatStats(analysis::ComputeStats(read.maze)));
+    }
+}
+
+TEST_F(LabWindowTest, ABuildAbove500By500IsShownFinishedWithItsFigures) {
+    Choose("kruskal", 600, 501, 3);
+    window.Build();
+    EXPECT_FALSE(window.Playing());
+    EXPECT_EQ(window.Session().StepCount(), 0u);
+    ASSERT_TRUE(window.SaveFile("large.txt"));
+    EXPECT_EQ(FileText("large.txt"), RegistryText("kruskal", 600, 501, 3));
+    WaitForFigures();
+    EXPECT_TRUE(window.FiguresText().startsWith("size: 600 x 501"));
+}
+
+TEST_F(LabWindowTest, OverlaysFollowAnOpenAndARebuild) {
+    Child<QCheckBox>("longest")->setChecked(true);
+    const auto longestOf = [](const core::Maze& grid, int w, int h) {
+        const analysis::LongestPath longest = analysis::FindLongestPath(grid, w, h);
+        return analysis::ShortestPath(grid, w, h, longest.from, longest.to);
+    };
+    window.Build();
+    EXPECT_TRUE(window.ShownOverlays().longestPath.empty());  // not while it plays
+    Action("toEnd")->trigger();
+    const mazelab::LabSession& session = window.Session();
+    EXPECT_EQ(window.ShownOverlays().longestPath, longestOf(session.Finished(), 12, 9));
+
+    WriteFile("other.txt", RegistryText("kruskal", 14, 11, 3));
+    ASSERT_TRUE(window.OpenFile("other.txt"));
+    EXPECT_EQ(window.ShownOverlays().longestPath, longestOf(session.Finished(), 14, 11));
+    WaitForFigures();
+    EXPECT_TRUE(window.FiguresText().contains("size: 14 x 11"));
+
+    // A heat map from a clicked cell, and again from the corner after a rebuild.
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    mazelab::MazeView* view = window.View();
+    QTest::mouseClick(view, Qt::LeftButton, {}, view->CentreOf({5, 6}));
+    ASSERT_NE(window.ShownOverlays().heat, nullptr);
+    EXPECT_EQ(window.ShownOverlays().heat->At({5, 6}), 0);
+    Choose("prim", 10, 12, 8);
+    window.Build();
+    Action("toEnd")->trigger();
+    ASSERT_NE(window.ShownOverlays().heat, nullptr);
+    EXPECT_EQ(window.ShownOverlays().heat->width, 10);
+    EXPECT_EQ(window.ShownOverlays().heat->At({0, 0}), 0);
+    EXPECT_EQ(window.ShownOverlays().longestPath, longestOf(session.Finished(), 10, 12));
+}
+
+TEST_F(LabWindowTest, ShiftAndCtrlClicksSetTheRoutesEnds) {
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    window.Build();
+    Action("toEnd")->trigger();
+    mazelab::MazeView* view = window.View();
+    QTest::mouseClick(view, Qt::LeftButton, Qt::ShiftModifier, view->CentreOf({2, 3}));
+    QTest::mouseClick(view, Qt::LeftButton, Qt::ControlModifier, view->CentreOf({9, 1}));
+    const auto& route = window.ShownOverlays().route;
+    ASSERT_FALSE(route.empty());
+    EXPECT_EQ(route.front(), (core::CellPos{2, 3}));
+    EXPECT_EQ(route.back(), (core::CellPos{9, 1}));
+    // A press dragged further than a few pixels pans and picks nothing.
+    const QPoint from = view->CentreOf({4, 4});
+    QTest::mousePress(view, Qt::LeftButton, {}, from);
+    QTest::mouseMove(view, from + QPoint(30, 0));
+    QTest::mouseRelease(view, Qt::LeftButton, {}, from + QPoint(30, 0));
+    EXPECT_EQ(window.ShownOverlays().heat, nullptr);
+}
