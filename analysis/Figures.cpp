@@ -25,7 +25,7 @@ int BranchSteps(const Passages& passages, int deadEnd) {
 
 }  // namespace
 
-Figures Measure(const core::Maze& grid, int width, int height, int exactCellLimit) {
+Figures Measure(const core::Maze& grid, int width, int height) {
     Figures figures;
     if (width <= 0 || height <= 0) return figures;
     const Passages passages(grid, width, height);
@@ -62,7 +62,7 @@ Figures Measure(const core::Maze& grid, int width, int height, int exactCellLimi
     figures.junctionShare = (figures.junctions3 + figures.junctions4) / cells;
     if (figures.deadEnds > 0)
         figures.averageDeadEndBranch = static_cast<double>(branchSteps) / figures.deadEnds;
-    figures.longest = FindLongestPath(grid, width, height, exactCellLimit);
+    figures.longest = FindLongestPath(grid, width, height);
     return figures;
 }
 

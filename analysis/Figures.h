@@ -27,7 +27,6 @@ struct Figures {
     double averageDeadEndBranch = 0;
 };
 
-Figures Measure(const core::Maze& grid, int width, int height,
-                int exactCellLimit = kExactLongestPathCells);
+Figures Measure(const core::Maze& grid, int width, int height);
 
 }  // namespace analysis

@@ -23,7 +23,7 @@ class Passages {
     int Index(core::CellPos cell) const { return cell.y * width_ + cell.x; }
     core::CellPos Cell(int index) const { return {index % width_, index / width_}; }
 
-    std::uint8_t Open(int index) const { return open_[static_cast<std::size_t>(index)]; }
+    const std::uint8_t& Open(int index) const { return open_[static_cast<std::size_t>(index)]; }
     // How many sides of the cell are open (0..4).
     int Ways(int index) const;
     // The cell one step from `index` in direction d.

@@ -56,7 +56,7 @@ void BM_Reference(benchmark::State& state) {
     SetPerCell(state, side);
 }
 BENCHMARK(BM_Reference)
-    ->Name("plain_union_find_kruskal")
+    ->Name("BM_PlainUnionFindKruskal")
     ->Arg(100)
     ->Arg(1000)
     ->Unit(benchmark::kMillisecond);
@@ -64,7 +64,7 @@ BENCHMARK(BM_Reference)
 // Every generator of the registry at 100 and 1000 a side, or the largest side it builds.
 const bool kRegistered = [] {
     for (const registry::GeneratorVariant& variant : registry::GeneratorVariants()) {
-        auto* bench = benchmark::RegisterBenchmark(("generate " + variant.label).c_str(),
+        auto* bench = benchmark::RegisterBenchmark(("BM_Generate/" + variant.label).c_str(),
                                                    BM_Generate, variant);
         for (int side : {100, 1000})
             bench->Arg(std::min(side, variant.generator->maxSide));

@@ -67,4 +67,23 @@ BENCHMARK_CAPTURE(BM_Command, render_svg, SquareBinaryTree,
     ->Arg(kLargestSide)
     ->Unit(benchmark::kMillisecond);
 
+// A survey of 200 x 200 mazes, every algorithm that builds that size, 10 seeds
+// each, on one thread and on two: the wall clock and the process's CPU time,
+// whose ratios tell what the second core gives.
+void BM_SurveyJobs(benchmark::State& state) {
+    const QStringList arguments = {
+        "mazekit", "survey", "--size", "200",    "200",
+        "--seeds", "10",     "--csv",  "--jobs", QString::number(state.range(0))};
+    for (auto _ : state) {
+        std::ostringstream out, err;
+        if (mazekit::Run(arguments, out, err) != 0) state.SkipWithError(err.str().c_str());
+    }
+}
+BENCHMARK(BM_SurveyJobs)
+    ->Arg(1)
+    ->Arg(2)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+
 }  // namespace

@@ -1,8 +1,8 @@
 #include "WallOrder.h"
 
-#include <algorithm>
-#include <bit>
+#include <array>
 #include <numeric>
+#include <utility>
 
 namespace mazeloom {
 
@@ -23,30 +23,38 @@ WallEntry WallAt(int W, int H, std::uint32_t index) {
 }
 
 std::vector<std::uint32_t> SortedWallOrder(const std::vector<std::uint32_t>& keys) {
-    // Each entry is key << 32 | (2^32 - 1 - index): ascending entries are
-    // ascending keys with equal keys in descending index order, which is where
-    // the exchange sort leaves them. One pass spreads the entries into buckets
-    // by the key's top bits (about eight entries a bucket), then each bucket,
-    // small enough to stay in cache, is sorted on its own.
+    // A least-significant-digit radix sort: three stable counting passes over
+    // eleven bits of the key each, so C walls take O(C) steps whatever their
+    // keys. The first pass takes the walls from the last index down, and
+    // stable passes keep equal keys in that order: descending index, where
+    // the exchange sort leaves them. An entry is key << 32 | index.
+    constexpr int kDigitBits = 11, kPasses = 3;
+    constexpr std::uint32_t kDigits = 1u << kDigitBits;
+    const auto digit = [](std::uint32_t key, int pass) {
+        return (key >> (pass * kDigitBits)) & (kDigits - 1);
+    };
     const std::size_t count = keys.size();
-    const int bucketBits = std::clamp(static_cast<int>(std::bit_width(count)) - 3, 1, 16);
-    const int shift = 32 - bucketBits;
-    std::vector<std::size_t> starts((std::size_t{1} << bucketBits) + 1, 0);
+    std::array<std::array<std::size_t, kDigits>, kPasses> next{};
     for (std::uint32_t key : keys)
-        ++starts[(key >> shift) + 1];
-    std::partial_sum(starts.begin(), starts.end(), starts.begin());
-    std::vector<std::uint64_t> entries(count);
-    std::vector<std::size_t> next(starts.begin(), starts.end() - 1);
-    for (std::size_t index = 0; index < count; ++index)
-        entries[next[keys[index] >> shift]++] =
-            std::uint64_t{keys[index]} << 32 | (0xFFFFFFFFu - static_cast<std::uint32_t>(index));
-    for (std::size_t bucket = 0; bucket + 1 < starts.size(); ++bucket)
-        std::sort(entries.begin() + static_cast<std::ptrdiff_t>(starts[bucket]),
-                  entries.begin() + static_cast<std::ptrdiff_t>(starts[bucket + 1]));
+        for (int pass = 0; pass < kPasses; ++pass)
+            ++next[static_cast<std::size_t>(pass)][digit(key, pass)];
+    for (auto& starts : next)
+        std::exclusive_scan(starts.begin(), starts.end(), starts.begin(), std::size_t{0});
+
+    std::vector<std::uint64_t> entries(count), spare(count);
+    for (std::size_t index = count; index-- > 0;)
+        entries[next[0][digit(keys[index], 0)]++] = std::uint64_t{keys[index]} << 32 | index;
+    std::swap(entries, spare);
+    for (int pass = 1; pass < kPasses; ++pass) {
+        auto& starts = next[static_cast<std::size_t>(pass)];
+        for (std::uint64_t entry : spare)
+            entries[starts[digit(static_cast<std::uint32_t>(entry >> 32), pass)]++] = entry;
+        std::swap(entries, spare);
+    }
 
     std::vector<std::uint32_t> order(count);
     for (std::size_t i = 0; i < count; ++i)
-        order[i] = 0xFFFFFFFFu - static_cast<std::uint32_t>(entries[i]);
+        order[i] = static_cast<std::uint32_t>(spare[i]);
     return order;
 }
 

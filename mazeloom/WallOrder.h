@@ -18,8 +18,7 @@ WallEntry WallAt(int W, int H, std::uint32_t index);
 
 // The list indices in the order an exchange sort of the keys leaves them (for
 // i, for j >= i, exchange when keys[j] <= keys[i]): ascending keys, and among
-// equal keys the higher index first. One bucket pass on the keys' top bits and
-// a sort of each small bucket: about O(C) for keys drawn at random.
+// equal keys the higher index first. A radix sort: O(C) whatever the keys.
 std::vector<std::uint32_t> SortedWallOrder(const std::vector<std::uint32_t>& keys);
 
 }  // namespace mazeloom

@@ -36,9 +36,9 @@ struct Generator {
     const char* character;  // one line on the mazes it makes
     int minSide;            // the sizes it builds: a window's own, or larger
     int maxSide;
-    bool warnsOnOddSize;  // its window warns about an odd size and builds all the same
-    bool takesMask;       // it builds on any connected set of cells, not only a rectangle
-    std::vector<GeneratorOption> options;
+    bool warnsOnOddSize = false;  // its window warns about an odd size and builds all the same
+    bool takesMask = false;       // it builds on any connected set of cells, not only a rectangle
+    std::vector<GeneratorOption> options = {};
     // One build (for a window's algorithm: in a freshly started program), drawing from `random`.
     BuiltMaze (*build)(int width, int height, core::RandomSource& random,
                        const BuildOptions& options);

@@ -13,7 +13,7 @@ using core::SequenceSource;
 namespace {
 
 int DeadEnds(const core::Maze& grid) {
-    return analysis::Measure(grid, grid.Width(), grid.Height(), 0).deadEnds;
+    return analysis::Measure(grid, grid.Width(), grid.Height()).deadEnds;
 }
 
 // The outer sides and border cells are untouched: every flag outside the

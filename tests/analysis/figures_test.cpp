@@ -103,18 +103,6 @@ TEST(AnalysisFigures, HandBuiltShapesGiveTheirKnownFigures) {
     }
 }
 
-TEST(AnalysisFigures, ALoopAboveTheExactLimitGivesALowerBound) {
-    const core::Maze loop = testing_support::ParseDrawing(kOneLoop);
-    const Figures exact = Measure(loop, 4, 3);
-    const Figures bound = Measure(loop, 4, 3, /*exactCellLimit=*/11);
-    EXPECT_TRUE(exact.longest.exact);
-    EXPECT_FALSE(bound.longest.exact);
-    EXPECT_LE(bound.longest.length, exact.longest.length);
-    EXPECT_GE(bound.longest.length, 6);  // at least the ring's half and a step
-    // Without loops the two sweeps are exact whatever the limit.
-    EXPECT_TRUE(Measure(testing_support::Comb(4, 3), 4, 3, 0).longest.exact);
-}
-
 TEST(AnalysisFigures, OnlyTheAreaCountsAndPartsAreMeasuredApart) {
     // Two corridors, 3 and 2 cells, side by side; the outer west side is open
     // in the file, which leads nowhere.

@@ -2,8 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QPainter>
+#include <QSvgRenderer>
 #include <cstdlib>
 
+#include "DistanceMap.h"
 #include "HeatPalette.h"
 #include "MazeDrawing.h"
 #include "MazeFile.h"
@@ -122,4 +125,42 @@ TEST(MazekitHeat, LongestMarksTheLongestPathAndSvgFillsOneBoxPerRun) {
         WriteFile(dir, "wide.txt", core::FormatMazeText(testing_support::Comb(200, 2), 200, 2));
     ASSERT_EQ(RunTool({"render", wide, "-o", svg, "--heat"}).status, 0);
     EXPECT_LT(Count(mazekit_test::ReadFile(svg), "<rect"), 1 + 2 * 200);
+}
+
+TEST(MazekitHeat, BlocksMergedAcrossRowsKeepEveryCellsColourInPngSvgAndBlockRaster) {
+    // A braided maze whose colours repeat in blocks: each cell's pixel in the
+    // PNG, the SVG and the block raster is the colour of its own distance.
+    QTemporaryDir dir;
+    const QString maze = dir.filePath("m.txt");
+    ASSERT_EQ(
+        RunTool({"generate", "kruskal", "40", "30", "--seed", "4", "--braid", "0.5", "-o", maze})
+            .status,
+        0);
+    const core::ReadResult read = core::ReadMazeFile(maze.toStdString(), 100);
+    ASSERT_TRUE(read.Ok());
+    const analysis::DistanceMap heat = analysis::DistancesFrom(read.maze, 40, 30, {0, 0});
+    struct Case {
+        const char* cell;
+        const char* ending;
+        int pitch, origin;
+    };
+    for (const Case& c :
+         {Case{"8", "png", 8, 10}, Case{"8", "svg", 8, 10}, Case{"2", "png", 3, 0}}) {
+        const QString out = dir.filePath(QStringLiteral("heat.") + c.ending);
+        ASSERT_EQ(RunTool({"render", maze, "-o", out, "--heat", "--cell", c.cell}).status, 0);
+        QImage image(out);
+        if (QString(c.ending) == "svg") {
+            QSvgRenderer renderer(out);
+            image = QImage(renderer.defaultSize(), QImage::Format_RGB32);
+            QPainter painter(&image);
+            renderer.render(&painter);
+        }
+        for (int y = 0; y < 30; ++y)
+            for (int x = 0; x < 40; ++x)
+                ASSERT_EQ(image.pixel(c.origin + x * c.pitch + c.pitch / 2,
+                                      c.origin + y * c.pitch + c.pitch / 2) &
+                              0xFFFFFFu,
+                          analysis::HeatRgb(heat.At({x, y}), heat.Farthest()))
+                    << c.cell << " " << c.ending << ": " << x << "," << y;
+    }
 }

@@ -56,6 +56,7 @@ TEST(MazekitStats, JsonHasTheTextsKeysInOrderWithTypedValues) {
     EXPECT_EQ(object["longest path"].toInt(), 8);
     EXPECT_EQ(object["longest path ends"].toArray(),
               (QJsonArray{QJsonArray{1, 1}, QJsonArray{1, 2}}));
+    EXPECT_EQ(object["longest path sweeps"].toInt(), 4);
     for (const char* share :
          {"dead end share", "junction share", "straight share", "turning share"}) {
         ASSERT_TRUE(object[share].isDouble()) << share;

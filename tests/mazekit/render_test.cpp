@@ -132,6 +132,63 @@ TEST(MazekitRender, PngAndSvgShowTheWallsAndThePath) {
     }
 }
 
+TEST(MazekitRender, BelowFourPixelsACellTheMazeIsABlockRaster) {
+    // The maze above at 1, 2 and 3 pixels a cell: each cell N x N pixels, each
+    // wall one pixel with its end points, no margin; the path's cells and the
+    // openings between them red, the same in the PNG and the SVG.
+    QTemporaryDir dir;
+    const core::Maze grid = testing_support::ParseDrawing(kMaze);
+    const QString maze = WriteFile(dir, "m.txt", core::FormatMazeText(grid, 3, 2));
+    const std::vector<core::CellPos> path = core::SearchPath(grid, {0, 0}, {2, 1});
+    constexpr QRgb kRed = 0xD00000;
+    for (int n : {1, 2, 3}) {
+        const int pitch = n + 1;
+        const QString png = dir.filePath("m.png"), svg = dir.filePath("m.svg");
+        for (const QString& out : {png, svg})
+            ASSERT_EQ(RunTool({"render", maze, "-o", out, "--solve", "--cell", QString::number(n)})
+                          .status,
+                      0);
+        const QImage image(png, "png"), drawn = RenderSvg(svg);
+        ASSERT_EQ(image.size(), QSize(3 * pitch + 1, 2 * pitch + 1)) << n;
+        ASSERT_EQ(drawn.size(), image.size()) << n;
+        const auto rgb = [](const QImage& picture, int x, int y) {
+            return picture.pixel(x, y) & 0xFFFFFFu;
+        };
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                ASSERT_EQ(rgb(drawn, x, y), rgb(image, x, y)) << n << ": " << x << "," << y;
+        const auto onPath = [&](int x, int y) {
+            return std::find(path.begin(), path.end(), core::CellPos{x, y}) != path.end();
+        };
+        for (int x = 0; x <= 3; ++x)
+            for (int y = 0; y <= 2; ++y) {
+                const int left = x * pitch, top = y * pitch;
+                EXPECT_EQ(rgb(image, left, top) == 0,
+                          x == 0 || x == 3 || y == 0 || y == 2 || grid(x, y).North ||
+                              grid(x, y).West || grid(x - 1, y).North || grid(x, y - 1).West)
+                    << n << ": corner " << x << "," << y;
+                if (x < 3) {
+                    const bool through = y > 0 && y < 2 && onPath(x, y) && onPath(x, y - 1);
+                    EXPECT_EQ(rgb(image, left + 1, top), grid(x, y).North ? 0u
+                                                         : through        ? kRed
+                                                                          : 0xFFFFFFu)
+                        << n << ": north of " << x << "," << y;
+                }
+                if (y < 2) {
+                    const bool through = x > 0 && x < 3 && onPath(x, y) && onPath(x - 1, y);
+                    EXPECT_EQ(rgb(image, left, top + 1), grid(x, y).West ? 0u
+                                                         : through       ? kRed
+                                                                         : 0xFFFFFFu)
+                        << n << ": west of " << x << "," << y;
+                }
+                if (x < 3 && y < 2) {
+                    EXPECT_EQ(rgb(image, left + n, top + n), onPath(x, y) ? kRed : 0xFFFFFFu)
+                        << n << ": cell " << x << "," << y;
+                }
+            }
+    }
+}
+
 TEST(MazekitRender, CellSizeFollowsTheMazeSizeAndAMissingPathIsNoted) {
     QTemporaryDir dir;
     core::Maze walled(61, 11, {1, 1});  // 60 x 10, every wall standing

@@ -140,24 +140,40 @@ TEST(LiteralAgreement, AStoppedBuildStopsAtTheSameStep) {
 }
 
 TEST(LiteralAgreement, ExchangeSortOrderEqualsTheRadixOrder) {
+    const auto exchangeOrder = [](const std::vector<std::uint32_t>& keys) {
+        std::vector<double> reals;
+        std::vector<WallEntry> tags;
+        for (std::size_t i = 0; i < keys.size(); ++i) {
+            reals.push_back(keys[i] / 4294967296.0);
+            tags.push_back({static_cast<int>(i), 0, 0, 0});
+        }
+        literal::SortWalls(reals, tags);
+        std::vector<std::uint32_t> order;
+        for (const WallEntry& tag : tags)
+            order.push_back(static_cast<std::uint32_t>(tag.X));
+        return order;
+    };
     std::mt19937 engine(11);
     for (std::size_t count : {0u, 1u, 2u, 3u, 17u, 180u, 2049u})
         for (int distinct : {1, 2, 5, 40, 0}) {
             const std::vector<std::uint32_t> keys =
                 PoolDraws(count, distinct, static_cast<std::uint32_t>(engine()));
-            std::vector<double> reals;
-            std::vector<WallEntry> tags;
-            for (std::size_t i = 0; i < count; ++i) {
-                reals.push_back(keys[i] / 4294967296.0);
-                tags.push_back({static_cast<int>(i), 0, 0, 0});
-            }
-            literal::SortWalls(reals, tags);
-            std::vector<std::uint32_t> expected;
-            for (const WallEntry& tag : tags)
-                expected.push_back(static_cast<std::uint32_t>(tag.X));
-            EXPECT_EQ(mazeloom::SortedWallOrder(keys), expected)
+            EXPECT_EQ(mazeloom::SortedWallOrder(keys), exchangeOrder(keys))
                 << count << " keys, pool " << distinct;
         }
+    // Keys alike but in the bits one pass of the radix sort reads (0-10, 11-21
+    // or 22-31), and keys at those digits' edges, all with many ties.
+    for (int shift : {0, 11, 22}) {
+        std::vector<std::uint32_t> keys;
+        for (int i = 0; i < 700; ++i)
+            keys.push_back(0x5A5A5A5Au ^ (static_cast<std::uint32_t>(engine() % 6) << shift));
+        EXPECT_EQ(mazeloom::SortedWallOrder(keys), exchangeOrder(keys)) << "bits from " << shift;
+    }
+    const std::uint32_t edges[] = {0, 0x7FF, 0x800, 0x3FFFFF, 0x400000, 0xFFBFFFFF, 0xFFFFFFFF};
+    std::vector<std::uint32_t> keys;
+    for (int i = 0; i < 700; ++i)
+        keys.push_back(edges[engine() % std::size(edges)]);
+    EXPECT_EQ(mazeloom::SortedWallOrder(keys), exchangeOrder(keys)) << "digit edges";
 }
 
 TEST(LiteralAgreement, WallAtFollowsTheListOrder) {

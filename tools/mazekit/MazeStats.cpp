@@ -84,6 +84,7 @@ Entries StatsEntries(const MazeStats& stats) {
          {CellText(longest.from) + " " + CellText(longest.to),
           "[" + CellJson(longest.from) + ", " + CellJson(longest.to) + "]"}},
         {"longest path exact", YesNo(longest.exact)},
+        {"longest path sweeps", Count(longest.sweeps)},
         {"average dead-end branch", Real(f.averageDeadEndBranch, 2)},
     };
 }

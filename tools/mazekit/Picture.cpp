@@ -1,5 +1,7 @@
 #include "Picture.h"
 
+#include <algorithm>
+
 #include "GridView.h"
 #include "HeatPalette.h"
 #include "QtCanvas.h"
@@ -9,6 +11,8 @@
 namespace mazekit {
 
 QSize PictureSize(int width, int height, int cellSize) {
+    if (cellSize < kBlockCellsBelow)
+        return {width * (cellSize + 1) + 1, height * (cellSize + 1) + 1};
     // The frame's right and bottom lines are one pixel wide beyond W x cellSize.
     return {width * cellSize + 2 * kPictureOffset + 1, height * cellSize + 2 * kPictureOffset + 1};
 }
@@ -17,26 +21,120 @@ namespace {
 
 // The faint tint of the cells a solver visited: the path's black dots and the walls stay clear.
 constexpr std::uint32_t kVisitedRgb = 0xcfe2f3;
-
-// Each row's cells in runs of one colour, one box per run; `rgb` gives a cell's colour, or
-// kWhite for none.
+// A cell left white: no box.
 constexpr std::uint32_t kWhite = 0xffffff;
+
+// The width x height cells in blocks of one colour, `rgb(x, y)` each: each
+// row's runs of equal colour, a run carried down while the rows below have the
+// same run, one box per block but for white ones. The boxes do not overlap, so
+// the order they are drawn in changes no pixel; an SVG stays a fraction of one
+// box a run. `pitch` is a cell's step in pixels and `origin` where cell (0, 0)
+// starts.
 template <class Colour>
-void FillRuns(canvas::Canvas& canvas, int width, int height, int cellSize, Colour rgb) {
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width;) {
-            const std::uint32_t colour = rgb(x, y);
+void FillBlocks(canvas::Canvas& canvas, int width, int height, Colour rgbOf, int pitch,
+                int origin) {
+    struct Run {
+        int x0, x1, top;
+        std::uint32_t rgb;
+    };
+    const auto fill = [&](const Run& run, int bottom) {
+        if (run.rgb == kWhite) return;
+        canvas.SetBrushColor(canvas::Rgb(run.rgb));
+        canvas.FillRect({origin + run.x0 * pitch, origin + run.top * pitch, origin + run.x1 * pitch,
+                         origin + bottom * pitch});
+    };
+    std::vector<Run> open, next;
+    for (int y = 0; y <= height; ++y) {
+        next.clear();
+        std::size_t above = 0;  // the open runs, in order of x0, met so far
+        for (int x = 0; y < height && x < width;) {
+            const std::uint32_t rgb = rgbOf(x, y);
             int end = x + 1;
-            while (end < width && rgb(end, y) == colour)
+            while (end < width && rgbOf(end, y) == rgb)
                 ++end;
-            if (colour != kWhite) {
-                canvas.SetBrushColor(canvas::Rgb(colour));
-                canvas.FillRect({kPictureOffset + x * cellSize, kPictureOffset + y * cellSize,
-                                 kPictureOffset + end * cellSize,
-                                 kPictureOffset + (y + 1) * cellSize});
-            }
+            while (above < open.size() && open[above].x0 < x)
+                fill(open[above++], y);
+            if (above < open.size() && open[above].x0 == x && open[above].x1 == end &&
+                open[above].rgb == rgb)
+                next.push_back(open[above++]);
+            else
+                next.push_back({x, end, y, rgb});
             x = end;
         }
+        while (above < open.size())
+            fill(open[above++], y);
+        std::swap(open, next);
+    }
+}
+
+// The block raster: walls as one-pixel runs, cells N x N between them.
+void DrawBlocks(canvas::Canvas& canvas, const core::Maze& grid,
+                const std::vector<core::CellPos>& path, int cellSize) {
+    const int pitch = cellSize + 1;
+    const int width = grid.Width(), height = grid.Height();
+    canvas.SetBrushColor(canvas::Colour::Black);
+    // Row j's north sides, then column i's west sides, each run of walls one box.
+    const auto runs = [&](int count, auto walled, auto box) {
+        for (int k = 0; k < count;) {
+            int end = k;
+            while (end < count && walled(end))
+                ++end;
+            if (end > k) canvas.FillRect(box(k, end));
+            k = end + 1;
+        }
+    };
+    for (int j = 0; j <= height; ++j)
+        runs(
+            width, [&](int x) { return grid(x, j).North == 1; },
+            [&](int x, int end) {
+                return canvas::Rect{x * pitch, j * pitch, end * pitch + 1, j * pitch + 1};
+            });
+    for (int i = 0; i <= width; ++i)
+        runs(
+            height, [&](int y) { return grid(i, y).West == 1; },
+            [&](int y, int end) {
+                return canvas::Rect{i * pitch, y * pitch, i * pitch + 1, end * pitch + 1};
+            });
+    // The path: each cell, and the opening it came through from the one before.
+    canvas.SetBrushColor(canvas::Rgb(0xD00000));
+    for (std::size_t k = 0; k < path.size(); ++k) {
+        const core::CellPos cell = path[k];
+        canvas::Rect box{cell.x * pitch + 1, cell.y * pitch + 1, (cell.x + 1) * pitch,
+                         (cell.y + 1) * pitch};
+        if (k > 0) {
+            const core::CellPos from = path[k - 1];
+            box.Left = std::min(box.Left, from.x * pitch + 1);
+            box.Top = std::min(box.Top, from.y * pitch + 1);
+            box.Right = std::max(box.Right, (from.x + 1) * pitch);
+            box.Bottom = std::max(box.Bottom, (from.y + 1) * pitch);
+        }
+        canvas.FillRect(box);
+    }
+}
+
+// The cells' colours under the walls: the heat map, else the visited cells' tint.
+void FillCells(canvas::Canvas& canvas, const core::Maze& grid, const Overlays& overlays, int pitch,
+               int origin) {
+    if (const analysis::DistanceMap* heat = overlays.heat) {
+        const int farthest = heat->Farthest();
+        FillBlocks(
+            canvas, heat->width, heat->height,
+            [&](int x, int y) {
+                return analysis::HeatRgb(heat->At({x, y}), farthest);
+            },
+            pitch, origin);
+    } else if (!overlays.visited.empty()) {
+        const int width = grid.Width();
+        std::vector<std::uint8_t> visited(static_cast<std::size_t>(width) * grid.Height(), 0);
+        for (const core::CellPos& cell : overlays.visited)
+            visited[static_cast<std::size_t>(cell.y) * width + cell.x] = 1;
+        FillBlocks(
+            canvas, width, grid.Height(),
+            [&](int x, int y) {
+                return visited[static_cast<std::size_t>(y) * width + x] ? kVisitedRgb : kWhite;
+            },
+            pitch, origin);
+    }
 }
 
 }  // namespace
@@ -45,21 +143,13 @@ void DrawPicture(canvas::Canvas& canvas, const core::Maze& grid, const Overlays&
                  int cellSize) {
     canvas.SetBrushColor(canvas::Colour::White);
     canvas.FillRect({0, 0, canvas.Width(), canvas.Height()});
-    const int width = grid.Width(), height = grid.Height();
-    if (const analysis::DistanceMap* heat = overlays.heat) {
-        const int farthest = heat->Farthest();
-        FillRuns(canvas, heat->width, heat->height, cellSize, [&](int x, int y) {
-            return analysis::HeatRgb(heat->At({x, y}), farthest);
-        });
-    } else if (!overlays.visited.empty()) {
-        std::vector<std::uint8_t> visited(static_cast<std::size_t>(width) * height, 0);
-        for (const core::CellPos& cell : overlays.visited)
-            visited[static_cast<std::size_t>(cell.y) * width + cell.x] = 1;
-        FillRuns(canvas, width, height, cellSize, [&](int x, int y) {
-            return visited[static_cast<std::size_t>(y) * width + x] ? kVisitedRgb : kWhite;
-        });
+    if (cellSize < kBlockCellsBelow) {
+        FillCells(canvas, grid, overlays, cellSize + 1, 0);
+        DrawBlocks(canvas, grid, overlays.path, cellSize);
+        return;
     }
-    core::ShowMazeRuns(canvas, grid, width, height, cellSize, kPictureOffset);
+    FillCells(canvas, grid, overlays, cellSize, kPictureOffset);
+    core::ShowMazeRuns(canvas, grid, grid.Width(), grid.Height(), cellSize, kPictureOffset);
     // The workbench's visible image has a black brush, which fills the dots.
     canvas.SetBrushColor(overlays.heat ? canvas::Colour::White : canvas::Colour::Black);
     mazeloom::MarkPath(canvas, overlays.path, cellSize, kPictureOffset);
@@ -78,13 +168,15 @@ core::SaveResult WritePicture(const std::string& fileName, PictureFormat format,
     }
     platform::QtCanvas canvas(size.width(), size.height());
     DrawPicture(canvas, grid, overlays, cellSize);
-    // Without colours the picture is black and white only: at one bit a pixel the same picture
-    // is written many times faster, and smaller, than in 24-bit colour.
-    const bool coloured = overlays.heat || !overlays.visited.empty();
+    // Without a heat map, a tint or a red path the picture is black and white
+    // only: at one bit a pixel the same picture is written many times faster,
+    // and smaller, than in 24-bit colour.
+    const bool blackAndWhite = !overlays.heat && overlays.visited.empty() &&
+                               (cellSize >= kBlockCellsBelow || overlays.path.empty());
     return platform::SavePngFile(
-        fileName, coloured
-                      ? canvas.Image()
-                      : canvas.Image().convertToFormat(QImage::Format_Mono, Qt::ThresholdDither));
+        fileName, blackAndWhite
+                      ? canvas.Image().convertToFormat(QImage::Format_Mono, Qt::ThresholdDither)
+                      : canvas.Image());
 }
 
 }  // namespace mazekit

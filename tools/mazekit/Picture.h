@@ -21,7 +21,12 @@ inline constexpr int kPictureOffset = 10;
 
 using platform::PictureFormat;  // Png or Svg
 
-// The maze with a margin of kPictureOffset pixels on every side.
+// Below this many pixels a cell, a maze is drawn as a block raster: each cell
+// N x N pixels, each wall one pixel, no margin (a poster or a glance at a huge maze).
+inline constexpr int kBlockCellsBelow = 4;
+
+// The maze with a margin of kPictureOffset pixels on every side; a block
+// raster (N + 1) x W + 1 by (N + 1) x H + 1 pixels.
 QSize PictureSize(int width, int height, int cellSize);
 
 // What a picture shows besides the walls.
@@ -31,15 +36,19 @@ struct Overlays {
     std::vector<core::CellPos> visited;           // cells a solver came to, tinted faintly
 };
 
-// White ground; the visited cells in a faint tint or, with a heat map, each cell in the colour
-// of its distance (analysis::HeatRgb); both one box per run of equal colour in a row. Then the
-// walls as core::ShowMaze draws them in black, then one workbench dot per cell of the path,
-// white inside its black ring on a heat map, to show on dark and light cells alike.
+// White ground; with a heat map each cell in the colour of its distance
+// (analysis::HeatRgb), else the visited cells in a faint tint, one box per block
+// of equal colour (runs in a row merged with the same runs in the rows below).
+// Then the walls as core::ShowMaze draws them in black, then one workbench dot
+// per cell of the path, white inside its black ring on a heat map, to show on
+// dark and light cells alike. Below kBlockCellsBelow pixels a cell: the block
+// raster, each wall a one-pixel run (its end points included), the path's cells
+// and the openings between them filled red.
 void DrawPicture(canvas::Canvas& canvas, const core::Maze& grid, const Overlays& overlays,
                  int cellSize);
 
-// Draws the picture in memory and saves it to `fileName` (the name's bytes as the system takes
-// them) through platform::SavePictureFile.
+// Draws the picture in memory and saves it to `fileName` (the name's bytes as the
+// system takes them) through platform::SavePictureFile.
 core::SaveResult WritePicture(const std::string& fileName, PictureFormat format,
                               const core::Maze& grid, const Overlays& overlays, int cellSize);
 

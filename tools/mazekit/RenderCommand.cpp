@@ -15,7 +15,7 @@ namespace mazekit {
 
 namespace {
 
-constexpr int kMinCellPixels = 8;  // the workbench's smallest cells; its dots still fit
+constexpr int kMinCellPixels = 1;  // below kBlockCellsBelow, a block raster
 constexpr int kMaxCellPixels = 40;
 
 int Render(const CommandLine& line, std::ostream&, std::ostream& err) {
@@ -59,23 +59,19 @@ int Render(const CommandLine& line, std::ostream&, std::ostream& err) {
     if (line.IsSet("longest")) {
         const analysis::LongestPath longest =
             analysis::FindLongestPath(maze.maze, maze.width, maze.height);
-        if (!longest.exact)
-            err << "mazekit: a maze this large with loops gets a long path, not surely the "
-                   "longest\n";
         path = analysis::ShortestPath(maze.maze, maze.width, maze.height, longest.from, longest.to);
-    } else if (solver) {
-        const solvers::Task task{
-            maze.maze, maze.width, maze.height, {0, 0}, {maze.width - 1, maze.height - 1}};
-        SolverRun run = RunSolver(line, task);
-        path = std::move(run.solution.path);
-        overlays.visited = std::move(run.solution.visited);
-        if (const std::string note = ShortfallNote(run, task); !note.empty())
-            err << "mazekit: " << note << '\n';
-        if (path.empty())
-            err << "mazekit: no path from 0,0 to " << maze.width - 1 << "," << maze.height - 1
-                << "; the picture has no dots\n";
     } else if (line.IsSet("solve")) {
-        path = core::SearchPath(maze.maze, {0, 0}, {maze.width - 1, maze.height - 1});
+        if (solver) {
+            const solvers::Task task{
+                maze.maze, maze.width, maze.height, {0, 0}, {maze.width - 1, maze.height - 1}};
+            SolverRun run = RunSolver(line, task);
+            path = std::move(run.solution.path);
+            overlays.visited = std::move(run.solution.visited);
+            if (const std::string note = ShortfallNote(run, task); !note.empty())
+                err << "mazekit: " << note << '\n';
+        } else {
+            path = core::SearchPath(maze.maze, {0, 0}, {maze.width - 1, maze.height - 1});
+        }
         if (path.empty())
             err << "mazekit: no path from 0,0 to " << maze.width - 1 << "," << maze.height - 1
                 << "; the picture has no dots\n";
@@ -118,12 +114,16 @@ Command RenderCommand() {
                                    "Fill each cell with the colour of its distance from the "
                                    "start cell."),
                 QCommandLineOption("from", "The heat map's start cell (default 0,0).", "X,Y"),
-                QCommandLineOption("cell",
-                                   QStringLiteral("Pixels per cell, %1..%2 (default: 16 up to 50 "
-                                                  "x 50 cells, 11 up to 70 x 70, else 8).")
-                                       .arg(kMinCellPixels)
-                                       .arg(kMaxCellPixels),
-                                   "PIXELS")},
+                QCommandLineOption(
+                    "cell",
+                    QStringLiteral("Pixels per cell, %1..%2 (default: 16 up to 50 x 50 cells, 11 "
+                                   "up to 70 x 70, else 8). Below %3 the maze is a block raster: "
+                                   "each cell N x N pixels, each wall one pixel, the path red, no "
+                                   "margin.")
+                        .arg(kMinCellPixels)
+                        .arg(kMaxCellPixels)
+                        .arg(kBlockCellsBelow),
+                    "PIXELS")},
         OutputSpec{"picture", {".png", ".svg"}, true},
         Render};
 }

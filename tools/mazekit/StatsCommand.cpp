@@ -1,7 +1,6 @@
 // mazekit stats: the figures of one maze file or of many, as lines or as JSON.
 #include "CommandLine.h"
 #include "Commands.h"
-#include "LongestPath.h"
 #include "MazeStats.h"
 #include "PrintableText.h"
 
@@ -81,15 +80,14 @@ Command StatsCommand() {
             "the path the solvers mark from the top-left to the bottom-right cell; then the\n"
             "share of dead ends, the junctions of 3 and of 4 open sides, the straight and\n"
             "turning corridor cells, the longest path (cells on the largest shortest path\n"
-            "between two cells) with its ends and whether it is exact (a maze with loops of\n"
-            "more than %1 cells gets a lower bound), and the average steps from a dead end\n"
-            "to the first junction. Shares are of all cells.\n\n"
+            "between two cells) with its ends, whether it is exact (always, at every size)\n"
+            "and the breadth-first sweeps it took, and the average steps from a dead end to\n"
+            "the first junction. Shares are of all cells.\n\n"
             "Given several files, it measures them all in one run: one block each, in their\n"
             "order, headed \"file: NAME\" and parted by a blank line (with --json an array of\n"
             "objects, each with its \"file\"). A file that cannot be read gets \"error: WHY\"\n"
             "in its block, the reason on standard error and exit status 2; the rest are\n"
-            "measured all the same.")
-            .arg(analysis::kExactLongestPathCells),
+            "measured all the same."),
         {MazeFileArgument("FILE")},
         {QCommandLineOption("json",
                             "One JSON object with the same keys: counts as integers, shares "
