@@ -203,7 +203,8 @@ TEST_F(InstallTree, ManualPageFormatsCleanlyAndCoversEveryCommand) {
         int rows = 0;
         for (auto match = row.globalMatch(table.names); match.hasNext(); ++rows) {
             const QString name = match.next().captured(1);
-            const QString onPage = QString(name).replace("-", "\\\\-");  // a hyphen is \- on the page
+            const QString onPage =
+                QString(name).replace("-", "\\\\-");  // a hyphen is \- on the page
             EXPECT_TRUE(page.contains(QRegularExpression("^\\.BR? " + onPage + "( |$)",
                                                          QRegularExpression::MultilineOption)))
                 << "no entry for " << name.toStdString();
@@ -327,8 +328,9 @@ TEST_F(InstallTree, BashCompletesCommandsAlgorithmsAndOptionValues) {
         {"mazekit solve m.txt --method ", solvers},
         {"mazekit solve m.txt --method b", "breadth-first bidirectional"},
         {"mazekit solve m.txt --method wall-follower --hand ", "left right"},
-        {"mazekit render m.txt --", "--output --solve --method --hand --seed --draws --longest "
-                                    "--heat --from --cell --help"},
+        {"mazekit render m.txt --",
+         "--output --solve --method --hand --seed --draws --longest "
+         "--heat --from --cell --help"},
         {"mazekit race t", "tremaux"},
         {"mazekit race tremaux --algorithms prim k", "kruskal"},
         {"mazekit race --algorithms prim --seeds 5 t", "tremaux"},
