@@ -21,18 +21,16 @@ namespace {
 
 // The faint tint of the cells a solver visited: the path's black dots and the walls stay clear.
 constexpr std::uint32_t kVisitedRgb = 0xcfe2f3;
-// A cell left white: no box.
 constexpr std::uint32_t kWhite = 0xffffff;
 
-// The width x height cells in blocks of one colour, `rgb(x, y)` each: each
-// row's runs of equal colour, a run carried down while the rows below have the
-// same run, one box per block but for white ones. The boxes do not overlap, so
-// the order they are drawn in changes no pixel; an SVG stays a fraction of one
-// box a run. `pitch` is a cell's step in pixels and `origin` where cell (0, 0)
-// starts.
+// Cells in blocks of one colour, `rgb(x, y)` each (white ones left as the
+// ground): each row's runs of equal colour, a run carried down while the rows
+// below have the same run, one box per block. The boxes do not overlap, so
+// the order they are drawn in changes no pixel; an SVG stays a fraction of
+// one box a run. `pitch` is a cell's step in pixels and `origin` where cell
+// (0, 0) starts.
 template <class Colour>
-void FillBlocks(canvas::Canvas& canvas, int width, int height, Colour rgbOf, int pitch,
-                int origin) {
+void FillBlocks(canvas::Canvas& canvas, int width, int height, int pitch, int origin, Colour rgb) {
     struct Run {
         int x0, x1, top;
         std::uint32_t rgb;
@@ -48,22 +46,41 @@ void FillBlocks(canvas::Canvas& canvas, int width, int height, Colour rgbOf, int
         next.clear();
         std::size_t above = 0;  // the open runs, in order of x0, met so far
         for (int x = 0; y < height && x < width;) {
-            const std::uint32_t rgb = rgbOf(x, y);
+            const std::uint32_t colour = rgb(x, y);
             int end = x + 1;
-            while (end < width && rgbOf(end, y) == rgb)
+            while (end < width && rgb(end, y) == colour)
                 ++end;
             while (above < open.size() && open[above].x0 < x)
                 fill(open[above++], y);
             if (above < open.size() && open[above].x0 == x && open[above].x1 == end &&
-                open[above].rgb == rgb)
+                open[above].rgb == colour)
                 next.push_back(open[above++]);
             else
-                next.push_back({x, end, y, rgb});
+                next.push_back({x, end, y, colour});
             x = end;
         }
         while (above < open.size())
             fill(open[above++], y);
         std::swap(open, next);
+    }
+}
+
+// The heat map or the visited cells, if any, under the walls.
+void FillCells(canvas::Canvas& canvas, const core::Maze& grid, const Overlays& overlays, int pitch,
+               int origin) {
+    const int width = grid.Width(), height = grid.Height();
+    if (const analysis::DistanceMap* heat = overlays.heat) {
+        const int farthest = heat->Farthest();
+        FillBlocks(canvas, heat->width, heat->height, pitch, origin, [&](int x, int y) {
+            return analysis::HeatRgb(heat->At({x, y}), farthest);
+        });
+    } else if (!overlays.visited.empty()) {
+        std::vector<std::uint8_t> visited(static_cast<std::size_t>(width) * height, 0);
+        for (const core::CellPos& cell : overlays.visited)
+            visited[static_cast<std::size_t>(cell.y) * width + cell.x] = 1;
+        FillBlocks(canvas, width, height, pitch, origin, [&](int x, int y) {
+            return visited[static_cast<std::size_t>(y) * width + x] ? kVisitedRgb : kWhite;
+        });
     }
 }
 
@@ -112,31 +129,6 @@ void DrawBlocks(canvas::Canvas& canvas, const core::Maze& grid,
     }
 }
 
-// The cells' colours under the walls: the heat map, else the visited cells' tint.
-void FillCells(canvas::Canvas& canvas, const core::Maze& grid, const Overlays& overlays, int pitch,
-               int origin) {
-    if (const analysis::DistanceMap* heat = overlays.heat) {
-        const int farthest = heat->Farthest();
-        FillBlocks(
-            canvas, heat->width, heat->height,
-            [&](int x, int y) {
-                return analysis::HeatRgb(heat->At({x, y}), farthest);
-            },
-            pitch, origin);
-    } else if (!overlays.visited.empty()) {
-        const int width = grid.Width();
-        std::vector<std::uint8_t> visited(static_cast<std::size_t>(width) * grid.Height(), 0);
-        for (const core::CellPos& cell : overlays.visited)
-            visited[static_cast<std::size_t>(cell.y) * width + cell.x] = 1;
-        FillBlocks(
-            canvas, width, grid.Height(),
-            [&](int x, int y) {
-                return visited[static_cast<std::size_t>(y) * width + x] ? kVisitedRgb : kWhite;
-            },
-            pitch, origin);
-    }
-}
-
 }  // namespace
 
 void DrawPicture(canvas::Canvas& canvas, const core::Maze& grid, const Overlays& overlays,
@@ -168,15 +160,15 @@ core::SaveResult WritePicture(const std::string& fileName, PictureFormat format,
     }
     platform::QtCanvas canvas(size.width(), size.height());
     DrawPicture(canvas, grid, overlays, cellSize);
-    // Without a heat map, a tint or a red path the picture is black and white
-    // only: at one bit a pixel the same picture is written many times faster,
-    // and smaller, than in 24-bit colour.
-    const bool blackAndWhite = !overlays.heat && overlays.visited.empty() &&
-                               (cellSize >= kBlockCellsBelow || overlays.path.empty());
+    // Without colours (a heat map, visited cells, a block raster's red path)
+    // the picture is black and white only: at one bit a pixel the same picture
+    // is written many times faster, and smaller, than in 24-bit colour.
+    const bool coloured = overlays.heat || !overlays.visited.empty() ||
+                          (cellSize < kBlockCellsBelow && !overlays.path.empty());
     return platform::SavePngFile(
-        fileName, blackAndWhite
-                      ? canvas.Image().convertToFormat(QImage::Format_Mono, Qt::ThresholdDither)
-                      : canvas.Image());
+        fileName, coloured
+                      ? canvas.Image()
+                      : canvas.Image().convertToFormat(QImage::Format_Mono, Qt::ThresholdDither));
 }
 
 }  // namespace mazekit

@@ -36,19 +36,18 @@ struct Overlays {
     std::vector<core::CellPos> visited;           // cells a solver came to, tinted faintly
 };
 
-// White ground; with a heat map each cell in the colour of its distance
-// (analysis::HeatRgb), else the visited cells in a faint tint, one box per block
-// of equal colour (runs in a row merged with the same runs in the rows below).
-// Then the walls as core::ShowMaze draws them in black, then one workbench dot
-// per cell of the path, white inside its black ring on a heat map, to show on
-// dark and light cells alike. Below kBlockCellsBelow pixels a cell: the block
-// raster, each wall a one-pixel run (its end points included), the path's cells
-// and the openings between them filled red.
+// White ground; the visited cells in a faint tint or, with a heat map, each cell in the colour
+// of its distance (analysis::HeatRgb); both one box per block of equal colour (a run in a row
+// carried down the rows below that repeat it). Then the walls as core::ShowMaze draws them in
+// black, then one workbench dot per cell of the path, white inside its black ring on a heat
+// map, to show on dark and light cells alike. Below kBlockCellsBelow pixels a cell: the block
+// raster, each wall a one-pixel run (its end points included), the path's cells and the
+// openings between them filled red.
 void DrawPicture(canvas::Canvas& canvas, const core::Maze& grid, const Overlays& overlays,
                  int cellSize);
 
-// Draws the picture in memory and saves it to `fileName` (the name's bytes as the
-// system takes them) through platform::SavePictureFile.
+// Draws the picture in memory and saves it to `fileName` (the name's bytes as the system takes
+// them) through platform::SavePictureFile.
 core::SaveResult WritePicture(const std::string& fileName, PictureFormat format,
                               const core::Maze& grid, const Overlays& overlays, int cellSize);
 

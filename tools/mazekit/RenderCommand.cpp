@@ -114,16 +114,16 @@ Command RenderCommand() {
                                    "Fill each cell with the colour of its distance from the "
                                    "start cell."),
                 QCommandLineOption("from", "The heat map's start cell (default 0,0).", "X,Y"),
-                QCommandLineOption(
-                    "cell",
-                    QStringLiteral("Pixels per cell, %1..%2 (default: 16 up to 50 x 50 cells, 11 "
-                                   "up to 70 x 70, else 8). Below %3 the maze is a block raster: "
-                                   "each cell N x N pixels, each wall one pixel, the path red, no "
-                                   "margin.")
-                        .arg(kMinCellPixels)
-                        .arg(kMaxCellPixels)
-                        .arg(kBlockCellsBelow),
-                    "PIXELS")},
+                QCommandLineOption("cell",
+                                   QStringLiteral("Pixels per cell, %1..%2 (default: 16 up to 50 "
+                                                  "x 50 cells, 11 up to 70 x 70, else 8). Below "
+                                                  "%3 the maze is a block raster: each cell N x N "
+                                                  "pixels, each wall one pixel, the path red, no "
+                                                  "margin.")
+                                       .arg(kMinCellPixels)
+                                       .arg(kMaxCellPixels)
+                                       .arg(kBlockCellsBelow),
+                                   "PIXELS")},
         OutputSpec{"picture", {".png", ".svg"}, true},
         Render};
 }
