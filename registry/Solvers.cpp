@@ -42,85 +42,77 @@ const SolverOption kHand{"hand",
 }  // namespace
 
 const std::vector<Solver>& Solvers() {
+    // One row a solver; a field left out keeps the default of Solver.
     static const std::vector<Solver> solvers = {
-        {"depth-first",
-         "the windows' Solve: goes deep, backs out of dead ends",
-         {{"recursive", false}},
-         false,
-         {},
-         [](const Task& task, const SolveOptions&, core::RandomSource&,
-            const core::StepFunction* observer) {
-             return Watched(observer, [&](auto watch) { return solvers::DepthFirst(task, watch); });
-         }},
-        {"breadth-first",
-         "the workbench's wave, spread out from the start: a shortest path",
-         {{"wave", true}},
-         false,
-         {},
-         [](const Task& task, const SolveOptions&, core::RandomSource&,
-            const core::StepFunction* observer) {
-             return Watched(observer,
-                            [&](auto watch) { return solvers::BreadthFirst(task, watch); });
-         }},
-        {"wall-follower",
-         "one hand on the wall: no memory, lost when the goal stands on an island",
-         {},
-         false,
-         {kHand},
-         [](const Task& task, const SolveOptions& options, core::RandomSource&,
-            const core::StepFunction* observer) {
-             return Watched(observer, [&](auto watch) {
-                 return solvers::WallFollower(task, options.hand, watch);
-             });
-         }},
-        {"tremaux",
-         "chalk marks on passages, none walked more than twice: depth first on foot",
-         {},
-         false,
-         {},
-         [](const Task& task, const SolveOptions&, core::RandomSource&,
-            const core::StepFunction* observer) {
-             return Watched(observer, [&](auto watch) { return solvers::Tremaux(task, watch); });
-         }},
-        {"dead-end-filling",
-         "no walker: fills in dead ends until only the ways between the ends remain",
-         {},
-         false,
-         {},
-         [](const Task& task, const SolveOptions&, core::RandomSource&,
-            const core::StepFunction* observer) {
-             return Watched(observer,
-                            [&](auto watch) { return solvers::DeadEndFilling(task, watch); });
-         }},
-        {"random-mouse",
-         "turns at random, back only at dead ends; gives up after 100 steps a cell",
-         {},
-         true,
-         {},
-         [](const Task& task, const SolveOptions&, core::RandomSource& random,
-            const core::StepFunction* observer) {
-             return Watched(observer,
-                            [&](auto watch) { return solvers::RandomMouse(task, random, watch); });
-         }},
-        {"a-star",
-         "a search drawn towards the goal by the Manhattan distance: a shortest path",
-         {},
-         false,
-         {},
-         [](const Task& task, const SolveOptions&, core::RandomSource&,
-            const core::StepFunction* observer) {
-             return Watched(observer, [&](auto watch) { return solvers::AStar(task, watch); });
-         }},
-        {"bidirectional",
-         "two waves, from the start and the goal, meeting halfway: a shortest path",
-         {},
-         false,
-         {},
-         [](const Task& task, const SolveOptions&, core::RandomSource&,
-            const core::StepFunction* observer) {
-             return Watched(observer,
-                            [&](auto watch) { return solvers::Bidirectional(task, watch); });
-         }},
+        {.name = "depth-first",
+         .character = "the windows' Solve: goes deep, backs out of dead ends",
+         .aliases = {{"recursive", false}},
+         .solve =
+             [](const Task& task, const SolveOptions&, core::RandomSource&,
+                const core::StepFunction* observer) {
+                 return Watched(observer,
+                                [&](auto watch) { return solvers::DepthFirst(task, watch); });
+             }},
+        {.name = "breadth-first",
+         .character = "the workbench's wave, spread out from the start: a shortest path",
+         .aliases = {{"wave", true}},
+         .solve =
+             [](const Task& task, const SolveOptions&, core::RandomSource&,
+                const core::StepFunction* observer) {
+                 return Watched(observer,
+                                [&](auto watch) { return solvers::BreadthFirst(task, watch); });
+             }},
+        {.name = "wall-follower",
+         .character = "one hand on the wall: no memory, lost when the goal stands on an island",
+         .options = {kHand},
+         .solve =
+             [](const Task& task, const SolveOptions& options, core::RandomSource&,
+                const core::StepFunction* observer) {
+                 return Watched(observer, [&](auto watch) {
+                     return solvers::WallFollower(task, options.hand, watch);
+                 });
+             }},
+        {.name = "tremaux",
+         .character = "chalk marks on passages, none walked more than twice: depth first on foot",
+         .solve =
+             [](const Task& task, const SolveOptions&, core::RandomSource&,
+                const core::StepFunction* observer) {
+                 return Watched(observer,
+                                [&](auto watch) { return solvers::Tremaux(task, watch); });
+             }},
+        {.name = "dead-end-filling",
+         .character = "no walker: fills in dead ends until only the ways between the ends remain",
+         .solve =
+             [](const Task& task, const SolveOptions&, core::RandomSource&,
+                const core::StepFunction* observer) {
+                 return Watched(observer,
+                                [&](auto watch) { return solvers::DeadEndFilling(task, watch); });
+             }},
+        {.name = "random-mouse",
+         .character = "turns at random, back only at dead ends; gives up after 100 steps a cell",
+         .draws = true,
+         .solve =
+             [](const Task& task, const SolveOptions&, core::RandomSource& random,
+                const core::StepFunction* observer) {
+                 return Watched(observer, [&](auto watch) {
+                     return solvers::RandomMouse(task, random, watch);
+                 });
+             }},
+        {.name = "a-star",
+         .character = "a search drawn towards the goal by the Manhattan distance: a shortest path",
+         .solve =
+             [](const Task& task, const SolveOptions&, core::RandomSource&,
+                const core::StepFunction* observer) {
+                 return Watched(observer, [&](auto watch) { return solvers::AStar(task, watch); });
+             }},
+        {.name = "bidirectional",
+         .character = "two waves, from the start and the goal, meeting halfway: a shortest path",
+         .solve =
+             [](const Task& task, const SolveOptions&, core::RandomSource&,
+                const core::StepFunction* observer) {
+                 return Watched(observer,
+                                [&](auto watch) { return solvers::Bidirectional(task, watch); });
+             }},
     };
     return solvers;
 }

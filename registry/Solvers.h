@@ -32,9 +32,9 @@ struct SolverAlias {
 struct Solver {
     const char* name;
     const char* character;  // one line on how it goes about it
-    std::vector<SolverAlias> aliases;
-    bool draws;  // it walks on the random source (--seed); the others never draw
-    std::vector<SolverOption> options;
+    std::vector<SolverAlias> aliases = {};
+    bool draws = false;  // it walks on the random source (--seed); the others never draw
+    std::vector<SolverOption> options = {};
     // One run; `observer`, when given, is told every step.
     solvers::Solution (*solve)(const solvers::Task& task, const SolveOptions& options,
                                core::RandomSource& random, const core::StepFunction* observer);

@@ -19,6 +19,17 @@ solvers::Task TaskIn(const core::Maze& grid, CellPos start, CellPos goal) {
     return {grid, grid.Width(), grid.Height(), start, goal};
 }
 
+// A corridor of three cells with a dead end under the middle one.
+core::Maze Tee() {
+    return ParseDrawing({
+        "+--+--+--+",
+        "|        |",
+        "+--+  +--+",
+        "|  |  |  |",
+        "+--+--+--+",
+    });
+}
+
 // The draws that make Random(n) give each k in turn.
 core::SequenceSource Picks(std::initializer_list<std::pair<int, int>> picks) {
     std::vector<std::uint32_t> values;
@@ -99,13 +110,7 @@ TEST(SolverFixtures, BidirectionalMeetsWhereTheWavesFirstTouchAndTakesBothLevels
 }
 
 TEST(SolverFixtures, RandomMouseDrawsOnlyWhereItHasAChoiceAndTurnsBackOnlyAtDeadEnds) {
-    const core::Maze tee = ParseDrawing({
-        "+--+--+--+",
-        "|        |",
-        "+--+  +--+",
-        "|  |  |  |",
-        "+--+--+--+",
-    });
+    const core::Maze tee = Tee();
     const solvers::Task task = TaskIn(tee, {0, 0}, {1, 1});
     // At (1, 0) it picks east, the first of east and south; back from the dead end it picks
     // south, the second of west and south.
@@ -149,13 +154,7 @@ TEST(SolverFixtures, RandomMouseStopsAtItsLimitAndTheSolversTellAGoalOutOfReach)
 }
 
 TEST(SolverFixtures, StartAtTheGoalIsAPathOfOneCellForEverySolver) {
-    const core::Maze tee = ParseDrawing({
-        "+--+--+--+",
-        "|        |",
-        "+--+  +--+",
-        "|  |  |  |",
-        "+--+--+--+",
-    });
+    const core::Maze tee = Tee();
     for (const registry::SolverVariant& variant : registry::SolverVariants()) {
         const solvers::Solution solution = solver_test::Solve(variant, TaskIn(tee, {1, 0}, {1, 0}));
         EXPECT_EQ(solution.outcome, Outcome::Reached) << variant.label;

@@ -134,6 +134,15 @@ std::string Padded(std::string text, std::size_t width, bool right) {
     return right ? pad + text : text + pad;
 }
 
+std::string ChartStart(int width, int height) {
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"no\"?>\n<svg width=\"" +
+           std::to_string(width) + "\" height=\"" + std::to_string(height) + "\" viewBox=\"0 0 " +
+           std::to_string(width) + " " + std::to_string(height) +
+           "\" xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" "
+           "font-family=\"DejaVu Sans, Liberation Sans, sans-serif\" font-size=\"12\">\n"
+           "<rect width=\"100%\" height=\"100%\" fill=\"#ffffff\"/>\n";
+}
+
 void WriteChart(const QString& fileName, const std::string& svg) {
     QSaveFile file(fileName);
     const auto length = static_cast<qint64>(svg.size());

@@ -53,6 +53,9 @@ std::string Fixed(double value, int decimals);
 // with `right`, on the left.
 std::string Padded(std::string text, std::size_t width, bool right = false);
 
+// The start of a chart's SVG document, `width` x `height` units: its font and a white ground.
+std::string ChartStart(int width, int height);
+
 // Writes the chart to the file, replaced only when all of it is written, or the command fails.
 void WriteChart(const QString& fileName, const std::string& svg);
 

@@ -210,13 +210,7 @@ std::string RaceChartSvg(const RaceResult& race) {
                    (race.braid > 0 ? "braided with p = " + Fixed(race.braid, 2)
                                    : std::string("perfect (no loops)")) +
                    "; corner to corner";
-    std::string svg =
-        "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"no\"?>\n<svg width=\"" +
-        std::to_string(width) + "\" height=\"" + std::to_string(height) + "\" viewBox=\"0 0 " +
-        std::to_string(width) + " " + std::to_string(height) +
-        "\" xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" "
-        "font-family=\"DejaVu Sans, Liberation Sans, sans-serif\" font-size=\"12\">\n"
-        "<rect width=\"100%\" height=\"100%\" fill=\"#ffffff\"/>\n";
+    std::string svg = ChartStart(width, height);
     svg += "<title>mazekit race: " + XmlEscaped(subtitle) + "</title>\n";
     svg += "<text x=\"" + std::to_string(kLeft) +
            "\" y=\"24\" font-size=\"16\" font-weight=\"bold\">mazekit race: cells entered per "

@@ -60,19 +60,18 @@ int Render(const CommandLine& line, std::ostream&, std::ostream& err) {
         const analysis::LongestPath longest =
             analysis::FindLongestPath(maze.maze, maze.width, maze.height);
         path = analysis::ShortestPath(maze.maze, maze.width, maze.height, longest.from, longest.to);
-    } else if (solver) {
-        const solvers::Task task{
-            maze.maze, maze.width, maze.height, {0, 0}, {maze.width - 1, maze.height - 1}};
-        SolverRun run = RunSolver(line, task);
-        path = std::move(run.solution.path);
-        overlays.visited = std::move(run.solution.visited);
-        if (const std::string note = ShortfallNote(run, task); !note.empty())
-            err << "mazekit: " << note << '\n';
-        if (path.empty())
-            err << "mazekit: no path from 0,0 to " << maze.width - 1 << "," << maze.height - 1
-                << "; the picture has no dots\n";
     } else if (line.IsSet("solve")) {
-        path = core::SearchPath(maze.maze, {0, 0}, {maze.width - 1, maze.height - 1});
+        if (solver) {
+            const solvers::Task task{
+                maze.maze, maze.width, maze.height, {0, 0}, {maze.width - 1, maze.height - 1}};
+            SolverRun run = RunSolver(line, task);
+            path = std::move(run.solution.path);
+            overlays.visited = std::move(run.solution.visited);
+            if (const std::string note = ShortfallNote(run, task); !note.empty())
+                err << "mazekit: " << note << '\n';
+        } else {
+            path = core::SearchPath(maze.maze, {0, 0}, {maze.width - 1, maze.height - 1});
+        }
         if (path.empty())
             err << "mazekit: no path from 0,0 to " << maze.width - 1 << "," << maze.height - 1
                 << "; the picture has no dots\n";

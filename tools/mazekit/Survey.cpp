@@ -182,13 +182,7 @@ std::string SurveyChartSvg(const std::vector<SurveyRow>& rows) {
     const int height = kTop + kPlot + bottom;
     const int base = kTop + kPlot;  // the y of 0 on the axis
     const auto y = [&](double share) { return base - share * kPlot; };
-    std::string svg =
-        "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"no\"?>\n<svg width=\"" +
-        std::to_string(width) + "\" height=\"" + std::to_string(height) + "\" viewBox=\"0 0 " +
-        std::to_string(width) + " " + std::to_string(height) +
-        "\" xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" "
-        "font-family=\"DejaVu Sans, Liberation Sans, sans-serif\" font-size=\"12\">\n"
-        "<rect width=\"100%\" height=\"100%\" fill=\"#ffffff\"/>\n";
+    std::string svg = ChartStart(width, height);
     std::string subtitle;
     if (!rows.empty())
         subtitle = std::to_string(rows.front().width) + " × " +
