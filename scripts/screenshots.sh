@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Makes the README's pictures in docs/: the three windows (the real ones, on Qt's
+# Makes the README's pictures in docs/: the four windows (the real ones, on Qt's
 # offscreen platform), a rendered maze and its heat map, a solver's visited cells,
 # the survey's and the race's charts, and pages of a printed sheet.
 set -euo pipefail
@@ -12,6 +12,11 @@ mkdir -p "$docs"
 
 for program in mazeloom delvemaze rowmaze; do
   "$root/build/tests/screenshots/${program}_screenshot" "$docs/$program.png"
+done
+# The lab in English: a build part-way, and the finished maze's heat map.
+for shot in build heat; do
+  LANG=en_GB.UTF-8 LC_ALL=en_GB.UTF-8 "$root/build/tests/screenshots/mazelab_screenshot" "$shot" \
+    "$docs/mazelab-$shot.png"
 done
 
 mazekit="$root/build/tools/mazekit/mazekit"
