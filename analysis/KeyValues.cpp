@@ -18,8 +18,25 @@ Value YesNo(bool yes) {
     return {yes ? "yes" : "no", yes ? "true" : "false"};
 }
 
+std::string JsonString(const std::string& text) {
+    std::string json = "\"";
+    for (const char c : text) {
+        if (c == '"' || c == '\\') {
+            json += '\\';
+            json += c;
+        } else if (static_cast<unsigned char>(c) < 0x20) {
+            char escape[8];
+            std::snprintf(escape, sizeof escape, "\\u%04x", c);
+            json += escape;
+        } else {
+            json += c;
+        }
+    }
+    return json + "\"";
+}
+
 Value Words(const std::string& words) {
-    return {words, "\"" + words + "\""};
+    return {words, JsonString(words)};
 }
 
 std::string CellText(core::CellPos cell) {

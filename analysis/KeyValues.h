@@ -19,7 +19,9 @@ struct Value {
 Value Count(long long n);
 Value Real(double value, int decimals);
 Value YesNo(bool yes);
-// Words with no quote or backslash in them: a JSON string.
+// Any text as a JSON string: quotes, backslashes and control characters escaped.
+std::string JsonString(const std::string& text);
+// Words as they are, and as a JSON string.
 Value Words(const std::string& words);
 
 std::string CellText(core::CellPos cell);  // "x,y"

@@ -1,6 +1,7 @@
 // mazekit stats: the figures of one maze file or of many, as lines or as JSON.
 #include "CommandLine.h"
 #include "Commands.h"
+#include "KeyValues.h"
 #include "MazeStats.h"
 #include "PrintableText.h"
 
@@ -8,31 +9,14 @@ namespace mazekit {
 
 namespace {
 
-// A JSON string: quotes, backslashes and control characters escaped.
-std::string JsonString(const std::string& text) {
-    std::string json = "\"";
-    for (const char c : text) {
-        if (c == '"' || c == '\\') {
-            json += '\\';
-            json += c;
-        } else if (static_cast<unsigned char>(c) < 0x20) {
-            char escape[8];
-            std::snprintf(escape, sizeof escape, "\\u%04x", c);
-            json += escape;
-        } else {
-            json += c;
-        }
-    }
-    return json + "\"";
-}
-
 // One file's block among several: its name first, then its figures, or why it
 // was not read.
 std::string FileBlock(const std::string& name, const std::string& figures,
                       const std::string& failure, bool json) {
     if (json) {
-        const std::string head = "{\n  \"file\": " + JsonString(name) + ",";
-        if (!failure.empty()) return head + "\n  \"error\": " + JsonString(failure) + "\n}";
+        const std::string head = "{\n  \"file\": " + analysis::JsonString(name) + ",";
+        if (!failure.empty())
+            return head + "\n  \"error\": " + analysis::JsonString(failure) + "\n}";
         return head + figures.substr(1, figures.size() - 2);  // without its braces' line end
     }
     const std::string head = "file: " + core::PrintableText(name) + "\n";
