@@ -206,7 +206,7 @@ ReadResult ParseMaze(ByteSource& source, int maxSide) {
 
 }  // namespace
 
-ReadResult ParseMazeText(std::string_view text, int maxSide) {
+ReadResult ParseMazeText(std::string_view text, int maxSide, MaskSection) {
     TextSource source(text);
     return ParseMaze(source, maxSide);
 }
@@ -218,7 +218,7 @@ std::uint64_t MaxMazeFileBytes(int maxSide) {
     return (std::uint64_t{1} << 20) + side * side * 96;
 }
 
-ReadResult ReadMazeFile(const std::string& path, int maxSide) {
+ReadResult ReadMazeFile(const std::string& path, int maxSide, MaskSection) {
     BoundedFile file;
     const std::uint64_t limit = MaxMazeFileBytes(maxSide);
     ReadResult result;
@@ -247,7 +247,7 @@ ReadResult ReadMazeFile(const std::string& path, int maxSide) {
     return result;
 }
 
-std::string FormatMazeText(const Maze& grid, int width, int height) {
+std::string FormatMazeText(const Maze& grid, int width, int height, const Mask& mask) {
     if (width < 1 || height < 1) return {};
     std::string text = std::to_string(width) + "  " + std::to_string(height) + "\r\n";
     // Each cell line is written in place; "255  255\r\n" is the longest.
@@ -265,20 +265,30 @@ std::string FormatMazeText(const Maze& grid, int width, int height) {
             *out++ = '\n';
         }
     text.resize(static_cast<std::size_t>(out - text.data()));
+    if (!mask.Empty()) {
+        text += "MASK\r\n";
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x)
+                text += mask.Inside(x, y) ? '.' : 'X';
+            text += "\r\n";
+        }
+    }
     return text;
 }
 
-WriteResult WriteMazeFile(const std::string& path, const Maze& grid, int width, int height) {
+WriteResult WriteMazeFile(const std::string& path, const Maze& grid, int width, int height,
+                          const Mask& mask) {
     WriteResult result;
     if (width < 1 || height < 1) return result;
-    if (width > grid.Width() || height > grid.Height()) {
+    if (width > grid.Width() || height > grid.Height() ||
+        (!mask.Empty() && (mask.Width() != width || mask.Height() != height))) {
         result.ok = false;
         result.failure = {SaveFailureKind::Other, EINVAL};
         return result;
     }
     std::string text;
     try {
-        text = FormatMazeText(grid, width, height);
+        text = FormatMazeText(grid, width, height, mask);
     } catch (const std::bad_alloc&) {
         result.ok = false;
         result.failure = {SaveFailureKind::Other, ENOMEM};

@@ -1,7 +1,10 @@
 // The shared maze file: its reader, with the classic text-file number rules, and its writer.
 //
 // Format: "W  H" on line 1, then one line "North  West" per cell, row by row,
-// every line ending in CR LF. The border cells are not stored.
+// every line ending in CR LF. The border cells are not stored. A maze in a
+// shape adds, after the last cell, a line "MASK" and H lines of W characters,
+// '.' for a cell of the maze and 'X' for one outside it, whose cells are
+// stored closed; readers that know only the cells stop before it.
 #pragma once
 
 #include <cstdint>
@@ -9,6 +12,7 @@
 #include <string_view>
 
 #include "BoundedFile.h"
+#include "Mask.h"
 #include "Maze.h"
 #include "SafeSave.h"
 
@@ -28,18 +32,25 @@ enum class ReadStatus {
     TooLarge,      // a side above the reader's limit
     TooSmall,      // a side below 1
     BadNumber,     // a token that is not a 32-bit integer
-    CutOff         // the text ends (or reaches character 26) before the last number
+    CutOff,        // the text ends (or reaches character 26) before the last number
+    BadMask        // the section after the cells names a mask that cannot be read
 };
+
+// Whether a read takes the mask section after the cells or leaves it unread,
+// as the three windows do.
+enum class MaskSection { Skip, Read };
 
 // What a read gave: the maze, or what stopped it, as values; the programs word it.
 struct ReadResult {
     ReadStatus status = ReadStatus::Ok;
     Maze maze;  // W + 1 by H + 1, border cells closed; only when Ok
+    Mask mask;  // W x H when the file holds a mask and it was read; empty otherwise
     // The sizes from line 1; also for TooLarge, TooSmall and a CutOff after
     // line 1 (0 and 0 for one within it).
     int width = 0;
     int height = 0;
-    // From 1. BadNumber: the line the token stands on; CutOff: the line the text ends on.
+    // From 1. BadNumber: the line the token stands on; CutOff: the line the
+    // text ends on; BadMask: the line of the mask section that is wrong.
     int line = 0;
     std::string token;        // BadNumber: the token as it stands in the file
     long long cellsRead = 0;  // CutOff: the whole cells before the end, of width x height
@@ -63,7 +74,8 @@ struct ReadResult {
 // not taken as 0. Skipping to the next line reads through the next line feed,
 // or to the end. Flags keep their low 8 bits. Nothing is returned unless the
 // whole text is good.
-ReadResult ParseMazeText(std::string_view text, int maxSide = kMaxMazeFileSide);
+ReadResult ParseMazeText(std::string_view text, int maxSide = kMaxMazeFileSide,
+                         MaskSection mask = MaskSection::Skip);
 
 // The most bytes a maze file of at most maxSide x maxSide cells may take: room
 // for every cell line padded far beyond the 6 bytes the programs write.
@@ -74,10 +86,12 @@ std::uint64_t MaxMazeFileBytes(int maxSide);
 // refused once fstat says it is not a regular file), refused at once when it is
 // larger than MaxMazeFileBytes(maxSide), and read piece by piece up to that
 // many bytes. No allocation failure escapes: it is OutOfMemory.
-ReadResult ReadMazeFile(const std::string& path, int maxSide = kMaxMazeFileSide);
+ReadResult ReadMazeFile(const std::string& path, int maxSide = kMaxMazeFileSide,
+                        MaskSection mask = MaskSection::Skip);
 
-// The file's text for the W x H cells of the grid; empty when W or H is below 1.
-std::string FormatMazeText(const Maze& grid, int width, int height);
+// The file's text for the W x H cells of the grid, and the mask section when
+// `mask` is not empty (it must then be W x H); empty when W or H is below 1.
+std::string FormatMazeText(const Maze& grid, int width, int height, const Mask& mask = {});
 
 struct WriteResult {
     bool ok = true;
@@ -89,7 +103,8 @@ struct WriteResult {
 // and renamed into place, so the old file stays whole when anything fails.
 // Writes nothing when W or H is below 1. A grid smaller than the stated size
 // is refused as Other with EINVAL, no room for the text as Other with ENOMEM.
-WriteResult WriteMazeFile(const std::string& path, const Maze& grid, int width, int height);
+WriteResult WriteMazeFile(const std::string& path, const Maze& grid, int width, int height,
+                          const Mask& mask = {});
 
 // Whether `path` names a regular file. For tests and tools: the programs learn
 // that the maze file is missing from ReadMazeFile.

@@ -8,12 +8,6 @@
 
 namespace core {
 
-struct CellPos {
-    int x = 0;
-    int y = 0;
-    friend bool operator==(const CellPos&, const CellPos&) = default;
-};
-
 // The path from start to goal in the order its cells are marked, start first;
 // empty when there is none. At every cell the ways are tried east, north, west,
 // south, and the first path in that order is the one returned. Only the first

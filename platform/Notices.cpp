@@ -149,6 +149,11 @@ QString ReadFailureMessage(const core::ReadResult& result, const std::string& fi
                        "%3 из %4. Ничего не загружено.")
                 .arg(file, QString::number(result.line), QString::number(result.cellsRead),
                      QString::number(static_cast<long long>(result.width) * result.height));
+        case core::ReadStatus::BadMask:
+            return MazeNotices::tr(
+                       "Файл лабиринта %1, строка %2: маска после клеток повреждена. "
+                       "Ничего не загружено.")
+                .arg(file, QString::number(result.line));
     }
     return {};
 }

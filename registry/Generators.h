@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "GrowingTree.h"
+#include "Mask.h"
 #include "Maze.h"
 #include "Option.h"
 #include "RandomSource.h"
@@ -27,6 +28,9 @@ struct BuiltMaze {
 // What a build may be told besides its size; each field belongs to one option below.
 struct BuildOptions {
     classic::GrowingTreePick pick;
+    // The cells the maze is built on, W x H, one piece; null for the whole
+    // rectangle. Only a generator that takes a mask is given one.
+    const core::Mask* mask = nullptr;
 };
 
 // An option a generator takes besides its size: growing-tree's --pick.

@@ -89,6 +89,8 @@ std::string ReadFailureLine(const core::ReadResult& result, const std::string& f
             return atLine + ": the file ends after " + std::to_string(result.cellsRead) + " of " +
                    std::to_string(static_cast<long long>(result.width) * result.height) +
                    " cells. Nothing was loaded.";
+        case ReadStatus::BadMask:
+            return atLine + ": the mask after the cells is damaged. Nothing was loaded.";
     }
     return {};
 }
