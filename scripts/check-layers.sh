@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Checks the layering the build relies on: canvas/, core/, classic/, analysis/, solvers/,
-# registry/ and every program's logic library (the lab's session and picture too) include no
+# registry/, the mask sources of shapes/ (all but the picture reader, the one file there that
+# may use Qt) and every program's logic library (the lab's session and picture too) include no
 # Qt header and hold no Russian text; core links nothing from platform/; the registry sits
 # above the logic, classic/ and solvers/ and below every program, so nothing below it
 # includes it.
@@ -9,6 +10,10 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
 files=(canvas/*.h core/*.h core/*.cpp classic/*.h classic/*.cpp analysis/*.h analysis/*.cpp
   solvers/*.h solvers/*.cpp registry/*.h registry/*.cpp)
+for file in shapes/*.h shapes/*.cpp; do
+  case $(basename "$file") in PictureMask.*) continue ;; esac
+  files+=("$file")
+done
 for program in mazeloom delvemaze rowmaze mazelab; do
   # The window's sources (the WINDOW line of maze_add_program) and main.cpp are
   # the only Qt files of a program.
@@ -38,8 +43,13 @@ if grep -nE '\b(platform|Qt6::)' core/CMakeLists.txt canvas/CMakeLists.txt class
   echo "check-layers: core/, canvas/, classic/, analysis/, solvers/ or registry/ links the toolkit" >&2
   status=1
 fi
+# shapes: the toolkit-free library links no Qt; only shapes_picture does.
+if sed -n '/^add_library(shapes /,/^$/p' shapes/CMakeLists.txt | grep -nE '\b(platform|Qt6::)'; then
+  echo "check-layers: the toolkit-free shapes library links the toolkit" >&2
+  status=1
+fi
 below=()
-for dir in canvas core classic analysis solvers mazeloom delvemaze rowmaze; do
+for dir in canvas core classic analysis solvers shapes mazeloom delvemaze rowmaze; do
   below+=("$dir"/*.h)
   [ -z "$(compgen -G "$dir/*.cpp")" ] || below+=("$dir"/*.cpp)
 done
