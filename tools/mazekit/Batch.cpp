@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "Masks.h"
+
 namespace mazekit {
 
 namespace {
@@ -57,23 +59,26 @@ QList<QCommandLineOption> BatchOptions(const QString& chart) {
 }
 
 std::vector<PlannedAlgorithm> PlanAlgorithms(const QStringList& names, int width, int height,
-                                             const std::string& command, std::ostream& err) {
+                                             const std::string& command, std::ostream& err,
+                                             bool onMask) {
     std::vector<const registry::Generator*> chosen;
     for (const QString& name : names) {
         const registry::Generator* algorithm = registry::FindGenerator(Text(name));
         if (!algorithm) Fail("unknown algorithm \"" + Text(name) + "\"; use " + AlgorithmNames());
+        if (onMask) RequireMaskTaker(*algorithm);
         chosen.push_back(algorithm);
     }
     if (chosen.empty())
         for (const registry::Generator& algorithm : registry::Generators())
-            chosen.push_back(&algorithm);
+            if (!onMask || algorithm.takesMask) chosen.push_back(&algorithm);
 
     std::vector<PlannedAlgorithm> plan;
     std::vector<std::string> notes;
     for (const registry::Generator* algorithm : chosen) {
         PlannedAlgorithm planned{algorithm, width, height};
-        // The depth-first window expects even sizes: take what it is meant to build.
-        if (algorithm->warnsOnOddSize) {
+        // The depth-first window expects even sizes: take what it is meant to build (a mask
+        // has its own size).
+        if (algorithm->warnsOnOddSize && !onMask) {
             planned.width -= width % 2;
             planned.height -= height % 2;
         }

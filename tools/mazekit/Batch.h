@@ -36,9 +36,12 @@ struct PlannedAlgorithm {
 // The algorithms `names` names, or every one in the table when none, each at the size the
 // batch builds it at: depth at the even size below an odd one, which is noted on `err`. Those
 // whose range leaves the size out are noted and dropped; the command (`command`: "survey")
-// fails on an unknown name or when nothing is left.
+// fails on an unknown name or when nothing is left. `onMask`: the mazes are built on a W x H
+// mask, so every one at W x H, none named meaning every one that takes a mask, and a named one
+// that does not is refused.
 std::vector<PlannedAlgorithm> PlanAlgorithms(const QStringList& names, int width, int height,
-                                             const std::string& command, std::ostream& err);
+                                             const std::string& command, std::ostream& err,
+                                             bool onMask = false);
 
 // The mean and the sample standard deviation (n - 1; 0 for one value; both 0 for none).
 struct Spread {

@@ -7,6 +7,7 @@
 #include "CommandLine.h"
 #include "Commands.h"
 #include "Generators.h"
+#include "Masks.h"
 #include "PrintableText.h"
 #include "Solvers.h"
 
@@ -51,6 +52,15 @@ std::string MainHelp(const QCommandLineParser& parser) {
         text += "  " + Synopsis(command) + "\n      " + Text(command.summary) + "\n";
     text += "\nAlgorithms (ALGO of generate, print, survey and race):\n" + AlgorithmList();
     text += "\nSolvers (--method of solve and render, SOLVER of race):\n" + SolverList();
+    const std::string takers = MaskTakers();
+    text +=
+        "\nShapes: generate, print and survey build on a mask, --mask SOURCE (ASCII art or a\n"
+        "picture) or --mask-text TEXT, with " +
+        (takers.empty() ? std::string("no algorithm yet") : takers) +
+        ".\nDifficulty: generate and print --difficulty easy|medium|hard pick mazes by\n"
+        "floor(100 x solution cells / longest-path cells): easy below " +
+        std::to_string(analysis::kMediumFrom) + ", hard from " +
+        std::to_string(analysis::kHardFrom) + ".\n";
     text +=
         "\n'mazekit COMMAND --help' describes one command.\n"
         "Exit status: 0 done, 1 no path (solve), 2 bad arguments or a bad file,\n"

@@ -1,33 +1,53 @@
 // mazekit generate and convert: a maze file built by a generator, or read and written again.
+#include <random>
+
 #include "Braid.h"
 #include "CommandLine.h"
 #include "Commands.h"
 #include "FileNames.h"
 #include "Limits.h"
+#include "Masks.h"
+#include "Picking.h"
 #include "SaveMessages.h"
 
 namespace mazekit {
 
 namespace {
 
-// The maze file's text to standard output, or the file through the safe save.
-void WriteMaze(const core::Maze& grid, int width, int height, const QString& fileName,
-               std::ostream& out) {
+// The maze file's text to standard output, or the file through the safe save; with a mask
+// its section after the cells.
+void WriteMaze(const core::Maze& grid, int width, int height, const core::Mask& mask,
+               const QString& fileName, std::ostream& out) {
     if (fileName.isEmpty()) {
-        out << core::FormatMazeText(grid, width, height);
+        out << core::FormatMazeText(grid, width, height, mask);
         return;
     }
     const std::string path = EncodeFileName(fileName);
-    const core::WriteResult result = core::WriteMazeFile(path, grid, width, height);
+    const core::WriteResult result = core::WriteMazeFile(path, grid, width, height, mask);
     if (!result.ok) Fail(SaveFailureLine(result.failure, path));
 }
 
 int Generate(const CommandLine& line, std::ostream& out, std::ostream& err) {
     const SizedAlgorithm sized = line.AlgorithmAndSize();
-    const registry::BuildOptions options = line.BuildOptions(*sized.algorithm);
+    registry::BuildOptions options = line.BuildOptions(*sized.algorithm);
+    const ChosenMask mask = ReadMask(line, *sized.algorithm, sized.width, sized.height);
+    options.mask = mask.Pointer();
     const QString outputName = line.OutputName();
-    const std::unique_ptr<core::RandomSource> random = line.RandomSource();
     const double braid = line.Braid();
+    if (const std::optional<analysis::DifficultyBand> band = ReadDifficulty(line)) {
+        if (line.IsSet(QStringLiteral("draws")))
+            Fail("--difficulty builds from seeds, not --draws");
+        WarnOnOddSize(sized, err);
+        const MazeRecipe recipe{sized.algorithm, sized.width, sized.height, options, braid};
+        const PickedMaze picked =
+            PickMazes(recipe, line.Seed().value_or(std::random_device{}()), 1, band).front();
+        err << "mazekit: seed " << picked.seed << ", difficulty " << picked.difficulty.figure
+            << '\n';
+        WriteMaze(picked.built.grid, picked.built.width, picked.built.height, mask.mask, outputName,
+                  out);
+        return kSuccess;
+    }
+    const std::unique_ptr<core::RandomSource> random = line.RandomSource();
     WarnOnOddSize(sized, err);
 
     registry::BuiltMaze maze;
@@ -41,13 +61,13 @@ int Generate(const CommandLine& line, std::ostream& out, std::ostream& err) {
         Fail("the draw sequence ran out after " + std::to_string(exhausted.Used()) + " draws",
              kDrawsRanOut);
     }
-    WriteMaze(maze.grid, maze.width, maze.height, outputName, out);
+    WriteMaze(maze.grid, maze.width, maze.height, mask.mask, outputName, out);
     return kSuccess;
 }
 
 int Convert(const CommandLine& line, std::ostream& out, std::ostream&) {
     const core::ReadResult maze = line.ReadMaze(0);
-    WriteMaze(maze.maze, maze.width, maze.height, line.OutputName(), out);
+    WriteMaze(maze.maze, maze.width, maze.height, maze.mask, line.OutputName(), out);
     return kSuccess;
 }
 
@@ -62,10 +82,13 @@ Command GenerateCommand() {
             "mazes larger\nthan the windows' 100 x 100, up to " +
                 QString::number(kMaxSide) + " x " + QString::number(kMaxSide) +
                 ". --braid then opens dead ends into loops, drawing on from\nthe same source. "
-                "Exit status 3 when the --draws run out.\n\nAlgorithms:\n" +
+                "With a mask the file ends in its MASK section. --difficulty\nmeasures between "
+                "the first and the last cell in row order and says on standard\nerror which seed "
+                "it took. Exit status 3 when the --draws run out.\n\nAlgorithms:\n" +
                 QString::fromStdString(AlgorithmList()).chopped(1),
             AlgorithmArguments(),
-            QList{SeedOption(), DrawsOption()} + GeneratorOptions() + QList{BraidOption()},
+            QList{SeedOption(), DrawsOption()} + GeneratorOptions() + QList{BraidOption()} +
+                MaskOptions() + QList{DifficultyOption(QStringLiteral("the first maze"))},
             OutputSpec{"maze file", {}, false},
             Generate};
 }

@@ -3,12 +3,11 @@
 #include <optional>
 #include <random>
 
-#include "Braid.h"
 #include "CommandLine.h"
 #include "Commands.h"
-#include "DistanceMap.h"
-#include "EdgeEnds.h"
 #include "FileNames.h"
+#include "Masks.h"
+#include "Picking.h"
 #include "Progress.h"
 #include "SaveMessages.h"
 #include "Sheet.h"
@@ -18,6 +17,16 @@ namespace mazekit {
 namespace {
 
 constexpr int kMaxCount = 1000;
+
+// Whether no cell of the mask's outer ring is inside.
+bool RingOutside(const core::Mask& mask) {
+    for (int y = 0; y < mask.Height(); ++y)
+        for (int x = 0; x < mask.Width(); ++x)
+            if ((x == 0 || y == 0 || x == mask.Width() - 1 || y == mask.Height() - 1) &&
+                mask.Inside(x, y))
+                return false;
+    return true;
+}
 
 int Print(const CommandLine& line, std::ostream&, std::ostream& err) {
     const SizedAlgorithm sized = line.AlgorithmAndSize();
@@ -49,10 +58,20 @@ int Print(const CommandLine& line, std::ostream&, std::ostream& err) {
     const double braid = line.Braid();
 
     const std::uint32_t firstSeed = line.Seed().value_or(std::random_device{}());
-    const registry::BuildOptions options = line.BuildOptions(algorithm);
+    MazeRecipe recipe{&algorithm,         width, height, line.BuildOptions(algorithm), braid,
+                      ends == u"farthest"};
+    const ChosenMask mask = ReadMask(line, algorithm, width, height);
+    recipe.options.mask = mask.Pointer();
+    // On a mask the ends may lie on any side, facing an outside cell or the border.
+    if (recipe.options.mask) {
+        setup.ends = Ends::Given;
+        setup.arrowsInside = RingOutside(mask.mask);
+    }
+    const std::optional<analysis::DifficultyBand> band = ReadDifficulty(line);
     // A growing tree picked otherwise than by default says so in its titles.
-    const QString name = QString::fromUtf8(algorithm.name) +
-                         (line.IsSet(QStringLiteral("pick")) ? " " + line.Value("pick") : "");
+    QString name = QString::fromUtf8(algorithm.name) +
+                   (line.IsSet(QStringLiteral("pick")) ? " " + line.Value("pick") : "");
+    if (!mask.source.isEmpty()) name += QStringLiteral(" on ") + mask.source;
 
     const QSize largest = LargestReadable(setup);
     if (width > largest.width() || height > largest.height()) {
@@ -66,35 +85,30 @@ int Print(const CommandLine& line, std::ostream&, std::ostream& err) {
     WarnOnOddSize(sized, err);
 
     Progress progress(err);
-    std::vector<SheetMaze> mazes(static_cast<std::size_t>(*count));
+    const int wanted = static_cast<int>(*count);
+    std::vector<PickedMaze> picked =
+        PickMazes(recipe, firstSeed, wanted, band, [&](int built, int found) {
+            progress.Show(band ? "building candidate " + std::to_string(built + 1) + ", " +
+                                     std::to_string(found) + " of " + std::to_string(wanted) +
+                                     " found"
+                               : "building maze " + std::to_string(built + 1) + " of " +
+                                     std::to_string(wanted));
+        });
+    std::vector<SheetMaze> mazes(picked.size());
     for (std::size_t i = 0; i < mazes.size(); ++i) {
-        progress.Show("building maze " + std::to_string(i + 1) + " of " +
-                      std::to_string(mazes.size()));
-        // Wraps past 4294967295 to 0, as an unsigned seed does.
-        const std::uint32_t seed = firstSeed + static_cast<std::uint32_t>(i);
-        core::MersenneSource random(seed);
-        random.Randomize();
-        registry::BuiltMaze built = algorithm.build(width, height, random, options);
-        analysis::Braid(built.grid, built.width, built.height, braid, random);
+        PickedMaze& built = picked[i];
         SheetMaze& maze = mazes[i];
         maze.title =
-            QStringLiteral("%1 %2 × %3, seed %4").arg(name).arg(width).arg(height).arg(seed);
+            QStringLiteral("%1 %2 × %3, seed %4").arg(name).arg(width).arg(height).arg(built.seed);
         if (braid > 0) maze.title += QStringLiteral(", braid %1").arg(braid);
-        maze.grid = std::move(built.grid);
-        maze.width = built.width;
-        maze.height = built.height;
-        core::CellPos entrance{0, 0}, exit{width - 1, height - 1};
-        if (setup.ends == Ends::Given) {
-            const analysis::EdgeEnds farthest =
-                analysis::FarthestEdgeEnds(maze.grid, maze.width, maze.height);
-            maze.entrance = entrance = farthest.entrance;
-            maze.exit = exit = farthest.exit;
-        }
-        // A maze with loops shows the shortest way, the one the wave solver finds;
-        // a perfect maze has only one.
-        maze.path = braid > 0
-                        ? analysis::ShortestPath(maze.grid, maze.width, maze.height, entrance, exit)
-                        : core::SearchPath(maze.grid, maze.width, maze.height, entrance, exit);
+        maze.grid = std::move(built.built.grid);
+        maze.width = built.built.width;
+        maze.height = built.built.height;
+        maze.mask = mask.mask;
+        maze.entrance = built.entrance;
+        maze.exit = built.exit;
+        maze.path = std::move(built.path);
+        maze.difficulty = built.difficulty.figure;
     }
     const std::string path = EncodeFileName(fileName);
     const core::SaveResult saved = WriteSheet(path, setup, mazes, [&](int done, int pages) {
@@ -117,7 +131,13 @@ Command PrintCommand() {
         "generate\nALGO W H --seed N+i [--braid P]` builds, so the same seed prints the same "
         "sheet; --seed N\nis the first maze's. A maze whose cells would come out under 3 mm on "
         "paper is refused.\nWith --ends farthest the arrows go to the two cells of the outer edge "
-        "farthest apart\nby the maze's ways; a maze with loops shows its shortest path.",
+        "farthest apart\nby the maze's ways; a maze with loops shows its shortest path. On a "
+        "mask (--mask,\n--mask-text) nothing is drawn outside it; the ends are its first and "
+        "last cells in\nrow order, or with --ends farthest its two edge cells (a side on the "
+        "border or on an\noutside cell) farthest apart. Each answer shows the maze's difficulty "
+        "(see\n--difficulty); with --difficulty they are the first K of the band among seeds N, "
+        "N+1,\n..., so the "
+        "same arguments still print the same sheet.",
         AlgorithmArguments(),
         QList{
             SeedOption(),
@@ -133,7 +153,8 @@ Command PrintCommand() {
                       "or farthest (the two edge cells with the longest shortest path "
                       "between them).",
                       "corners|farthest", "corners"),
-                  BraidOption()},
+                  BraidOption()} +
+            MaskOptions() + QList{DifficultyOption(QStringLiteral("the first K mazes"))},
         OutputSpec{"sheet", {".pdf"}, true},
         Print};
     command.needsFonts = true;

@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <cmath>
 
+#include "Difficulty.h"
 #include "GridView.h"
 #include "PainterCanvas.h"
 #include "PictureFile.h"
@@ -27,9 +28,13 @@ constexpr int kTitleSize = 11;
 constexpr int kFooterSize = 8;
 constexpr int kMarkCells = 1;  // room for the entrance and exit arrows on either side
 
-// Arrows above and below a maze only come with ends on any side.
+// Arrows above and below a maze only come with ends on any side; none needs room around the
+// maze when its arrows fall on outside cells.
 int VerticalMarkCells(const SheetSetup& setup) {
-    return setup.ends == Ends::Given ? kMarkCells : 0;
+    return setup.ends == Ends::Given && !setup.arrowsInside ? kMarkCells : 0;
+}
+int HorizontalMarkCells(const SheetSetup& setup) {
+    return setup.arrowsInside ? 0 : kMarkCells;
 }
 
 // The maze is drawn in canvas units, kCellUnits to a cell, then scaled to its
@@ -68,29 +73,34 @@ void Arrow(canvas::Canvas& canvas, int tailX, int tailY, int tipX, int tipY) {
     }
 }
 
-// An arrow into (`in`) or out of a cell on the outer edge, across the side it
-// lies on: west, north, east or south, tried in the order that puts the
-// top-left cell's entrance on the west and the bottom-right cell's exit on the east.
-void EdgeArrow(canvas::Canvas& canvas, core::CellPos cell, int width, int height, bool in) {
+// An arrow into (`in`) or out of a cell across a side that leads out of the maze (to the
+// border or to a cell outside its mask): west, north, east or south, tried in the order that
+// puts the top-left cell's entrance on the west and the bottom-right cell's exit on the east.
+void EdgeArrow(canvas::Canvas& canvas, const SheetMaze& maze, core::CellPos cell, bool in) {
+    enum Side { East, North, West, South };  // as core::DirX and core::DirY
+    const Side order[2][4] = {{East, South, West, North}, {West, North, East, South}};
+    Side side = order[in][3];
+    for (Side candidate : order[in]) {
+        const int x = cell.x + core::DirX[candidate], y = cell.y + core::DirY[candidate];
+        if (!core::InArea(x, y, maze.width, maze.height) || !core::InMaze(maze.mask, x, y)) {
+            side = candidate;
+            break;
+        }
+    }
     const int cx = core::CellCentre(cell.x, kCellUnits), cy = core::CellCentre(cell.y, kCellUnits);
-    const int right = kCellUnits * width, bottom = kCellUnits * height;
+    const int left = kCellUnits * cell.x, right = left + kCellUnits;
+    const int top = kCellUnits * cell.y, bottom = top + kCellUnits;
     const int near = 2, far = kCellUnits - 2;  // the arrow's ends off the wall
-    enum Side { West, North, East, South } side;
-    if (in)
-        side = cell.x == 0 ? West : cell.y == 0 ? North : cell.x == width - 1 ? East : South;
-    else
-        side = cell.x == width - 1    ? East
-               : cell.y == height - 1 ? South
-               : cell.x == 0          ? West
-                                      : North;
     // Entering, the arrow runs from one unit further out to just off the wall.
     const int outer = in ? far + 1 : far, inner = in ? near + 1 : near;
     switch (side) {
         case West:
-            in ? Arrow(canvas, -outer, cy, -inner, cy) : Arrow(canvas, -inner, cy, -outer, cy);
+            in ? Arrow(canvas, left - outer, cy, left - inner, cy)
+               : Arrow(canvas, left - inner, cy, left - outer, cy);
             break;
         case North:
-            in ? Arrow(canvas, cx, -outer, cx, -inner) : Arrow(canvas, cx, -inner, cx, -outer);
+            in ? Arrow(canvas, cx, top - outer, cx, top - inner)
+               : Arrow(canvas, cx, top - inner, cx, top - outer);
             break;
         case East:
             in ? Arrow(canvas, right + outer, cy, right + inner, cy)
@@ -109,9 +119,9 @@ void EdgeArrow(canvas::Canvas& canvas, core::CellPos cell, int width, int height
 void DrawEntranceAndExit(canvas::Canvas& canvas, const SheetSetup& setup, const SheetMaze& maze) {
     canvas.SetPenColor(canvas::Colour::Black);
     const bool given = setup.ends == Ends::Given;
-    EdgeArrow(canvas, given ? maze.entrance : core::CellPos{0, 0}, maze.width, maze.height, true);
-    EdgeArrow(canvas, given ? maze.exit : core::CellPos{maze.width - 1, maze.height - 1},
-              maze.width, maze.height, false);
+    EdgeArrow(canvas, maze, given ? maze.entrance : core::CellPos{0, 0}, true);
+    EdgeArrow(canvas, maze, given ? maze.exit : core::CellPos{maze.width - 1, maze.height - 1},
+              false);
 }
 
 void DrawMaze(QPainter& painter, const SheetSetup& setup, const MazePlacement& place,
@@ -155,7 +165,14 @@ void DrawPage(QPainter& painter, const SheetSetup& setup, const std::vector<Shee
         const MazePlacement place = PlaceMaze(setup, slot, maze.width, maze.height);
         const QRectF box = SlotBox(setup, slot);
         QString title = QStringLiteral("%1. %2").arg(first + slot + 1).arg(maze.title);
-        if (answer) title += QStringLiteral(" — answer");
+        if (answer) {
+            title += QStringLiteral(" — answer");
+            if (maze.difficulty)
+                title += QStringLiteral(", difficulty %1 (%2)")
+                             .arg(*maze.difficulty)
+                             .arg(QString::fromUtf8(
+                                 analysis::BandName(analysis::BandOf(*maze.difficulty))));
+        }
         painter.setFont(TextFont(kTitleSize));
         painter.setPen(Qt::black);
         painter.drawText(
@@ -221,20 +238,20 @@ void DrawAnswerPath(canvas::Canvas& canvas, const std::vector<core::CellPos>& pa
 
 MazePlacement PlaceMaze(const SheetSetup& setup, int slot, int width, int height) {
     const QRectF box = SlotBox(setup, slot);
-    const int markRows = VerticalMarkCells(setup);
-    const double cell = std::min({box.width() / (width + 2 * kMarkCells),
+    const int markRows = VerticalMarkCells(setup), markColumns = HorizontalMarkCells(setup);
+    const double cell = std::min({box.width() / (width + 2 * markColumns),
                                   (box.height() - kTitleHeight) / (height + 2 * markRows),
                                   kMaxCellMm * kPointsPerMm});
-    const double left = box.left() + (box.width() - (width + 2 * kMarkCells) * cell) / 2;
+    const double left = box.left() + (box.width() - (width + 2 * markColumns) * cell) / 2;
     const double top =
         box.top() + (box.height() - kTitleHeight - (height + 2 * markRows) * cell) / 2;
-    return {{left + kMarkCells * cell, top + kTitleHeight + markRows * cell}, cell};
+    return {{left + markColumns * cell, top + kTitleHeight + markRows * cell}, cell};
 }
 
 QSize LargestReadable(const SheetSetup& setup) {
     const QRectF box = SlotBox(setup, 0);
     const double cell = kMinReadableCellMm * kPointsPerMm;
-    return {static_cast<int>(std::floor(box.width() / cell)) - 2 * kMarkCells,
+    return {static_cast<int>(std::floor(box.width() / cell)) - 2 * HorizontalMarkCells(setup),
             static_cast<int>(std::floor((box.height() - kTitleHeight) / cell)) -
                 2 * VerticalMarkCells(setup)};
 }

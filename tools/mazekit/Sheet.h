@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "Canvas.h"
+#include "Mask.h"
 #include "Maze.h"
 #include "PathSearch.h"
 #include "SafeSave.h"
@@ -22,13 +23,16 @@ enum class Paper { A4, Letter };
 
 // Where the arrows into and out of each maze go: the top-left and bottom-right
 // cells, or the cells each maze gives (on any side, so a slot keeps room for
-// an arrow above and below the maze as well as beside it).
+// an arrow above and below the maze as well as beside it; a masked maze's).
 enum class Ends { Corners, Given };
 
 struct SheetSetup {
     Paper paper = Paper::A4;
     int perPage = 1;  // 1 (whole page), 2 (one above the other) or 4 (two by two)
     Ends ends = Ends::Corners;
+    // Every maze's mask leaves the grid's outer ring of cells outside, so the arrows fall on
+    // outside cells and no room is kept around the mazes for them.
+    bool arrowsInside = false;
 };
 
 // One maze of the sheet and the path its answer shows.
@@ -37,10 +41,15 @@ struct SheetMaze {
     core::Maze grid;
     int width = 0;  // the first width x height cells of grid are the maze
     int height = 0;
+    // The cells the maze was built on; empty: the whole rectangle.
+    core::Mask mask;
     std::vector<core::CellPos> path;
-    // With Ends::Given, the entrance and the exit: cells on the outer edge.
+    // With Ends::Given, the entrance and the exit: cells with a side on the border or on a
+    // cell outside the mask.
     core::CellPos entrance;
     core::CellPos exit;
+    // The difficulty figure (analysis::Difficulty), printed on the answer page.
+    std::optional<int> difficulty;
 };
 
 // An answer on a canvas of cells `cellSize` units across, grid point (0, 0) at

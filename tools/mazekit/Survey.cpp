@@ -18,6 +18,7 @@ namespace {
 // What a survey measures of one maze, for its figures.
 struct Measured {
     analysis::Figures figures;
+    double cells;        // the maze's cells: a mask's inside cells
     int cornerDistance;  // steps from the top-left to the bottom-right cell, or kUnreachable
 };
 
@@ -31,21 +32,18 @@ struct Figure {
 };
 
 const Figure kFigures[kSurveyFigures] = {
+    // Cells outside a mask have no open side, so the counts hold only the maze's own cells.
     {"dead_end_share", "dead-end share", "#0072b2",
-     [](const Measured& m) { return m.figures.deadEndShare; }},
+     [](const Measured& m) { return m.figures.deadEnds / m.cells; }},
     {"junction_share", "junction share", "#e69f00",
-     [](const Measured& m) { return m.figures.junctionShare; }},
+     [](const Measured& m) { return (m.figures.junctions3 + m.figures.junctions4) / m.cells; }},
     {"straight_share", "straight share", "#009e73",
-     [](const Measured& m) { return m.figures.straightShare; }},
+     [](const Measured& m) { return m.figures.straights / m.cells; }},
     {"longest_path_share", "longest path / cells", "#cc79a7",
-     [](const Measured& m) {
-         return static_cast<double>(m.figures.longest.length) / m.figures.cells;
-     }},
+     [](const Measured& m) { return m.figures.longest.length / m.cells; }},
     {"corner_path_share", "corner path / cells", "#d55e00",
      [](const Measured& m) {
-         return m.cornerDistance == analysis::kUnreachable
-                    ? 0
-                    : (m.cornerDistance + 1.0) / m.figures.cells;
+         return m.cornerDistance == analysis::kUnreachable ? 0 : (m.cornerDistance + 1.0) / m.cells;
      }},
 };
 
@@ -53,7 +51,8 @@ const Figure kFigures[kSurveyFigures] = {
 
 std::vector<SurveyRow> RunSurvey(
     const std::vector<PlannedAlgorithm>& plan, int seeds, int jobs,
-    const std::function<void(std::size_t done, std::size_t total)>& finished) {
+    const std::function<void(std::size_t done, std::size_t total)>& finished,
+    const core::Mask* mask) {
     using Values = std::array<double, kSurveyFigures>;
     const auto perAlgorithm = static_cast<std::size_t>(seeds);
     const std::size_t total = plan.size() * perAlgorithm;
@@ -64,12 +63,18 @@ std::vector<SurveyRow> RunSurvey(
             const PlannedAlgorithm& planned = plan[j / perAlgorithm];
             core::MersenneSource random(static_cast<std::uint32_t>(j % perAlgorithm + 1));
             random.Randomize();
+            registry::BuildOptions options;
+            options.mask = mask;
             const registry::BuiltMaze maze =
-                planned.algorithm->build(planned.width, planned.height, random, {});
+                planned.algorithm->build(planned.width, planned.height, random, options);
+            const core::CellPos first = mask ? *mask->FirstInside() : core::CellPos{0, 0};
+            const core::CellPos last =
+                mask ? *mask->LastInside() : core::CellPos{maze.width - 1, maze.height - 1};
             const Measured measured{
                 analysis::Measure(maze.grid, maze.width, maze.height),
-                analysis::DistancesFrom(maze.grid, maze.width, maze.height, {0, 0})
-                    .At({maze.width - 1, maze.height - 1})};
+                mask ? static_cast<double>(mask->InsideCount())
+                     : static_cast<double>(maze.width) * maze.height,
+                analysis::DistancesFrom(maze.grid, maze.width, maze.height, first).At(last)};
             Values values;
             for (int k = 0; k < kSurveyFigures; ++k)
                 values[static_cast<std::size_t>(k)] = kFigures[k].measure(measured);

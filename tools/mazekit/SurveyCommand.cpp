@@ -1,6 +1,7 @@
 #include "Batch.h"
 #include "CommandLine.h"
 #include "Commands.h"
+#include "Masks.h"
 #include "Progress.h"
 #include "Survey.h"
 
@@ -14,13 +15,16 @@ int Survey(const CommandLine& line, std::ostream& out, std::ostream& err) {
     QStringList names;
     for (int i = 0; i < line.ArgumentCount(); ++i)
         names << line.Argument(i);
+    const ChosenMask mask = ReadMask(line, settings.width, settings.height);
     const std::vector<PlannedAlgorithm> plan =
-        PlanAlgorithms(names, settings.width, settings.height, "survey", err);
+        PlanAlgorithms(names, settings.width, settings.height, "survey", err, !mask.mask.Empty());
     Progress progress(err);
-    const std::vector<SurveyRow> rows =
-        RunSurvey(plan, settings.seeds, jobs, [&](std::size_t done, std::size_t total) {
+    const std::vector<SurveyRow> rows = RunSurvey(
+        plan, settings.seeds, jobs,
+        [&](std::size_t done, std::size_t total) {
             progress.Show("maze " + std::to_string(done) + " of " + std::to_string(total));
-        });
+        },
+        mask.Pointer());
     progress.Clear();
     out << (line.IsSet("csv") ? SurveyCsv(rows) : SurveyTable(rows));
     if (!settings.chart.isEmpty()) WriteChart(settings.chart, SurveyChartSvg(rows));
@@ -39,9 +43,13 @@ Command SurveyCommand() {
         "ends, of junctions (3 or 4 open sides) and of straight corridor cells, and the\n"
         "longest path and the corner-to-corner path, in cells per cell of the maze. An\n"
         "algorithm whose sizes leave W x H out is left out with a note; depth is surveyed\n"
-        "at the even size below an odd one.",
+        "at the even size below an odd one. On a mask (--mask, --mask-text) the mazes are\n"
+        "built on it by the algorithms that take one (every one of them when none is named),\n"
+        "the shares are of its cells and the corner path runs from its first cell to its\n"
+        "last in row order.",
         {{"ALGO", QString::fromStdString(AlgorithmNames()) + "; none: all of them."}},
-        BatchOptions("the figures as a grouped bar chart, one group per algorithm,"),
+        BatchOptions("the figures as a grouped bar chart, one group per algorithm,") +
+            MaskOptions(),
         std::nullopt,
         Survey};
     command.repeatLast = Command::Repeat::NoneOrMore;
