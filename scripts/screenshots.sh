@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Makes the README's pictures in docs/: the four windows (the real ones, on Qt's
 # offscreen platform), a rendered maze and its heat map, a solver's visited cells,
-# the survey's and the race's charts, and pages of a printed sheet.
+# the survey's and the race's charts, and pages of printed sheets, a name and a heart among them.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/install-deps.sh"
@@ -33,4 +33,14 @@ trap 'rm -rf "$work"' EXIT
 "$mazekit" print kruskal 30 30 --seed 4 --count 6 --per-page 2 -o "$work/sheet.pdf"
 pdftoppm -png -r 60 -f 1 -l 1 -singlefile "$work/sheet.pdf" "$docs/sheet-page"
 pdftoppm -png -r 60 -f 4 -l 4 -singlefile "$work/sheet.pdf" "$docs/sheet-answers"
+# Shapes and difficulty: a text mask, and a picture mask drawn by docs/shapes/heart.py.
+"$mazekit" print wilson 40 40 --mask-text "MAZE" --count 2 --seed 1 -o "$work/name.pdf"
+pdftoppm -png -r 50 -f 1 -l 1 -singlefile "$work/name.pdf" "$docs/name-page"
+pdftoppm -png -r 50 -f 3 -l 3 -singlefile "$work/name.pdf" "$docs/name-answers"
+python3 "$docs/shapes/heart.py" "$work/heart.png"
+cmp "$work/heart.png" "$docs/shapes/heart.png"
+"$mazekit" print depth 60 60 --mask "$docs/shapes/heart.png" --ends farthest --difficulty hard \
+  --seed 1 -o "$work/heart.pdf"
+pdftoppm -png -r 50 -f 1 -l 1 -singlefile "$work/heart.pdf" "$docs/heart-page"
+pdftoppm -png -r 50 -f 2 -l 2 -singlefile "$work/heart.pdf" "$docs/heart-answers"
 ls -l "$docs"
