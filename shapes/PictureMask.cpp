@@ -4,12 +4,42 @@
 #include <QImage>
 #include <QImageReader>
 #include <algorithm>
+#include <cstdio>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "AsciiMask.h"
 
 namespace shapes {
 
 namespace {
+
+// The decoders' own complaints would come on top of the one line the caller makes of a
+// failure, which carries the reader's reason: libpng prints "libpng error: ..." straight to
+// the standard error, so that is pointed at /dev/null while a picture is read (mazekit and the
+// lab read pictures on one thread).
+class QuietDecoders {
+  public:
+    QuietDecoders() {
+        std::fflush(stderr);
+        saved_ = ::dup(STDERR_FILENO);
+        const int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (saved_ >= 0 && null >= 0) ::dup2(null, STDERR_FILENO);
+        if (null >= 0) ::close(null);
+    }
+    ~QuietDecoders() {
+        if (saved_ < 0) return;
+        std::fflush(stderr);
+        ::dup2(saved_, STDERR_FILENO);
+        ::close(saved_);
+    }
+    QuietDecoders(const QuietDecoders&) = delete;
+    QuietDecoders& operator=(const QuietDecoders&) = delete;
+
+  private:
+    int saved_ = -1;
+};
 
 MaskResult Unreadable(const QString& reason) {
     MaskResult result;
@@ -39,6 +69,7 @@ std::pair<int, int> Box(int cell, int cells, int pixels) {
 }  // namespace
 
 MaskResult PictureMask(const QByteArray& data, int width, int height) {
+    const QuietDecoders quiet;
     QImageReader::setAllocationLimit(kPictureAllocationMiB);
     QBuffer buffer;
     buffer.setData(data);
@@ -100,6 +131,7 @@ bool IsPicture(const QByteArray& data, const std::string& fileName) {
         if (!suffix.isEmpty() && QImageReader::supportedImageFormats().contains(suffix))
             return true;
     }
+    const QuietDecoders quiet;
     QBuffer buffer;
     buffer.setData(data);
     buffer.open(QIODevice::ReadOnly);
