@@ -6,9 +6,11 @@
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <map>
 
 #include "Difficulty.h"
 #include "Generators.h"
+#include "MazeChecks.h"
 #include "MazeFile.h"
 #include "Picking.h"
 #include "ToolRun.h"
@@ -30,9 +32,17 @@ std::vector<std::string> MaskTakers() {
     return names;
 }
 
-// A ring with a gap, one cell wide, in a 6 x 5 grid, and a 6 x 5 mask in two pieces.
-const std::string kRing = "......\n.XXXX.\n.XXXX.\n.XXXX.\n...X..\n";
-const std::string kTwoPieces = "..XX..\n..XX..\nXXXXXX\n......\n......\n";
+// ASCII art of `rows`, each row `row` but where `change` puts another line.
+std::string Art(int rows, const std::string& row, std::map<int, std::string> change = {}) {
+    std::string text;
+    for (int y = 0; y < rows; ++y)
+        text += (change.count(y) ? change[y] : row) + "\n";
+    return text;
+}
+
+// A 12 x 10 ring one cell wide with a gap in its bottom row: from its first cell to its last
+// the one way runs along the top and down the east side, 12 + 10 - 1 cells.
+const std::string kRing = Art(10, ".XXXXXXXXXX.", {{0, "............"}, {9, ".....X......"}});
 
 }  // namespace
 
@@ -44,7 +54,7 @@ TEST(MazekitMask, OptionsThatCannotGiveAMaskAreRefusedInOneLine) {
         std::string needle;
     };
     const std::vector<Case> cases = {
-        {{"generate", "binary-tree", "6", "5", "--mask", ring},
+        {{"generate", "binary-tree", "12", "10", "--mask", ring},
          "binary-tree builds only whole rectangles, not on a mask; "},
         {{"generate", "prim", "10", "10", "--mask", ring, "--mask-text", "A"},
          "give --mask or --mask-text, not both"},
@@ -62,7 +72,7 @@ TEST(MazekitMask, OptionsThatCannotGiveAMaskAreRefusedInOneLine) {
         EXPECT_NE(result.err.find(c.needle), std::string::npos) << result.err;
     }
     // The refusal names every algorithm that takes a mask, from the registry.
-    const ToolResult refused = RunTool({"generate", "sidewinder", "6", "5", "--mask", ring});
+    const ToolResult refused = RunTool({"generate", "sidewinder", "12", "10", "--mask", ring});
     for (const std::string& name : MaskTakers())
         EXPECT_NE(refused.err.find(name), std::string::npos) << refused.err;
 }
@@ -72,8 +82,10 @@ TEST(MazekitMask, BadSourcesAreRefusedWithWhy) {
     if (takers.empty()) GTEST_SKIP() << "no generator takes a mask yet";
     const QString taker = QString::fromStdString(takers.front());
     QTemporaryDir dir;
-    const QString two = WriteFile(dir, "two.txt", kTwoPieces);
-    const QString bad = WriteFile(dir, "bad.txt", "......\n......\n..o...\n......\n......\n");
+    const QString two = WriteFile(dir, "two.txt", Art(10, "....XXXX...."));
+    const QString bad = WriteFile(dir, "bad.txt", Art(10, "............", {{2, "..o........."}}));
+    const QString wide =
+        WriteFile(dir, "wide.txt", Art(10, "............", {{4, "............."}}));
     QImage black(16, 16, QImage::Format_RGB32);
     black.fill(Qt::black);
     const QString picture = dir.filePath("black.png");
@@ -86,6 +98,7 @@ TEST(MazekitMask, BadSourcesAreRefusedWithWhy) {
     const std::vector<Case> cases = {
         {{"--mask", two}, "two.txt\" falls into 2 pieces; a maze needs its cells in one"},
         {{"--mask", bad}, "bad.txt\", line 3, column 3: \"o\" (U+006F) is not X, # (outside)"},
+        {{"--mask", wide}, "wide.txt\", line 5: 13 cells, more than the 12 of the maze's width"},
         {{"--mask", picture, "--mask-invert"}, "black.png\" has no cell inside"},
         {{"--mask", broken}, "broken.png\" is not a picture that can be read: "},
         {{"--mask", dir.filePath("none.png")}, "cannot read the mask \""},
@@ -110,23 +123,25 @@ TEST(MazekitMask, AMaskedMazeGoesThroughTheFileAndBack) {
     const QString ring = WriteFile(dir, "ring.txt", kRing);
     for (const std::string& name : takers) {
         const QString out = dir.filePath(QString::fromStdString(name) + ".txt");
-        const ToolResult made = RunTool({"generate", QString::fromStdString(name), "6", "5",
+        const ToolResult made = RunTool({"generate", QString::fromStdString(name), "12", "10",
                                          "--mask", ring, "--seed", "3", "-o", out});
         ASSERT_EQ(made.status, 0) << name << ": " << made.err;
         const core::ReadResult read =
             core::ReadMazeFile(out.toStdString(), 100, core::MaskSection::Read);
         ASSERT_TRUE(read.Ok()) << name;
-        ASSERT_EQ(read.mask.Width(), 6) << name;
-        for (int y = 0; y < 5; ++y)
-            for (int x = 0; x < 6; ++x)
-                EXPECT_EQ(read.mask.Inside(x, y), kRing[static_cast<std::size_t>(y * 7 + x)] == '.')
+        ASSERT_EQ(read.mask.Width(), 12) << name;
+        for (int y = 0; y < 10; ++y)
+            for (int x = 0; x < 12; ++x)
+                EXPECT_EQ(read.mask.Inside(x, y),
+                          kRing[static_cast<std::size_t>(y * 13 + x)] == '.')
                     << name << " at " << x << "," << y;
-        // Perfect on the ring: every inside cell reached from the first, 19 cells, 18 open sides.
-        const std::vector<core::CellPos> way = core::SearchPath(read.maze, 6, 5, {0, 0}, {4, 4});
-        EXPECT_EQ(way.size(), 19u) << name << ": the ring's one way round";
+        // Perfect on the ring's 39 cells: 38 open sides, and the one way round.
+        EXPECT_EQ(testing_support::OpenInnerWalls(read.maze, 12, 10), 38) << name;
+        EXPECT_EQ(core::SearchPath(read.maze, 12, 10, {0, 0}, {11, 9}).size(), 21u)
+            << name << ": the ring's one way round";
         // The same arguments give the same file.
         const ToolResult again = RunTool(
-            {"generate", QString::fromStdString(name), "6", "5", "--mask", ring, "--seed", "3"});
+            {"generate", QString::fromStdString(name), "12", "10", "--mask", ring, "--seed", "3"});
         EXPECT_EQ(again.out, ReadFile(out)) << name;
     }
 }

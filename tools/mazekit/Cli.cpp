@@ -55,8 +55,8 @@ std::string MainHelp(const QCommandLineParser& parser) {
     const std::string takers = MaskTakers();
     text +=
         "\nShapes: generate, print and survey build on a mask, --mask SOURCE (ASCII art or a\n"
-        "picture) or --mask-text TEXT, with " +
-        (takers.empty() ? std::string("no algorithm yet") : takers) +
+        "picture) or --mask-text TEXT, with these algorithms:\n  " +
+        (takers.empty() ? std::string("none yet") : takers) +
         ".\nDifficulty: generate and print --difficulty easy|medium|hard pick mazes by\n"
         "floor(100 x solution cells / longest-path cells): easy below " +
         std::to_string(analysis::kMediumFrom) + ", hard from " +

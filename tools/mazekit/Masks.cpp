@@ -1,5 +1,6 @@
 #include "Masks.h"
 
+#include <QFileInfo>
 #include <cstdio>
 
 #include "CommandLine.h"
@@ -105,7 +106,7 @@ ChosenMask ReadMask(const CommandLine& line, int width, int height) {
         const QString name = line.Value(kMask);
         result = shapes::MaskFromFile(EncodeFileName(name), width, height, invert);
         source = "the mask \"" + Text(name) + "\"";
-        chosen.source = name;
+        chosen.source = QFileInfo(name).fileName();
     } else {
         const QString given = line.Value(kMaskText);
         const std::u32string characters = given.toStdU32String();

@@ -20,8 +20,8 @@ class CommandLine;
 // registry row takes a mask.
 QList<QCommandLineOption> MaskOptions();
 
-// The mask the options give, and a few words on where it came from for titles ("heart.png",
-// "text \"ANNA\""); an empty mask and no words when none is given.
+// The mask the options give, and a few words on where it came from for titles ("heart.png"
+// without its folder, "\"ANNA\""); an empty mask and no words when none is given.
 struct ChosenMask {
     core::Mask mask;
     QString source;

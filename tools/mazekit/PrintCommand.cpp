@@ -71,7 +71,6 @@ int Print(const CommandLine& line, std::ostream&, std::ostream& err) {
     // A growing tree picked otherwise than by default says so in its titles.
     QString name = QString::fromUtf8(algorithm.name) +
                    (line.IsSet(QStringLiteral("pick")) ? " " + line.Value("pick") : "");
-    if (!mask.source.isEmpty()) name += QStringLiteral(" on ") + mask.source;
 
     const QSize largest = LargestReadable(setup);
     if (width > largest.width() || height > largest.height()) {
@@ -98,8 +97,12 @@ int Print(const CommandLine& line, std::ostream&, std::ostream& err) {
     for (std::size_t i = 0; i < mazes.size(); ++i) {
         PickedMaze& built = picked[i];
         SheetMaze& maze = mazes[i];
-        maze.title =
-            QStringLiteral("%1 %2 × %3, seed %4").arg(name).arg(width).arg(height).arg(built.seed);
+        maze.title = QStringLiteral("%1 %2 × %3%4, seed %5")
+                         .arg(name)
+                         .arg(width)
+                         .arg(height)
+                         .arg(mask.source.isEmpty() ? QString() : " on " + mask.source)
+                         .arg(built.seed);
         if (braid > 0) maze.title += QStringLiteral(", braid %1").arg(braid);
         maze.grid = std::move(built.built.grid);
         maze.width = built.built.width;

@@ -28,13 +28,14 @@ constexpr int kTitleSize = 11;
 constexpr int kFooterSize = 8;
 constexpr int kMarkCells = 1;  // room for the entrance and exit arrows on either side
 
-// Arrows above and below a maze only come with ends on any side; none needs room around the
-// maze when its arrows fall on outside cells.
+// Arrows above and below a maze only come with ends on any side. When its arrows fall on the
+// outside cells of a mask's outer ring, the ring is their room: above and below it stays in the
+// slot, clear of the title; beside it, it may reach a cell into the margin, which is empty.
 int VerticalMarkCells(const SheetSetup& setup) {
     return setup.ends == Ends::Given && !setup.arrowsInside ? kMarkCells : 0;
 }
 int HorizontalMarkCells(const SheetSetup& setup) {
-    return setup.arrowsInside ? 0 : kMarkCells;
+    return setup.arrowsInside ? -1 : kMarkCells;
 }
 
 // The maze is drawn in canvas units, kCellUnits to a cell, then scaled to its

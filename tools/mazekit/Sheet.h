@@ -31,7 +31,7 @@ struct SheetSetup {
     int perPage = 1;  // 1 (whole page), 2 (one above the other) or 4 (two by two)
     Ends ends = Ends::Corners;
     // Every maze's mask leaves the grid's outer ring of cells outside, so the arrows fall on
-    // outside cells and no room is kept around the mazes for them.
+    // outside cells: the ring is their room, and its columns may reach into the margin.
     bool arrowsInside = false;
 };
 
