@@ -9,4 +9,13 @@ bool CloseAllWalls(core::Maze& grid, int W, int H) {
     return W >= 1 && H >= 1;
 }
 
+core::CellPos DrawStartCell(int W, int H, const core::Mask* mask, core::RandomSource& random) {
+    core::CellPos cell;
+    do {
+        cell.x = random.Random(W);
+        cell.y = random.Random(H);
+    } while (mask && !mask->Inside(cell.x, cell.y));
+    return cell;
+}
+
 }  // namespace classic
