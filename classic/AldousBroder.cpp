@@ -44,7 +44,7 @@ template <class Observer>
 bool AldousBroderWatched(core::Maze& grid, int W, int H, core::RandomSource& random,
                          Observer observe, const core::Mask* mask) {
     if (!CloseAllWalls(grid, W, H)) return true;
-    if (mask) return Walk(grid, MaskArea(*mask), random, observe);
+    if (mask) return Walk(grid, MaskArea(*mask, InsideNeighbours(*mask)), random, observe);
     return Walk(grid, WholeArea{W, H}, random, observe);
 }
 

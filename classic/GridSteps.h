@@ -3,6 +3,8 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <vector>
 
 #include "Mask.h"
 #include "Maze.h"
@@ -25,6 +27,15 @@ inline int InAreaDirections(int x, int y, int W, int H, int (&directions)[4]) {
     return count;
 }
 
+// A cell's number, column by column as the grid keeps its cells.
+inline std::size_t CellIndex(int x, int y, int H) {
+    return static_cast<std::size_t>(x) * static_cast<std::size_t>(H) + static_cast<std::size_t>(y);
+}
+
+// For each cell of the mask, by CellIndex, the directions to its inside
+// neighbours as bits; 0 for an outside cell.
+std::vector<std::uint8_t> InsideNeighbours(const core::Mask& mask);
+
 // The cells a build may use, for the generators that build on any connected
 // set of cells: a template parameter, so that the whole rectangle keeps its own
 // code. W x H is the grid's size; Directions() gives the directions from a cell
@@ -40,17 +51,21 @@ struct WholeArea {
     long long Cells() const { return static_cast<long long>(W) * H; }
 };
 
-// The inside cells of a mask, one piece.
+// The inside cells of a mask, one piece, with the directions to each cell's
+// inside neighbours as bits (bit d for direction d), kept in the grid's own
+// column order so that a walk reads them beside its own marks.
 struct MaskArea {
-    explicit MaskArea(const core::Mask& inside)
-        : W(inside.Width()), H(inside.Height()), mask(&inside) {}
+    MaskArea(const core::Mask& inside, const std::vector<std::uint8_t>& neighbours)
+        : W(inside.Width()), H(inside.Height()), mask(&inside), around(neighbours.data()) {}
     int W, H;
     const core::Mask* mask;
+    const std::uint8_t* around;  // InsideNeighbours(*mask), which outlives the area
     bool Inside(int x, int y) const { return mask->Inside(x, y); }
     int Directions(int x, int y, int (&directions)[4]) const {
+        const unsigned bits = around[CellIndex(x, y, H)];
         int count = 0;
         for (int d = 0; d < 4; ++d)
-            if (mask->Contains(x + core::DirX[d], y + core::DirY[d])) directions[count++] = d;
+            if (bits >> d & 1u) directions[count++] = d;
         return count;
     }
     long long Cells() const { return mask->InsideCount(); }
@@ -60,10 +75,5 @@ struct MaskArea {
 // while it falls outside, so every inside cell is equally likely and a mask
 // with every cell inside draws as the rectangle does.
 core::CellPos DrawStartCell(int W, int H, const core::Mask* mask, core::RandomSource& random);
-
-// A cell's number, column by column as the grid keeps its cells.
-inline std::size_t CellIndex(int x, int y, int H) {
-    return static_cast<std::size_t>(x) * static_cast<std::size_t>(H) + static_cast<std::size_t>(y);
-}
 
 }  // namespace classic

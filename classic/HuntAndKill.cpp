@@ -171,7 +171,7 @@ bool HuntAndKillWatched(core::Maze& grid, int W, int H, core::RandomSource& rand
     if (!CloseAllWalls(grid, W, H)) return true;
     if (mask) {
         MaskHunt hunt(*mask);
-        return Build(grid, MaskArea(*mask), hunt, random, observe);
+        return Build(grid, MaskArea(*mask, InsideNeighbours(*mask)), hunt, random, observe);
     }
     Hunt hunt(W, H);
     return Build(grid, WholeArea{W, H}, hunt, random, observe);

@@ -85,7 +85,7 @@ template <class Observer>
 bool WilsonWatched(core::Maze& grid, int W, int H, core::RandomSource& random, Observer observe,
                    const core::Mask* mask) {
     if (!CloseAllWalls(grid, W, H)) return true;
-    if (mask) return Build(grid, MaskArea(*mask), random, observe);
+    if (mask) return Build(grid, MaskArea(*mask, InsideNeighbours(*mask)), random, observe);
     return Build(grid, WholeArea{W, H}, random, observe);
 }
 
