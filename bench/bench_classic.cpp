@@ -1,6 +1,7 @@
 // Every generator of the registry at 100 x 100 and 1000 x 1000 beside the plain union-find
-// Kruskal, each with its time per cell; the random walks (Wilson, Aldous-Broder) also with their
-// steps per cell and time per step, and once at 2000 x 2000; the depth-first build at 2000 x 2000.
+// Kruskal, each with its time per cell, and those that take a mask on a disc and on a full mask;
+// the random walks (Wilson, Aldous-Broder) also with their steps per cell and time per step, and
+// once at 2000 x 2000; the depth-first build at 2000 x 2000.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -69,6 +70,46 @@ const bool kRegistered = [] {
         for (int side : {100, 1000})
             bench->Arg(std::min(side, variant.generator->maxSide));
         bench->Unit(benchmark::kMillisecond);
+    }
+    return true;
+}();
+
+// A disc inscribed in the side x side square: about 79 % of its cells.
+core::Mask Disc(int side) {
+    core::Mask disc(side, side, false);
+    const double r = side / 2.0;
+    for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side; ++x)
+            disc.Set(x, y, (x + 0.5 - r) * (x + 0.5 - r) + (y + 0.5 - r) * (y + 0.5 - r) < r * r);
+    return disc;
+}
+
+// A generator that takes a mask, on a disc and on a mask with every cell inside, time per
+// inside cell: beside BM_Generate, what building on a mask costs.
+void BM_GenerateOnMask(benchmark::State& state, const registry::GeneratorVariant& variant,
+                       bool disc) {
+    const int side = static_cast<int>(state.range(0));
+    const core::Mask mask = disc ? Disc(side) : core::Mask(side, side);
+    registry::BuildOptions options = variant.options;
+    options.mask = &mask;
+    core::MersenneSource source(1u);
+    for (auto _ : state) {
+        registry::BuiltMaze maze = variant.generator->build(side, side, source, options);
+        benchmark::DoNotOptimize(maze.grid(0, 0));
+    }
+    state.counters["per_cell"] = benchmark::Counter(
+        static_cast<double>(mask.InsideCount()),
+        benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+const bool kRegisteredOnMask = [] {
+    for (const registry::GeneratorVariant& variant : registry::GeneratorVariants()) {
+        if (!variant.generator->takesMask) continue;
+        for (const bool disc : {true, false})
+            benchmark::RegisterBenchmark(
+                ((disc ? "BM_GenerateOnDisc/" : "BM_GenerateOnFullMask/") + variant.label).c_str(),
+                BM_GenerateOnMask, variant, disc)
+                ->Arg(1000)
+                ->Unit(benchmark::kMillisecond);
     }
     return true;
 }();

@@ -93,8 +93,9 @@ constexpr auto kOpenDirection = [] {
 struct Grower {
     // The visited marks on a grid one cell larger on every side, its border
     // marked visited, so a cell's neighbours need no bounds check; column by
-    // column like the maze.
-    Grower(core::Maze& grid, int W, int H, core::RandomSource& random)
+    // column like the maze. A cell outside the mask is marked visited too, so
+    // that the maze never grows into it.
+    Grower(core::Maze& grid, int W, int H, const core::Mask* mask, core::RandomSource& random)
         : grid(grid),
           random(random),
           column(static_cast<std::ptrdiff_t>(H) + 2),
@@ -102,6 +103,10 @@ struct Grower {
           offsets{column, -1, -column, 1} {
         for (int x = 0; x < W; ++x)
             std::fill_n(visited.begin() + Mark({x, 0}), H, std::uint8_t{0});
+        if (mask)
+            for (int x = 0; x < W; ++x)
+                for (int y = 0; y < H; ++y)
+                    if (!mask->Inside(x, y)) visited[static_cast<std::size_t>(Mark({x, y}))] = 1;
     }
 
     std::ptrdiff_t Mark(Spot cell) const { return (cell.x + 1) * column + cell.y + 1; }
@@ -147,11 +152,11 @@ using core::StepKind;
 
 template <class Observer>
 bool GrowingTreeWatched(core::Maze& grid, int W, int H, core::RandomSource& random,
-                        const GrowingTreePick& pick, Observer observe) {
+                        const GrowingTreePick& pick, Observer observe, const core::Mask* mask) {
     if (!CloseAllWalls(grid, W, H)) return true;
-    Grower grower(grid, W, H, random);
-    const int x0 = random.Random(W);
-    const Spot start{x0, random.Random(H)};
+    Grower grower(grid, W, H, mask, random);
+    const core::CellPos first = DrawStartCell(W, H, mask, random);
+    const Spot start{first.x, first.y};
     grower.visited[static_cast<std::size_t>(grower.Mark(start))] = 1;
     if (!Report(observe, StepKind::Enter, start.x, start.y)) return false;
 
@@ -190,9 +195,9 @@ bool GrowingTreeWatched(core::Maze& grid, int W, int H, core::RandomSource& rand
 }
 
 template bool GrowingTreeWatched(core::Maze&, int, int, core::RandomSource&, const GrowingTreePick&,
-                                 core::NoObserver);
+                                 core::NoObserver, const core::Mask*);
 template bool GrowingTreeWatched(core::Maze&, int, int, core::RandomSource&, const GrowingTreePick&,
-                                 core::StepCallback);
+                                 core::StepCallback, const core::Mask*);
 
 void GrowingTree(core::Maze& grid, int W, int H, core::RandomSource& random,
                  const GrowingTreePick& pick) {

@@ -1,6 +1,7 @@
 // The growing tree: a list of active cells, each step growing the maze from one of them.
 #pragma once
 
+#include "Mask.h"
 #include "Maze.h"
 #include "RandomSource.h"
 #include "StepObserver.h"
@@ -29,14 +30,21 @@ struct GrowingTreePick {
 // unvisited neighbours draws Random(m) = k, opens the way into the k-th of them
 // (east, north, west, south) and adds that cell; with none it draws nothing and
 // leaves the list. 2 x W x H - 1 steps. Sizes below 1 give a closed grid.
+//
+// On a mask (W x H, one piece) the start pair is drawn again while it falls
+// outside, and a picked cell counts only its unvisited neighbours inside: the
+// same draws over the inside cells, 2 x (inside cells) - 1 steps. Every wall
+// that touches an outside cell stays closed.
 void GrowingTree(core::Maze& grid, int W, int H, core::RandomSource& random,
                  const GrowingTreePick& pick = {});
 
 // The same build, telling `observe` of every step (Enter as a cell is added
 // to the active list, Open, Back as it leaves the list); the same draws and the
-// same maze. False when the observer stopped it part-way.
+// same maze. False when the observer stopped it part-way. With a mask, the build above on the
+// mask.
 template <class Observer>
 bool GrowingTreeWatched(core::Maze& grid, int W, int H, core::RandomSource& random,
-                        const GrowingTreePick& pick, Observer observe);
+                        const GrowingTreePick& pick, Observer observe,
+                        const core::Mask* mask = nullptr);
 
 }  // namespace classic

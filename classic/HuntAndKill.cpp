@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "GridSteps.h"
+#include "OrderStatisticSet.h"
 #include "StepReport.h"
 
 namespace classic {
@@ -61,25 +62,68 @@ class Hunt {
     long long resume_ = 0;              // row-order position: all before it are visited
 };
 
-}  // namespace
+// On a mask a cell's west or north neighbour may be outside, so the shortcuts
+// above do not hold: the hunt keeps the cells it may find (unvisited inside
+// cells next to a visited one) in a set by row-order position and takes the
+// first.
+class MaskHunt {
+  public:
+    explicit MaskHunt(const core::Mask& mask)
+        : mask_(mask),
+          W_(mask.Width()),
+          H_(mask.Height()),
+          visited_(static_cast<std::size_t>(W_) * static_cast<std::size_t>(H_), 0),
+          candidates_(visited_.size()) {}
+
+    bool Visited(int x, int y) const { return visited_[CellIndex(x, y, H_)] != 0; }
+
+    void Visit(int x, int y) {
+        visited_[CellIndex(x, y, H_)] = 1;
+        if (candidates_.Contains(RowOrder(x, y))) candidates_.Erase(RowOrder(x, y));
+        for (int d = 0; d < 4; ++d) {
+            const int nx = x + core::DirX[d], ny = y + core::DirY[d];
+            if (mask_.Contains(nx, ny) && !Visited(nx, ny) &&
+                !candidates_.Contains(RowOrder(nx, ny)))
+                candidates_.Insert(RowOrder(nx, ny));
+        }
+    }
+
+    // The first cell in row order that is unvisited and has a visited
+    // neighbour; some inside cell must be left unvisited.
+    void Next(int& x, int& y) const {
+        const std::size_t first = candidates_.Kth(1);
+        x = static_cast<int>(first % static_cast<std::size_t>(W_));
+        y = static_cast<int>(first / static_cast<std::size_t>(W_));
+    }
+
+  private:
+    std::size_t RowOrder(int x, int y) const {
+        return static_cast<std::size_t>(y) * static_cast<std::size_t>(W_) +
+               static_cast<std::size_t>(x);
+    }
+
+    const core::Mask& mask_;
+    int W_, H_;
+    std::vector<std::uint8_t> visited_;
+    core::OrderStatisticSet candidates_;
+};
 
 using core::Report;
 using core::StepKind;
 
-template <class Observer>
-bool HuntAndKillWatched(core::Maze& grid, int W, int H, core::RandomSource& random,
-                        Observer observe) {
-    if (!CloseAllWalls(grid, W, H)) return true;
-    Hunt hunt(W, H);
-    int x = random.Random(W);
-    int y = random.Random(H);
+template <class Area, class Finder, class Observer>
+bool Build(core::Maze& grid, Area area, Finder& hunt, core::RandomSource& random,
+           Observer& observe) {
+    const int W = area.W, H = area.H;
+    const core::CellPos start = DrawStartCell(W, H, area.mask, random);
+    int x = start.x, y = start.y;
     hunt.Visit(x, y);
     std::vector<core::CellPos> walk;  // a watched build's walk since its last hunt
     if constexpr (core::kWatched<Observer>) walk.push_back({x, y});
     if (!Report(observe, StepKind::Enter, x, y)) return false;
-    for (long long left = static_cast<long long>(W) * H - 1; left > 0; --left) {
+    for (long long left = area.Cells() - 1; left > 0; --left) {
         int directions[4];
-        const int around = InAreaDirections(x, y, W, H, directions);
+        const int around = area.Directions(x, y, directions);
         int unvisited[4];
         int n = 0;
         for (int i = 0; i < around; ++i)
@@ -105,7 +149,7 @@ bool HuntAndKillWatched(core::Maze& grid, int W, int H, core::RandomSource& rand
         hunt.Next(x, y);
         int visited[4];
         int m = 0;
-        const int aroundFound = InAreaDirections(x, y, W, H, directions);
+        const int aroundFound = area.Directions(x, y, directions);
         for (int i = 0; i < aroundFound; ++i)
             if (hunt.Visited(x + core::DirX[directions[i]], y + core::DirY[directions[i]]))
                 visited[m++] = directions[i];
@@ -119,8 +163,24 @@ bool HuntAndKillWatched(core::Maze& grid, int W, int H, core::RandomSource& rand
     return true;
 }
 
-template bool HuntAndKillWatched(core::Maze&, int, int, core::RandomSource&, core::NoObserver);
-template bool HuntAndKillWatched(core::Maze&, int, int, core::RandomSource&, core::StepCallback);
+}  // namespace
+
+template <class Observer>
+bool HuntAndKillWatched(core::Maze& grid, int W, int H, core::RandomSource& random,
+                        Observer observe, const core::Mask* mask) {
+    if (!CloseAllWalls(grid, W, H)) return true;
+    if (mask) {
+        MaskHunt hunt(*mask);
+        return Build(grid, MaskArea(*mask, InsideNeighbours(*mask)), hunt, random, observe);
+    }
+    Hunt hunt(W, H);
+    return Build(grid, WholeArea{W, H}, hunt, random, observe);
+}
+
+template bool HuntAndKillWatched(core::Maze&, int, int, core::RandomSource&, core::NoObserver,
+                                 const core::Mask*);
+template bool HuntAndKillWatched(core::Maze&, int, int, core::RandomSource&, core::StepCallback,
+                                 const core::Mask*);
 
 void HuntAndKill(core::Maze& grid, int W, int H, core::RandomSource& random) {
     HuntAndKillWatched(grid, W, H, random, core::NoObserver{});

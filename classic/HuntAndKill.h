@@ -2,6 +2,7 @@
 // from.
 #pragma once
 
+#include "Mask.h"
 #include "Maze.h"
 #include "RandomSource.h"
 #include "StepObserver.h"
@@ -24,13 +25,18 @@ namespace classic {
 // cell lies next to the westmost visited cell of the topmost visited row (or
 // of the row below it), and afterwards it is the first unvisited cell, found
 // from where the last hunt stopped. Sizes below 1 give a closed grid.
+//
+// On a mask (W x H, one piece) the start pair is drawn again while it falls
+// outside, and the walk and the hunt count only neighbours inside: the hunt
+// takes the first unvisited inside cell in row order next to a visited one.
+// Every wall that touches an outside cell stays closed.
 void HuntAndKill(core::Maze& grid, int W, int H, core::RandomSource& random);
 
 // The same build, telling `observe` of every step (Enter and Open along the walk, Back for the walk
 // left behind by a hunt); the same draws and the same maze. False when the observer stopped it
-// part-way.
+// part-way. With a mask, the build above on the mask.
 template <class Observer>
 bool HuntAndKillWatched(core::Maze& grid, int W, int H, core::RandomSource& random,
-                        Observer observe);
+                        Observer observe, const core::Mask* mask = nullptr);
 
 }  // namespace classic

@@ -11,19 +11,24 @@ namespace {
 
 // A cell's state: the direction (0..3) the current walk last left it by, or one of these.
 constexpr std::uint8_t kInMaze = 4;
-constexpr std::uint8_t kOutside = 5;
+constexpr std::uint8_t kNotInMaze = 5;
 
-}  // namespace
+using core::Report;
+using core::StepKind;
 
-template <class Observer>
-bool WilsonWatched(core::Maze& grid, int W, int H, core::RandomSource& random, Observer observe) {
-    using core::Report;
-    using core::StepKind;
-    if (!CloseAllWalls(grid, W, H)) return true;
+// Every cell starts as kNotInMaze, but a cell outside a mask as kInMaze, so
+// that no walk starts there; none goes there either, since the area leads only
+// to cells inside.
+template <class Area, class Observer>
+bool Build(core::Maze& grid, Area area, core::RandomSource& random, Observer& observe) {
+    const int W = area.W, H = area.H;
     std::vector<std::uint8_t> state(static_cast<std::size_t>(W) * static_cast<std::size_t>(H),
-                                    kOutside);
-    const int firstX = random.Random(W);
-    const int firstY = random.Random(H);
+                                    kNotInMaze);
+    if (area.mask)
+        for (int x = 0; x < W; ++x)
+            for (int y = 0; y < H; ++y)
+                if (!area.Inside(x, y)) state[CellIndex(x, y, H)] = kInMaze;
+    const auto [firstX, firstY] = DrawStartCell(W, H, area.mask, random);
     state[CellIndex(firstX, firstY, H)] = kInMaze;
     if (!Report(observe, StepKind::Move, firstX, firstY)) return false;
     std::vector<core::CellPos> trail;  // the cells a watched walk entered, loops and all
@@ -40,7 +45,7 @@ bool WilsonWatched(core::Maze& grid, int W, int H, core::RandomSource& random, O
             for (std::uint8_t* here = &state[CellIndex(x, y, H)]; *here != kInMaze;
                  here = &state[CellIndex(x, y, H)]) {
                 int directions[4];
-                const int d = directions[random.Random(InAreaDirections(x, y, W, H, directions))];
+                const int d = directions[random.Random(area.Directions(x, y, directions))];
                 *here = static_cast<std::uint8_t>(d);
                 x += core::DirX[d];
                 y += core::DirY[d];
@@ -74,8 +79,20 @@ bool WilsonWatched(core::Maze& grid, int W, int H, core::RandomSource& random, O
     return true;
 }
 
-template bool WilsonWatched(core::Maze&, int, int, core::RandomSource&, core::NoObserver);
-template bool WilsonWatched(core::Maze&, int, int, core::RandomSource&, core::StepCallback);
+}  // namespace
+
+template <class Observer>
+bool WilsonWatched(core::Maze& grid, int W, int H, core::RandomSource& random, Observer observe,
+                   const core::Mask* mask) {
+    if (!CloseAllWalls(grid, W, H)) return true;
+    if (mask) return Build(grid, MaskArea(*mask, InsideNeighbours(*mask)), random, observe);
+    return Build(grid, WholeArea{W, H}, random, observe);
+}
+
+template bool WilsonWatched(core::Maze&, int, int, core::RandomSource&, core::NoObserver,
+                            const core::Mask*);
+template bool WilsonWatched(core::Maze&, int, int, core::RandomSource&, core::StepCallback,
+                            const core::Mask*);
 
 void Wilson(core::Maze& grid, int W, int H, core::RandomSource& random) {
     WilsonWatched(grid, W, H, random, core::NoObserver{});

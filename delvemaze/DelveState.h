@@ -74,7 +74,7 @@ struct DelveState {
     // Cells, walls and wall corners, one byte each, addressed [x][y]. Zero at
     // start and never cleared as a whole: a build rewrites only its own part.
     ByteGrid CellGrid{kCellGridSide, kCellGridSide};
-    // Carved extent of CellGrid: 4 * (size / 2) for each side.
+    // Carved extent of CellGrid: 4 * (size / 2) for each side (2 * size on a mask).
     int GridWidth = 0;
     int GridHeight = 0;
 

@@ -29,18 +29,26 @@ void Initialise(DelveState& state) {
             grid[x][y] = (x % 2 == 1 && y % 2 == 1) ? kUnvisited : kWall;
 }
 
-void StartBuild(DelveState& state, core::RandomSource& random) {
+void StartBuild(DelveState& state, core::RandomSource& random, const core::Mask* mask) {
     int x0 = 0, y0 = 0;
     do {
-        x0 = random.Random(state.GridWidth - 1) + 1;
-    } while (x0 % 2 == 0);
-    do {
-        y0 = random.Random(state.GridHeight - 1) + 1;
-    } while (y0 % 2 == 0);
+        do {
+            x0 = random.Random(state.GridWidth - 1) + 1;
+        } while (x0 % 2 == 0);
+        do {
+            y0 = random.Random(state.GridHeight - 1) + 1;
+        } while (y0 % 2 == 0);
+    } while (mask && !mask->Inside(x0 / 2, y0 / 2));
     state.CellStack.clear();
     state.CellStack.push_back({x0, y0});
     state.CellGrid[x0][y0] = kOpen;
     state.CurrentCell = {x0, y0};
+}
+
+void CloseOutsideCells(DelveState& state, const core::Mask& mask) {
+    for (int x = 0; x < mask.Width(); ++x)
+        for (int y = 0; y < mask.Height(); ++y)
+            if (!mask.Inside(x, y)) state.CellGrid[2 * x + 1][2 * y + 1] = kBorder;
 }
 
 void CelluleSuite(DelveState& state, core::RandomSource& random) {
@@ -79,10 +87,12 @@ void CelluleSuite(DelveState& state, core::RandomSource& random) {
 }
 
 template <class Observer>
-bool RunWalkWatched(DelveState& state, core::RandomSource& random, Observer observe) {
+bool RunWalkWatched(DelveState& state, core::RandomSource& random, Observer observe,
+                    const core::Mask* mask) {
     using core::StepKind;
     Initialise(state);
-    StartBuild(state, random);
+    if (mask) CloseOutsideCells(state, *mask);
+    StartBuild(state, random, mask);
     const auto report = [&](StepKind kind, GridPos at, int direction = -1) {
         return core::Report(observe, kind, at.x / 2, at.y / 2, direction);
     };
@@ -105,8 +115,9 @@ bool RunWalkWatched(DelveState& state, core::RandomSource& random, Observer obse
     return true;
 }
 
-template bool RunWalkWatched(DelveState&, core::RandomSource&, core::NoObserver);
-template bool RunWalkWatched(DelveState&, core::RandomSource&, core::StepCallback);
+template bool RunWalkWatched(DelveState&, core::RandomSource&, core::NoObserver, const core::Mask*);
+template bool RunWalkWatched(DelveState&, core::RandomSource&, core::StepCallback,
+                             const core::Mask*);
 
 void RunWalk(DelveState& state, core::RandomSource& random) {
     RunWalkWatched(state, random, core::NoObserver{});

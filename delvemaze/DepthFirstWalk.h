@@ -6,6 +6,7 @@
 #pragma once
 
 #include "DelveState.h"
+#include "Mask.h"
 #include "RandomSource.h"
 #include "StepObserver.h"
 
@@ -22,8 +23,14 @@ inline int GridExtent(int size) {
 void Initialise(DelveState& state);
 
 // Picks the start cell (x drawn until odd, then y drawn until odd), opens it
-// and makes it the only entry of the stack.
-void StartBuild(DelveState& state, core::RandomSource& random);
+// and makes it the only entry of the stack. On a mask the pair is drawn again
+// while its cell falls outside.
+void StartBuild(DelveState& state, core::RandomSource& random, const core::Mask* mask = nullptr);
+
+// Marks the cells outside the mask as border, so that the walk never enters
+// them and the walls around them stay; after Initialise, with GridWidth and
+// GridHeight twice the mask's sides.
+void CloseOutsideCells(DelveState& state, const core::Mask& mask);
 
 // One step of the walk from CurrentCell: moves to a random unvisited
 // neighbour two positions away, opening the wall between, or backs up when
@@ -37,8 +44,10 @@ void RunWalk(DelveState& state, core::RandomSource& random);
 // The same walk, telling `observe` of every step in maze cells (the cell at
 // CellGrid (2x + 1, 2y + 1) is (x, y)): Enter and Open from the cell it came
 // from as the walk moves on, Back as it backs up. False when the observer
-// stopped it part-way.
+// stopped it part-way. With a mask, the walk covers its inside cells only:
+// CloseOutsideCells after Initialise, and the start drawn inside.
 template <class Observer>
-bool RunWalkWatched(DelveState& state, core::RandomSource& random, Observer observe);
+bool RunWalkWatched(DelveState& state, core::RandomSource& random, Observer observe,
+                    const core::Mask* mask = nullptr);
 
 }  // namespace delvemaze

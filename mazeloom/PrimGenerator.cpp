@@ -12,19 +12,25 @@ namespace mazeloom {
 
 namespace {
 
-// Each cell is in the maze, untouched, or frontier (untouched but next to the maze).
-enum CellState : std::uint8_t { kInMaze, kUntouched, kFrontier };
+// Each cell is in the maze, untouched, or frontier (untouched but next to the
+// maze); a cell outside a mask is none of them and never joins.
+enum CellState : std::uint8_t { kInMaze, kUntouched, kFrontier, kOutside };
 
 // The build's work state: each cell's state and the frontier in scan order
 // (column by column, each column top to bottom: position x * H + y).
 class PrimBuild {
   public:
-    PrimBuild(core::Maze& grid, int width, int height)
+    PrimBuild(core::Maze& grid, int width, int height, const core::Mask* mask)
         : grid_(grid),
           width_(width),
           height_(height),
           state_(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), kUntouched),
-          frontier_(state_.size()) {}
+          frontier_(state_.size()) {
+        if (mask)
+            for (int x = 0; x < width; ++x)
+                for (int y = 0; y < height; ++y)
+                    if (!mask->Inside(x, y)) state_[Position(x, y)] = kOutside;
+    }
 
     const core::OrderStatisticSet& Frontier() const { return frontier_; }
 
@@ -86,15 +92,18 @@ class PrimBuild {
 
 template <class Observer>
 bool PrimGenerateMazeWatched(core::Maze& grid, int W, int H, core::RandomSource& random,
-                             Observer observe) {
+                             Observer observe, const core::Mask* mask) {
     grid.Resize(W + 1, H + 1, {1, 1});
     if (W < 1 || H < 1) return true;
-    PrimBuild build(grid, W, H);
+    PrimBuild build(grid, W, H, mask);
     random.Randomize();
 
-    const int x0 = random.Random(W);
-    const int y0 = random.Random(H);
-    if (!build.Join({x0, y0}, observe)) return false;
+    core::CellPos start;
+    do {
+        start.x = random.Random(W);
+        start.y = random.Random(H);
+    } while (mask && !mask->Inside(start.x, start.y));
+    if (!build.Join(start, observe)) return false;
     while (build.Frontier().Count() > 0) {
         const int k = random.Random(build.Frontier().Count()) + 1;
         const core::CellPos cell = build.CellAt(build.Frontier().Kth(k));
@@ -105,9 +114,10 @@ bool PrimGenerateMazeWatched(core::Maze& grid, int W, int H, core::RandomSource&
     return true;
 }
 
-template bool PrimGenerateMazeWatched(core::Maze&, int, int, core::RandomSource&, core::NoObserver);
+template bool PrimGenerateMazeWatched(core::Maze&, int, int, core::RandomSource&, core::NoObserver,
+                                      const core::Mask*);
 template bool PrimGenerateMazeWatched(core::Maze&, int, int, core::RandomSource&,
-                                      core::StepCallback);
+                                      core::StepCallback, const core::Mask*);
 
 bool PrimGenerateMaze(core::Maze& grid, int W, int H, core::RandomSource& random,
                       const StepHook& hook) {

@@ -1,6 +1,7 @@
 // Randomised Prim: the maze grows from one random cell, one frontier cell at a time.
 #pragma once
 
+#include "Mask.h"
 #include "Maze.h"
 #include "RandomSource.h"
 #include "StepHook.h"
@@ -22,14 +23,20 @@ namespace mazeloom {
 //
 // The frontier is kept in position order, so picking the k-th cell costs
 // O(log(W x H)) rather than a scan of the grid.
+//
+// On a mask (W x H, one piece) the start pair is drawn again while it falls
+// outside, and only inside cells count as neighbours: the frontier and the M
+// cells already in the maze are inside cells, in the same orders, so each of
+// the (inside cells - 1) steps draws as above. Every wall that touches an
+// outside cell stays closed.
 bool PrimGenerateMaze(core::Maze& grid, int W, int H, core::RandomSource& random,
                       const StepHook& hook = {});
 
 // The same build, telling `observe` of every step: Enter for the cell that
 // joins the maze, Reach for each cell that joins the frontier, Open for the
-// wall. The hook above is one such observer.
+// wall. The hook above is one such observer. With a mask, the build above on the mask.
 template <class Observer>
 bool PrimGenerateMazeWatched(core::Maze& grid, int W, int H, core::RandomSource& random,
-                             Observer observe);
+                             Observer observe, const core::Mask* mask = nullptr);
 
 }  // namespace mazeloom

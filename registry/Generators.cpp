@@ -1,6 +1,7 @@
 #include "Generators.h"
 
 #include <memory>
+#include <stdexcept>
 
 #include "AldousBroder.h"
 #include "BinaryTree.h"
@@ -25,61 +26,89 @@ namespace {
 constexpr int kWorkbenchMinSide = 10;
 constexpr int kClassicMinSide = 1;
 
-// A workbench build fills the grid it is given, whose size is the maze's.
-template <bool (*Generate)(core::Maze&, int, int, core::RandomSource&, const mazeloom::StepHook&)>
-BuiltMaze Workbench(int width, int height, core::RandomSource& random, const BuildOptions&) {
-    BuiltMaze maze;
-    Generate(maze.grid, width, height, random, {});
-    maze.width = maze.grid.Width();
-    maze.height = maze.grid.Height();
+// The mask a build is given, checked, with the build's size set to the mask's.
+// Every generator that takes a mask walks from one cell to all the others, so
+// a mask whose cells fall apart (or that has none) would never finish.
+const core::Mask* TakeMask(const BuildOptions& options, int& width, int& height) {
+    if (!options.mask) return nullptr;
+    if (core::CountPieces(*options.mask) != 1)
+        throw std::invalid_argument("a maze is built on a mask whose cells form one piece");
+    width = options.mask->Width();
+    height = options.mask->Height();
+    return options.mask;
+}
+
+// A generator that needs the whole rectangle refuses a mask rather than build past it.
+void RefuseMask(const BuildOptions& options) {
+    if (options.mask)
+        throw std::invalid_argument("this generator builds on a whole rectangle only");
+}
+
+// A generator that builds on any connected set of cells (the workbench's and
+// the classic walks) fills a grid of the maze's size, or of the mask's.
+template <class Observer>
+using AreaGenerate = bool (*)(core::Maze&, int, int, core::RandomSource&, Observer,
+                              const core::Mask*);
+
+template <AreaGenerate<core::NoObserver> Generate>
+BuiltMaze OnArea(int width, int height, core::RandomSource& random, const BuildOptions& options) {
+    const core::Mask* mask = TakeMask(options, width, height);
+    BuiltMaze maze{{}, width, height};
+    Generate(maze.grid, width, height, random, core::NoObserver{}, mask);
     return maze;
 }
 
-template <bool (*Generate)(core::Maze&, int, int, core::RandomSource&, core::StepCallback)>
-BuiltMaze WorkbenchWatched(int width, int height, core::RandomSource& random, const BuildOptions&,
-                           const core::StepFunction& observe) {
-    BuiltMaze maze;
-    Generate(maze.grid, width, height, random, core::StepCallback(observe));
-    maze.width = maze.grid.Width();
-    maze.height = maze.grid.Height();
+template <AreaGenerate<core::StepCallback> Generate>
+BuiltMaze OnAreaWatched(int width, int height, core::RandomSource& random,
+                        const BuildOptions& options, const core::StepFunction& observe) {
+    const core::Mask* mask = TakeMask(options, width, height);
+    BuiltMaze maze{{}, width, height};
+    Generate(maze.grid, width, height, random, core::StepCallback(observe), mask);
     return maze;
 }
 
 // A fresh program: the byte grid all zero and the text rows empty. SAVE stores
 // the size as asked for, odd or not, from a grid that is larger than that.
 // Beyond the window's 100 a side the program's grids grow to fit.
-BuiltMaze Depth(int width, int height, core::RandomSource& random, const BuildOptions&) {
+BuiltMaze Depth(int width, int height, core::RandomSource& random, const BuildOptions& options) {
     auto state = std::make_unique<delvemaze::DelveState>();
-    delvemaze::BuildMaze(*state, width, height, random);
+    if (const core::Mask* mask = TakeMask(options, width, height))
+        delvemaze::BuildMaze(*state, *mask, random);
+    else
+        delvemaze::BuildMaze(*state, width, height, random);
     return {std::move(state->MazeGrid), state->MazeWidth, state->MazeHeight};
 }
 
-BuiltMaze DepthWatched(int width, int height, core::RandomSource& random, const BuildOptions&,
-                       const core::StepFunction& observe) {
+BuiltMaze DepthWatched(int width, int height, core::RandomSource& random,
+                       const BuildOptions& options, const core::StepFunction& observe) {
     auto state = std::make_unique<delvemaze::DelveState>();
-    delvemaze::BuildMazeWatched(*state, width, height, random, observe);
+    const core::Mask* mask = TakeMask(options, width, height);
+    delvemaze::BuildMazeWatched(*state, width, height, random, observe, mask);
     return {std::move(state->MazeGrid), state->MazeWidth, state->MazeHeight};
 }
 
 // The first =Eller= press of a fresh program, which re-seeds after its first
 // row of cells; SAVE stores the rows' walls.
-BuiltMaze Eller(int width, int height, core::RandomSource& random, const BuildOptions&) {
+BuiltMaze Eller(int width, int height, core::RandomSource& random, const BuildOptions& options) {
+    RefuseMask(options);
     auto state = std::make_unique<rowmaze::EllerState>();
     rowmaze::BuildEllerMaze(*state, width, height, random);
     return {rowmaze::SaveGrid(*state), state->MazeWidth, state->MazeHeight};
 }
 
-// A classic generator fills a grid of the maze's size.
+// A classic generator of the whole rectangle fills a grid of the maze's size.
 template <void (*Generate)(core::Maze&, int, int, core::RandomSource&)>
-BuiltMaze Classic(int width, int height, core::RandomSource& random, const BuildOptions&) {
+BuiltMaze Classic(int width, int height, core::RandomSource& random, const BuildOptions& options) {
+    RefuseMask(options);
     BuiltMaze maze{{}, width, height};
     Generate(maze.grid, width, height, random);
     return maze;
 }
 
 template <bool (*Generate)(core::Maze&, int, int, core::RandomSource&, core::StepCallback)>
-BuiltMaze ClassicWatched(int width, int height, core::RandomSource& random, const BuildOptions&,
-                         const core::StepFunction& observe) {
+BuiltMaze ClassicWatched(int width, int height, core::RandomSource& random,
+                         const BuildOptions& options, const core::StepFunction& observe) {
+    RefuseMask(options);
     BuiltMaze maze{{}, width, height};
     Generate(maze.grid, width, height, random, core::StepCallback(observe));
     return maze;
@@ -87,16 +116,19 @@ BuiltMaze ClassicWatched(int width, int height, core::RandomSource& random, cons
 
 BuiltMaze GrowingTree(int width, int height, core::RandomSource& random,
                       const BuildOptions& options) {
+    const core::Mask* mask = TakeMask(options, width, height);
     BuiltMaze maze{{}, width, height};
-    classic::GrowingTree(maze.grid, width, height, random, options.pick);
+    classic::GrowingTreeWatched(maze.grid, width, height, random, options.pick, core::NoObserver{},
+                                mask);
     return maze;
 }
 
 BuiltMaze GrowingTreeWatched(int width, int height, core::RandomSource& random,
                              const BuildOptions& options, const core::StepFunction& observe) {
+    const core::Mask* mask = TakeMask(options, width, height);
     BuiltMaze maze{{}, width, height};
     classic::GrowingTreeWatched(maze.grid, width, height, random, options.pick,
-                                core::StepCallback(observe));
+                                core::StepCallback(observe), mask);
     return maze;
 }
 
@@ -125,19 +157,22 @@ const std::vector<Generator>& Generators() {
          .character = "the workbench's Prim: grows from one cell, many short dead ends around it",
          .minSide = kWorkbenchMinSide,
          .maxSide = kMaxSide,
-         .build = Workbench<mazeloom::PrimGenerateMaze>,
-         .buildWatched = WorkbenchWatched<mazeloom::PrimGenerateMazeWatched>},
+         .takesMask = true,
+         .build = OnArea<mazeloom::PrimGenerateMazeWatched>,
+         .buildWatched = OnAreaWatched<mazeloom::PrimGenerateMazeWatched>},
         {.name = "kruskal",
          .character = "the workbench's Kruskal: walls opened in random order, short dead ends",
          .minSide = kWorkbenchMinSide,
          .maxSide = kMaxSide,
-         .build = Workbench<mazeloom::KruskalGenerateMaze>,
-         .buildWatched = WorkbenchWatched<mazeloom::KruskalGenerateMazeWatched>},
+         .takesMask = true,
+         .build = OnArea<mazeloom::KruskalGenerateMazeWatched>,
+         .buildWatched = OnAreaWatched<mazeloom::KruskalGenerateMazeWatched>},
         {.name = "depth",
          .character = "delvemaze's depth-first walk: long winding corridors, a pull up and right",
          .minSide = delvemaze::kMinSide,
          .maxSide = kMaxSide,
          .warnsOnOddSize = true,
+         .takesMask = true,
          .build = Depth,
          .buildWatched = DepthWatched},
         {.name = "eller",
@@ -161,24 +196,28 @@ const std::vector<Generator>& Generators() {
          .character = "a random walk: every perfect maze equally likely, many dead ends",
          .minSide = kClassicMinSide,
          .maxSide = kMaxSide,
-         .build = Classic<classic::AldousBroder>,
-         .buildWatched = ClassicWatched<classic::AldousBroderWatched>},
+         .takesMask = true,
+         .build = OnArea<classic::AldousBroderWatched>,
+         .buildWatched = OnAreaWatched<classic::AldousBroderWatched>},
         {.name = "wilson",
          .character = "loop-erased walks: every perfect maze equally likely, many dead ends",
          .minSide = kClassicMinSide,
          .maxSide = kMaxSide,
-         .build = Classic<classic::Wilson>,
-         .buildWatched = ClassicWatched<classic::WilsonWatched>},
+         .takesMask = true,
+         .build = OnArea<classic::WilsonWatched>,
+         .buildWatched = OnAreaWatched<classic::WilsonWatched>},
         {.name = "hunt-and-kill",
          .character = "a walk that hunts for a new start when stuck: long corridors",
          .minSide = kClassicMinSide,
          .maxSide = kMaxSide,
-         .build = Classic<classic::HuntAndKill>,
-         .buildWatched = ClassicWatched<classic::HuntAndKillWatched>},
+         .takesMask = true,
+         .build = OnArea<classic::HuntAndKillWatched>,
+         .buildWatched = OnAreaWatched<classic::HuntAndKillWatched>},
         {.name = "growing-tree",
          .character = "grows from the newest, a random or a mixed active cell (--pick)",
          .minSide = kClassicMinSide,
          .maxSide = kMaxSide,
+         .takesMask = true,
          .options = {kPick},
          .build = GrowingTree,
          .buildWatched = GrowingTreeWatched},
@@ -196,6 +235,13 @@ const std::vector<Generator>& Generators() {
          .buildWatched = ClassicWatched<classic::EllerClassicWatched>},
     };
     return generators;
+}
+
+std::vector<const Generator*> GeneratorsTakingMask() {
+    std::vector<const Generator*> taking;
+    for (const Generator& generator : Generators())
+        if (generator.takesMask) taking.push_back(&generator);
+    return taking;
 }
 
 const Generator* FindGenerator(std::string_view name) {

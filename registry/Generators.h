@@ -28,8 +28,10 @@ struct BuiltMaze {
 // What a build may be told besides its size; each field belongs to one option below.
 struct BuildOptions {
     classic::GrowingTreePick pick;
-    // The cells the maze is built on, W x H, one piece; null for the whole
-    // rectangle. Only a generator that takes a mask is given one.
+    // The cells the maze is built on, one piece; null for the whole rectangle.
+    // A build on a mask is the mask's W x H, whatever size it is asked for. A
+    // mask of several pieces or none, or one given to a generator that does not
+    // take a mask, throws std::invalid_argument.
     const core::Mask* mask = nullptr;
 };
 
@@ -57,6 +59,8 @@ struct Generator {
 
 // Every generator, in the order the help lists them.
 const std::vector<Generator>& Generators();
+// The generators that build on a mask, in the same order.
+std::vector<const Generator*> GeneratorsTakingMask();
 // The generator of that name, or nullptr.
 const Generator* FindGenerator(std::string_view name);
 

@@ -7,7 +7,7 @@
 
 #include "Passages.h"
 #include "Solution.h"
-#include "StepObserver.h"
+#include "StepReport.h"
 
 namespace solvers {
 
@@ -20,7 +20,8 @@ std::optional<analysis::Passages> PassagesOf(const Task& task);
 template <class Observer>
 bool Report(Observer& observer, const analysis::Passages& passages, core::StepKind kind, int index,
             int direction = -1) {
-    return observer(core::Step{kind, static_cast<std::int8_t>(direction), passages.Cell(index)});
+    const core::CellPos cell = passages.Cell(index);
+    return core::Report(observer, kind, cell.x, cell.y, direction);
 }
 
 // The cells from the one numbered 1 to `from`, which is numbered n, in that order: walking back
