@@ -5,6 +5,7 @@
 #include <QImageReader>
 #include <algorithm>
 #include <cstdio>
+#include <optional>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -48,6 +49,16 @@ MaskResult Unreadable(const QString& reason) {
     return result;
 }
 
+// A picture of more than kMaxPictureSide pixels a side, as a refusal.
+std::optional<MaskResult> TooLarge(QSize size) {
+    if (size.width() <= kMaxPictureSide && size.height() <= kMaxPictureSide) return std::nullopt;
+    MaskResult result;
+    result.failure = MaskFailure::PictureTooLarge;
+    result.count = size.width();
+    result.count2 = size.height();
+    return result;
+}
+
 // Lightness on white, in units of 1/(1000 x 255 x 255) of full: the channels
 // composited with the alpha, weighted 299, 587 and 114.
 std::int64_t Lightness(QRgb pixel) {
@@ -76,23 +87,12 @@ MaskResult PictureMask(const QByteArray& data, int width, int height) {
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
     if (!reader.canRead()) return Unreadable(QStringLiteral("not a picture Qt can read"));
-    const QSize size = reader.size();
-    if (size.width() > kMaxPictureSide || size.height() > kMaxPictureSide) {
-        MaskResult result;
-        result.failure = MaskFailure::PictureTooLarge;
-        result.count = size.width();
-        result.count2 = size.height();
-        return result;
-    }
+    // The header's size first, before any pixel is decoded; then the decoded one, for the
+    // formats whose header does not tell.
+    if (std::optional<MaskResult> refused = TooLarge(reader.size())) return *refused;
     const QImage image = reader.read();
     if (image.isNull()) return Unreadable(reader.errorString());
-    if (image.width() > kMaxPictureSide || image.height() > kMaxPictureSide) {
-        MaskResult result;
-        result.failure = MaskFailure::PictureTooLarge;
-        result.count = image.width();
-        result.count2 = image.height();
-        return result;
-    }
+    if (std::optional<MaskResult> refused = TooLarge(image.size())) return *refused;
 
     const int pixelsX = image.width(), pixelsY = image.height();
     // The sums of each cell of one row of cells, built a row of pixels at a time.
