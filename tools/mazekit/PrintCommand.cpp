@@ -58,8 +58,8 @@ int Print(const CommandLine& line, std::ostream&, std::ostream& err) {
     const double braid = line.Braid();
 
     const std::uint32_t firstSeed = line.Seed().value_or(std::random_device{}());
-    MazeRecipe recipe{&algorithm,         width, height, line.BuildOptions(algorithm), braid,
-                      ends == u"farthest"};
+    MazeRecipe recipe{&algorithm, width, height, line.BuildOptions(algorithm), braid};
+    recipe.farthest = ends == u"farthest";
     const ChosenMask mask = ReadMask(line, algorithm, width, height);
     recipe.options.mask = mask.Pointer();
     // On a mask the ends may lie on any side, facing an outside cell or the border.
@@ -69,8 +69,8 @@ int Print(const CommandLine& line, std::ostream&, std::ostream& err) {
     }
     const std::optional<analysis::DifficultyBand> band = ReadDifficulty(line);
     // A growing tree picked otherwise than by default says so in its titles.
-    QString name = QString::fromUtf8(algorithm.name) +
-                   (line.IsSet(QStringLiteral("pick")) ? " " + line.Value("pick") : "");
+    const QString name = QString::fromUtf8(algorithm.name) +
+                         (line.IsSet(QStringLiteral("pick")) ? " " + line.Value("pick") : "");
 
     const QSize largest = LargestReadable(setup);
     if (width > largest.width() || height > largest.height()) {
