@@ -47,4 +47,19 @@ std::vector<NamedMask> SampleMasks() {
     };
 }
 
+core::Mask WindowSizedMask() {
+    return ParseMask({
+        ".........XXX",
+        ".........XXX",
+        "............",
+        "....XXXX....",
+        "....XXXX....",
+        "....XXXX....",
+        "............",
+        "............",
+        "............",
+        "............",
+    });
+}
+
 }  // namespace testing_support

@@ -25,4 +25,8 @@ struct NamedMask {
 // A ring, an L, a mask with holes, a single cell.
 std::vector<NamedMask> SampleMasks();
 
+// 12 x 10, a size every window loads: a 4 x 3 hole in the middle, the
+// top-right corner cut off by 3 x 2 outside cells.
+core::Mask WindowSizedMask();
+
 }  // namespace testing_support
