@@ -26,7 +26,8 @@ std::string FileBlock(const std::string& name, const std::string& figures,
 int Stats(const CommandLine& line, std::ostream& out, std::ostream& err) {
     const bool json = line.IsSet("json");
     if (line.ArgumentCount() == 1) {
-        const analysis::MazeStats stats = analysis::ComputeStats(line.ReadMaze(0).maze);
+        const core::ReadResult maze = line.ReadMaze(0);
+        const analysis::MazeStats stats = analysis::ComputeStats(maze.maze, maze.mask);
         out << (json ? analysis::FormatStatsJson(stats) : analysis::FormatStats(stats));
         return kSuccess;
     }
@@ -38,7 +39,8 @@ int Stats(const CommandLine& line, std::ostream& out, std::ostream& err) {
     for (int i = 0; i < line.ArgumentCount(); ++i) {
         std::string figures, failure;
         try {
-            const analysis::MazeStats stats = analysis::ComputeStats(line.ReadMaze(i).maze);
+            const core::ReadResult maze = line.ReadMaze(i);
+            const analysis::MazeStats stats = analysis::ComputeStats(maze.maze, maze.mask);
             figures = json ? analysis::FormatStatsJson(stats) : analysis::FormatStats(stats);
         } catch (const Failure& refused) {
             failure = refused.what();
