@@ -65,6 +65,19 @@ void FillBlocks(canvas::Canvas& canvas, int width, int height, int pitch, int or
     }
 }
 
+// Calls draw(first, end) for each run [first, end) of consecutive positions
+// among 0..count - 1 where `walled` holds.
+template <class Walled, class Draw>
+void ForEachRun(int count, Walled walled, Draw draw) {
+    for (int k = 0; k < count;) {
+        int end = k;
+        while (end < count && walled(end))
+            ++end;
+        if (end > k) draw(k, end);
+        k = end + 1;
+    }
+}
+
 // Whether a side between two cells (either may lie outside the grid) is part
 // of the maze's picture: always without a mask, else when one of them is a mask cell.
 bool SideShown(const core::Mask& mask, int x1, int y1, int x2, int y2) {
@@ -98,26 +111,17 @@ void DrawBlocks(canvas::Canvas& canvas, const core::Maze& grid,
     const int width = grid.Width(), height = grid.Height();
     canvas.SetBrushColor(canvas::Colour::Black);
     // Row j's north sides, then column i's west sides, each run of walls one box.
-    const auto runs = [&](int count, auto walled, auto box) {
-        for (int k = 0; k < count;) {
-            int end = k;
-            while (end < count && walled(end))
-                ++end;
-            if (end > k) canvas.FillRect(box(k, end));
-            k = end + 1;
-        }
-    };
     for (int j = 0; j <= height; ++j)
-        runs(
+        ForEachRun(
             width, [&](int x) { return grid(x, j).North == 1 && SideShown(mask, x, j, x, j - 1); },
             [&](int x, int end) {
-                return canvas::Rect{x * pitch, j * pitch, end * pitch + 1, j * pitch + 1};
+                canvas.FillRect({x * pitch, j * pitch, end * pitch + 1, j * pitch + 1});
             });
     for (int i = 0; i <= width; ++i)
-        runs(
+        ForEachRun(
             height, [&](int y) { return grid(i, y).West == 1 && SideShown(mask, i, y, i - 1, y); },
             [&](int y, int end) {
-                return canvas::Rect{i * pitch, y * pitch, i * pitch + 1, end * pitch + 1};
+                canvas.FillRect({i * pitch, y * pitch, i * pitch + 1, end * pitch + 1});
             });
     // The path: each cell, and the opening it came through from the one before.
     canvas.SetBrushColor(canvas::Rgb(0xD00000));
@@ -143,27 +147,18 @@ void ShowMaskedMaze(canvas::Canvas& canvas, const core::Maze& grid, const core::
     const int width = std::min(grid.Width(), mask.Width());
     const int height = std::min(grid.Height(), mask.Height());
     const auto at = [&](int gridLine) { return mazeOffset + gridLine * cellSize; };
-    // Each run of shown walls along one grid line, its end point drawn too, so
-    // that the outline's corners close.
-    const auto runs = [&](int count, auto walled, auto draw) {
-        for (int k = 0; k < count;) {
-            int end = k;
-            while (end < count && walled(end))
-                ++end;
-            if (end > k) draw(k, end);
-            k = end + 1;
-        }
-    };
+    // Each run of shown walls along one grid line is one line, its end point
+    // drawn too, so that the outline's corners close.
     canvas.SetPenColor(canvas::Colour::Black);
     for (int y = 0; y <= height; ++y)
-        runs(
+        ForEachRun(
             width, [&](int x) { return grid(x, y).North != 0 && SideShown(mask, x, y, x, y - 1); },
             [&](int x, int end) {
                 canvas.MoveTo(at(x), at(y));
                 canvas.LineTo(at(end) + 1, at(y));
             });
     for (int x = 0; x <= width; ++x)
-        runs(
+        ForEachRun(
             height, [&](int y) { return grid(x, y).West != 0 && SideShown(mask, x, y, x - 1, y); },
             [&](int y, int end) {
                 canvas.MoveTo(at(x), at(y));
