@@ -79,15 +79,16 @@ TEST(MazekitOnMasks, SolveRunsFromTheFirstToTheLastMaskCell) {
         const ToolResult solved = RunTool({"solve", in});
         EXPECT_EQ(solved.status, 0) << solved.err;
         EXPECT_EQ(solved.out, Lines(FirstToLast(file)));
-        // Dead-end filling fills mask cells only, and its shares are of them.
+        // Dead-end filling fills the mask cells off the path, and no others; with
+        // the path it has visited every mask cell, and its shares are of them.
         const ToolResult filled = RunTool({"solve", in, "--method", "dead-end-filling", "--stats"});
         EXPECT_EQ(filled.status, 0) << filled.err;
         const long long cells = file.mask.InsideCount();
-        const long long ends =
-            cells == 1 ? 0 : cells - static_cast<long long>(FirstToLast(file).size());
-        EXPECT_NE(filled.out.find("cells entered: " + std::to_string(ends) + "\n"),
+        const long long offPath = cells - static_cast<long long>(FirstToLast(file).size());
+        EXPECT_NE(filled.out.find("cells entered: " + std::to_string(offPath) + "\n"),
                   std::string::npos)
             << filled.out;
+        EXPECT_NE(filled.out.find("visited share: 1.0000\n"), std::string::npos) << filled.out;
     }
 }
 
