@@ -74,7 +74,8 @@ Command ConvertCommand() {
     return {"convert",
             "Read a maze file and write it in the shared format.",
             "Reads a maze file with the suite's reader and writes it again in the shared "
-            "format\n(CR LF line ends, one \"North  West\" line per cell).",
+            "format\n(CR LF line ends, one \"North  West\" line per cell), with its mask "
+            "section if it has one.",
             {MazeFileArgument("IN")},
             {},
             OutputSpec{"maze file", {}, false},

@@ -96,8 +96,9 @@ Command RenderCommand() {
             "colours each cell by its distance\nin steps from the start cell, dark violet near to "
             "yellow far (viridis, %2 steps;\ncells the start cannot reach are grey), under the "
             "walls and the dots. --solve --method\nNAME draws the cells that solver visited in a "
-            "faint blue under its path.\nOn a mask nothing is drawn outside it, and the corners "
-            "and the default start\ncell are its first and last cells in row order.")
+            "faint blue under its path.\nOn a maze file with a mask nothing is drawn outside "
+            "the mask; --solve runs from\nits first cell to its last in row order, and --heat "
+            "starts from its first.")
             .arg(kMaxPngPixels / 1'000'000)
             .arg(analysis::kHeatSteps),
         {MazeFileArgument("FILE")},
