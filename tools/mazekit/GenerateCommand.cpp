@@ -12,13 +12,13 @@ namespace {
 
 // The maze file's text to standard output, or the file through the safe save.
 void WriteMaze(const core::Maze& grid, int width, int height, const QString& fileName,
-               std::ostream& out) {
+               std::ostream& out, const core::Mask& mask = {}) {
     if (fileName.isEmpty()) {
-        out << core::FormatMazeText(grid, width, height);
+        out << core::FormatMazeText(grid, width, height, mask);
         return;
     }
     const std::string path = EncodeFileName(fileName);
-    const core::WriteResult result = core::WriteMazeFile(path, grid, width, height);
+    const core::WriteResult result = core::WriteMazeFile(path, grid, width, height, mask);
     if (!result.ok) Fail(SaveFailureLine(result.failure, path));
 }
 
@@ -47,7 +47,7 @@ int Generate(const CommandLine& line, std::ostream& out, std::ostream& err) {
 
 int Convert(const CommandLine& line, std::ostream& out, std::ostream&) {
     const core::ReadResult maze = line.ReadMaze(0);
-    WriteMaze(maze.maze, maze.width, maze.height, line.OutputName(), out);
+    WriteMaze(maze.maze, maze.width, maze.height, line.OutputName(), out, maze.mask);
     return kSuccess;
 }
 
@@ -74,7 +74,8 @@ Command ConvertCommand() {
     return {"convert",
             "Read a maze file and write it in the shared format.",
             "Reads a maze file with the suite's reader and writes it again in the shared "
-            "format\n(CR LF line ends, one \"North  West\" line per cell).",
+            "format\n(CR LF line ends, one \"North  West\" line per cell), with its mask "
+            "section if it has one.",
             {MazeFileArgument("IN")},
             {},
             OutputSpec{"maze file", {}, false},

@@ -12,6 +12,7 @@
 
 #include "GridView.h"
 #include "PainterCanvas.h"
+#include "Picture.h"
 #include "PictureFile.h"
 
 namespace mazekit {
@@ -121,7 +122,10 @@ void DrawMaze(QPainter& painter, const SheetSetup& setup, const MazePlacement& p
     painter.scale(place.cell / kCellUnits, place.cell / kCellUnits);
     platform::PainterCanvas canvas(painter, maze.width * kCellUnits + 1,
                                    maze.height * kCellUnits + 1);
-    core::ShowMaze(canvas, maze.grid, maze.width, maze.height, kCellUnits, 0);
+    if (maze.mask.Empty())
+        core::ShowMaze(canvas, maze.grid, maze.width, maze.height, kCellUnits, 0);
+    else
+        ShowMaskedMaze(canvas, maze.grid, maze.mask, kCellUnits, 0);
     DrawEntranceAndExit(canvas, setup, maze);
     if (answer) {
         // On a canvas kAnswerUnits times coarser, a one-unit pen is that thick

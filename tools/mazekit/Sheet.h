@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "Canvas.h"
+#include "Mask.h"
 #include "Maze.h"
 #include "PathSearch.h"
 #include "SafeSave.h"
@@ -38,6 +39,7 @@ struct SheetMaze {
     int width = 0;  // the first width x height cells of grid are the maze
     int height = 0;
     std::vector<core::CellPos> path;
+    core::Mask mask;  // empty, or width x height: nothing of the maze is drawn outside it
     // With Ends::Given, the entrance and the exit: cells on the outer edge.
     core::CellPos entrance;
     core::CellPos exit;
