@@ -25,12 +25,13 @@ int BranchSteps(const Passages& passages, int deadEnd) {
 
 }  // namespace
 
-Figures Measure(const core::Maze& grid, int width, int height) {
+Figures Measure(const core::Maze& grid, int width, int height, const core::Mask& mask) {
     Figures figures;
     if (width <= 0 || height <= 0) return figures;
     const Passages passages(grid, width, height);
-    figures.cells = passages.Cells();
+    figures.cells = mask.Empty() ? passages.Cells() : static_cast<int>(mask.InsideCount());
     long long branchSteps = 0;
+    // An outside cell is closed: it has no way and counts as nothing.
     for (int cell = 0; cell < passages.Cells(); ++cell) {
         switch (passages.Ways(cell)) {
             case 1:
@@ -62,7 +63,7 @@ Figures Measure(const core::Maze& grid, int width, int height) {
     figures.junctionShare = (figures.junctions3 + figures.junctions4) / cells;
     if (figures.deadEnds > 0)
         figures.averageDeadEndBranch = static_cast<double>(branchSteps) / figures.deadEnds;
-    figures.longest = FindLongestPath(grid, width, height);
+    figures.longest = FindLongestPath(grid, width, height, mask);
     return figures;
 }
 

@@ -3,12 +3,14 @@
 #pragma once
 
 #include "LongestPath.h"
+#include "Mask.h"
 #include "Maze.h"
 
 namespace analysis {
 
 // Cells are told apart by their open sides (core::CanStep: nothing leads out of
-// the area). Shares are of all cells, 0 for a maze without cells.
+// the area). Shares are of all cells, 0 for a maze without cells. On a mask the
+// cells are the mask's: an outside cell is none of these and counts nowhere.
 struct Figures {
     int cells = 0;
     int deadEnds = 0;    // one open side
@@ -27,6 +29,7 @@ struct Figures {
     double averageDeadEndBranch = 0;
 };
 
-Figures Measure(const core::Maze& grid, int width, int height);
+// `mask` is empty or width x height.
+Figures Measure(const core::Maze& grid, int width, int height, const core::Mask& mask = {});
 
 }  // namespace analysis

@@ -117,12 +117,17 @@ void BoundDiameter(Sweeper& sweeper, EccentricityBounds& bounds, std::vector<int
 
 }  // namespace
 
-LongestPath FindLongestPath(const core::Maze& grid, int width, int height) {
+LongestPath FindLongestPath(const core::Maze& grid, int width, int height, const core::Mask& mask) {
     LongestPath longest;
     if (width <= 0 || height <= 0) return longest;
     const Passages passages(grid, width, height);
     Sweeper sweeper(passages);
     std::vector<char> seen(static_cast<std::size_t>(passages.Cells()), 0);
+    if (!mask.Empty())
+        for (int cell = 0; cell < passages.Cells(); ++cell) {
+            const core::CellPos at = passages.Cell(cell);
+            seen[static_cast<std::size_t>(cell)] = mask.Inside(at.x, at.y) ? 0 : 1;
+        }
     std::vector<int> part;
     EccentricityBounds bounds;
     int best = -1;  // steps of the best path so far

@@ -1,6 +1,7 @@
 // The longest shortest path of a maze: the two cells farthest apart and how far.
 #pragma once
 
+#include "Mask.h"
 #include "Maze.h"
 #include "PathSearch.h"
 
@@ -39,6 +40,10 @@ struct LongestPath {
 // its start and the last cell it reached. Braided Kruskal mazes from 100 x 100
 // to 2000 x 2000 take 7 to 53 sweeps (bench_analysis); the worst case is a
 // sweep from every cell of the part, no more than the plain per-cell search.
-LongestPath FindLongestPath(const core::Maze& grid, int width, int height);
+//
+// With a mask (empty, or width x height), only its cells are cells: the
+// outside ones are neither parts nor ends, and cost no sweep.
+LongestPath FindLongestPath(const core::Maze& grid, int width, int height,
+                            const core::Mask& mask = {});
 
 }  // namespace analysis

@@ -7,12 +7,12 @@
 
 namespace analysis {
 
-MazeStats ComputeStats(const core::Maze& grid) {
+MazeStats ComputeStats(const core::Maze& grid, const core::Mask& mask) {
     MazeStats stats;
     const int width = grid.Width(), height = grid.Height();
     stats.width = width;
     stats.height = height;
-    stats.cells = width * height;
+    stats.cells = mask.Empty() ? width * height : static_cast<int>(mask.InsideCount());
     if (stats.cells == 0) return stats;
 
     const int east = 0, south = 3;  // indices into DirX/DirY
@@ -26,12 +26,12 @@ MazeStats ComputeStats(const core::Maze& grid) {
             if (ways == 1) ++stats.deadEnds;
         }
 
-    std::vector<char> seen(static_cast<std::size_t>(stats.cells), 0);
+    std::vector<char> seen(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0);
     auto index = [&](int x, int y) { return static_cast<std::size_t>(x) * height + y; };
     std::vector<core::CellPos> stack;
     for (int x = 0; x < width; ++x)
         for (int y = 0; y < height; ++y) {
-            if (seen[index(x, y)]) continue;
+            if (seen[index(x, y)] || !core::InMaze(mask, x, y)) continue;
             ++stats.parts;
             seen[index(x, y)] = 1;
             stack.push_back({x, y});
@@ -49,9 +49,11 @@ MazeStats ComputeStats(const core::Maze& grid) {
             }
         }
     stats.loops = stats.openInnerWalls - stats.cells + stats.parts;
-    stats.pathLength =
-        static_cast<int>(core::SearchPath(grid, {0, 0}, {width - 1, height - 1}).size());
-    stats.figures = analysis::Measure(grid, width, height);
+    const core::CellPos first = mask.Empty() ? core::CellPos{0, 0} : *mask.FirstInside();
+    const core::CellPos last =
+        mask.Empty() ? core::CellPos{width - 1, height - 1} : *mask.LastInside();
+    stats.pathLength = static_cast<int>(core::SearchPath(grid, first, last).size());
+    stats.figures = analysis::Measure(grid, width, height, mask);
     return stats;
 }
 

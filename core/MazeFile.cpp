@@ -74,6 +74,14 @@ class NumberReader {
         return outcome == Outcome::Number ? Read(second) : outcome;
     }
 
+    // The next byte without taking it, or -1 at the end of the text.
+    int PeekByte() { return Peek(); }
+    // Takes the next byte, which must not be the end.
+    void TakeByte() {
+        if (Peek() == '\n') ++line_;
+        ++pos_;
+    }
+
     void SkipLine() {
         for (int c = Peek(); c >= 0; c = Peek()) {
             ++pos_;
@@ -165,8 +173,75 @@ ReadResult Stopped(const NumberReader& reader, NumberReader::Outcome outcome, in
     return result;
 }
 
-// Parse line 1, validate the sizes, then build the grid from the cell lines.
-ReadResult ParseMaze(ByteSource& source, int maxSide) {
+ReadResult MaskRefused(MaskFault fault, int line, int width, int height) {
+    ReadResult result = Failed(ReadStatus::BadMask);
+    result.maskFault = fault;
+    result.line = line;
+    result.width = width;
+    result.height = height;
+    return result;
+}
+
+// Whether the text at the reader, past blanks and line ends, is the line
+// "MASK". What it takes of any other text does not matter: that is ignored.
+bool AtMaskLine(NumberReader& reader) {
+    while (reader.PeekByte() >= 0 && reader.PeekByte() <= 32)
+        reader.TakeByte();
+    for (char c : std::string_view("MASK")) {
+        if (reader.PeekByte() != c) return false;
+        reader.TakeByte();
+    }
+    if (reader.PeekByte() == '\r') reader.TakeByte();
+    if (reader.PeekByte() < 0) return true;
+    return reader.PeekByte() == '\n';
+}
+
+// Reads the H lines after "MASK" (the reader stands at that line's end) into
+// `mask` and checks them against the maze; Ok, or the BadMask that stops it.
+ReadResult ReadMaskLines(NumberReader& reader, const Maze& maze, int width, int height,
+                         Mask& mask) {
+    const int maskLine = reader.Line();
+    if (reader.PeekByte() == '\n') reader.TakeByte();
+    mask = Mask(width, height, false);
+    for (int y = 0; y < height; ++y) {
+        const int line = maskLine + 1 + y;
+        if (reader.PeekByte() < 0) return MaskRefused(MaskFault::Ends, line, width, height);
+        for (int x = 0; x < width; ++x) {
+            const int c = reader.PeekByte();
+            if (c != '.' && c != 'X') return MaskRefused(MaskFault::BadLine, line, width, height);
+            mask.Set(x, y, c == '.');
+            reader.TakeByte();
+        }
+        if (reader.PeekByte() == '\r') reader.TakeByte();
+        // The last line may end the text; an earlier one is caught above.
+        if (reader.PeekByte() == '\n')
+            reader.TakeByte();
+        else if (reader.PeekByte() >= 0)
+            return MaskRefused(MaskFault::BadLine, line, width, height);
+    }
+    const int pieces = CountPieces(mask);
+    if (pieces == 0) return MaskRefused(MaskFault::NoCell, maskLine, width, height);
+    if (pieces > 1) {
+        ReadResult result = MaskRefused(MaskFault::Pieces, maskLine, width, height);
+        result.maskPieces = pieces;
+        return result;
+    }
+    // Every side of an outside cell is a wall (1, as CanPass reads flags).
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            if (!mask.Inside(x, y) && (maze(x, y).North != 1 || maze(x, y).West != 1 ||
+                                       maze(x + 1, y).West != 1 || maze(x, y + 1).North != 1)) {
+                ReadResult result =
+                    MaskRefused(MaskFault::OpenWall, maskLine + 1 + y, width, height);
+                result.maskCell = {x, y};
+                return result;
+            }
+    return {};
+}
+
+// Parse line 1, validate the sizes, then build the grid from the cell lines
+// and, when asked, the mask from its section.
+ReadResult ParseMaze(ByteSource& source, int maxSide, MaskSection maskSection) {
     using Outcome = NumberReader::Outcome;
     NumberReader reader(source);
     ReadResult result;
@@ -197,6 +272,10 @@ ReadResult ParseMaze(ByteSource& source, int maxSide) {
                 maze(x, y).West = static_cast<std::uint8_t>(west & 0xFF);
                 ++cellsRead;
             }
+        if (maskSection == MaskSection::Read && AtMaskLine(reader)) {
+            ReadResult masked = ReadMaskLines(reader, maze, width, height, result.mask);
+            if (!masked.Ok()) return masked;
+        }
         result.maze = std::move(maze);
     } catch (const std::bad_alloc&) {
         return Failed(ReadStatus::OutOfMemory);
@@ -206,25 +285,29 @@ ReadResult ParseMaze(ByteSource& source, int maxSide) {
 
 }  // namespace
 
-ReadResult ParseMazeText(std::string_view text, int maxSide, MaskSection) {
+ReadResult ParseMazeText(std::string_view text, int maxSide, MaskSection mask) {
     TextSource source(text);
-    return ParseMaze(source, maxSide);
+    return ParseMaze(source, maxSide, mask);
 }
 
 std::uint64_t MaxMazeFileBytes(int maxSide) {
-    // Line 1 and whatever follows it get 1 MiB; each cell line 96 bytes, enough
-    // for two numbers of 32 characters each and generous blanks.
+    // Each cell line gets 96 bytes, enough for two numbers of 32 characters
+    // each and generous blanks. Line 1 and whatever follows the cells get 1 MiB,
+    // or more where a mask section ("MASK" and H lines of W characters, each
+    // with CR LF) needs it, so a masked maze of the largest size fits as well.
     const std::uint64_t side = static_cast<std::uint64_t>(std::max(maxSide, 0));
-    return (std::uint64_t{1} << 20) + side * side * 96;
+    const std::uint64_t maskSection = 6 + side * (side + 2);
+    return std::max<std::uint64_t>(std::uint64_t{1} << 20, (std::uint64_t{1} << 10) + maskSection) +
+           side * side * 96;
 }
 
-ReadResult ReadMazeFile(const std::string& path, int maxSide, MaskSection) {
+ReadResult ReadMazeFile(const std::string& path, int maxSide, MaskSection mask) {
     BoundedFile file;
     const std::uint64_t limit = MaxMazeFileBytes(maxSide);
     ReadResult result;
     if (file.Open(path, limit) == FileStatus::Ok) {
         FileSource source(file);
-        result = ParseMaze(source, maxSide);
+        result = ParseMaze(source, maxSide, mask);
     }
     switch (file.Status()) {
         case FileStatus::Ok:

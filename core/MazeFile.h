@@ -40,6 +40,16 @@ enum class ReadStatus {
 // as the three windows do.
 enum class MaskSection { Skip, Read };
 
+// What is wrong with a mask section (BadMask).
+enum class MaskFault {
+    None,
+    BadLine,   // a line that is not exactly W characters of '.' or 'X'
+    Ends,      // the text ends before the H lines
+    NoCell,    // no cell is inside
+    Pieces,    // the inside cells fall into `maskPieces` pieces
+    OpenWall,  // the outside cell `maskCell` has a wall that is not closed
+};
+
 // What a read gave: the maze, or what stopped it, as values; the programs word it.
 struct ReadResult {
     ReadStatus status = ReadStatus::Ok;
@@ -50,13 +60,17 @@ struct ReadResult {
     int width = 0;
     int height = 0;
     // From 1. BadNumber: the line the token stands on; CutOff: the line the
-    // text ends on; BadMask: the line of the mask section that is wrong.
+    // text ends on; BadMask: the line of the mask section that is wrong (the
+    // line "MASK" for a fault of the whole mask).
     int line = 0;
     std::string token;        // BadNumber: the token as it stands in the file
     long long cellsRead = 0;  // CutOff: the whole cells before the end, of width x height
     int errorNumber = 0;      // NotFound, CannotOpen: the system's error number (errno)
     FileKind fileKind = FileKind::Regular;  // NotRegular: what stands there instead
     std::uint64_t fileSize = 0;  // FileTooLarge: the bytes the file holds, 0 when not known
+    MaskFault maskFault = MaskFault::None;  // BadMask: what is wrong; width and height are set
+    int maskPieces = 0;                     // MaskFault::Pieces: how many
+    CellPos maskCell;                       // MaskFault::OpenWall: which cell
 
     bool Ok() const { return status == ReadStatus::Ok; }
     // TooLarge and TooSmall are the programs' own notices; the others are file errors.
@@ -74,11 +88,19 @@ struct ReadResult {
 // not taken as 0. Skipping to the next line reads through the next line feed,
 // or to the end. Flags keep their low 8 bits. Nothing is returned unless the
 // whole text is good.
+//
+// With MaskSection::Read, the first text after the last cell line, past
+// blanks and line ends, may be the line "MASK"; then exactly H lines of
+// exactly W characters '.' or 'X' must follow (each ending in CR LF or LF,
+// the last one may end the text), in one piece with at least one cell
+// inside, and every outside cell closed on all four sides; else BadMask.
+// Any other text there is ignored, as it always is with MaskSection::Skip.
 ReadResult ParseMazeText(std::string_view text, int maxSide = kMaxMazeFileSide,
                          MaskSection mask = MaskSection::Skip);
 
 // The most bytes a maze file of at most maxSide x maxSide cells may take: room
-// for every cell line padded far beyond the 6 bytes the programs write.
+// for every cell line padded far beyond the 6 bytes the programs write, and
+// for a mask section.
 std::uint64_t MaxMazeFileBytes(int maxSide);
 
 // Reads and parses the file, never blocking and never holding more than a small

@@ -3,7 +3,10 @@
 // closed border cells, and formats and reads back to the same grid and bytes,
 // and cut short before its last number is refused;
 // the depth-first search and the wave solver on it stay inside the maze, walk
-// only through open sides and agree on whether the corners are joined.
+// only through open sides and agree on whether the corners are joined. Read
+// with its mask section, a text gives the same maze or a damaged section, and
+// a mask it gives is whole; the maze with a mask of its own formats and reads
+// back, and that mask section cut short is refused or left out, never half-read.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -59,6 +62,84 @@ void CheckPath(const core::Maze& grid, const std::vector<core::CellPos>& path, c
     }
 }
 
+// A mask the reader accepted: W x H, one piece, every outside cell closed.
+void CheckMask(const core::Maze& grid, const core::Mask& mask) {
+    Check(mask.Width() == grid.Width() && mask.Height() == grid.Height());
+    Check(core::CountPieces(mask) == 1);
+    for (int y = 0; y < mask.Height(); ++y)
+        for (int x = 0; x < mask.Width(); ++x)
+            if (!mask.Inside(x, y))
+                for (int d = 0; d < 4; ++d)
+                    Check(!core::CanPass(grid, x, y, core::DirX[d], core::DirY[d]));
+}
+
+// The cells reached from (0, 0): one piece with a cell in it.
+core::Mask ReachedFromCorner(const core::Maze& grid) {
+    const int width = grid.Width(), height = grid.Height();
+    core::Mask mask(width, height, false);
+    std::vector<core::CellPos> pending{{0, 0}};
+    mask.Set(0, 0, true);
+    while (!pending.empty()) {
+        const core::CellPos cell = pending.back();
+        pending.pop_back();
+        for (int d = 0; d < 4; ++d) {
+            const int nx = cell.x + core::DirX[d], ny = cell.y + core::DirY[d];
+            if (!core::CanStep(grid, width, height, cell.x, cell.y, d) || mask.Inside(nx, ny))
+                continue;
+            mask.Set(nx, ny, true);
+            pending.push_back({nx, ny});
+        }
+    }
+    return mask;
+}
+
+// Reading with the mask section agrees with reading without it on the cells.
+void CheckMaskedRead(std::string_view text, const core::ReadResult& skipped) {
+    const core::ReadResult masked = core::ParseMazeText(text, kMaxSide, core::MaskSection::Read);
+    Check(IsPrintable(mazekit::ReadFailureLine(masked, "f", kMaxSide)));
+    if (!skipped.Ok()) {
+        Check(masked.status == skipped.status && masked.line == skipped.line);
+        return;
+    }
+    if (masked.status == core::ReadStatus::BadMask) {
+        Check(masked.maze.Empty() && masked.mask.Empty());
+        Check(masked.maskFault != core::MaskFault::None &&
+              masked.line >= 2 + skipped.width * skipped.height);
+        return;
+    }
+    Check(masked.Ok() && masked.maze == skipped.maze);
+    if (!masked.mask.Empty()) CheckMask(masked.maze, masked.mask);
+}
+
+// The maze closed around the cells reached from (0, 0), with that mask:
+// formatted and read back it is the same; its mask section cut short is
+// refused, or left out while "MASK" is not yet whole, or read whole when only
+// the last line end is missing.
+void CheckMaskRoundTrip(const core::Maze& grid, std::size_t size) {
+    const int width = grid.Width(), height = grid.Height();
+    const core::Mask mask = ReachedFromCorner(grid);
+    core::Maze closed = grid;
+    core::CloseOutside(closed, mask);
+    const std::string cells = core::FormatMazeText(closed, width, height);
+    const std::string text = core::FormatMazeText(closed, width, height, mask);
+    const core::ReadResult back = core::ParseMazeText(text, kMaxSide, core::MaskSection::Read);
+    Check(back.Ok() && back.maze == closed && back.mask == mask);
+    Check(text.compare(0, cells.size(), cells) == 0);
+
+    const std::size_t section = text.size() - cells.size();
+    const std::size_t kept = size % section;
+    const core::ReadResult cut = core::ParseMazeText(
+        std::string_view(text).substr(0, cells.size() + kept), kMaxSide, core::MaskSection::Read);
+    if (kept < 4)
+        Check(cut.Ok() && cut.mask.Empty());
+    else if (kept >= section - 2)
+        Check(cut.Ok() && cut.mask == mask);
+    else
+        Check(
+            cut.status == core::ReadStatus::BadMask &&
+            (cut.maskFault == core::MaskFault::Ends || cut.maskFault == core::MaskFault::BadLine));
+}
+
 void CheckSearches(const core::Maze& grid, core::CellPos start, core::CellPos goal) {
     if (start == goal) return;
     const std::vector<core::CellPos> depthFirst = core::SearchPath(grid, start, goal);
@@ -83,6 +164,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const core::ReadResult result = core::ParseMazeText(text, kMaxSide);
     Check(IsPrintable(mazekit::ReadFailureLine(result, std::string(text.substr(0, 64)), kMaxSide)));
+    CheckMaskedRead(text, result);
     if (result.status == core::ReadStatus::BadNumber) {
         Check(result.line >= 1 && !result.token.empty() && result.token.size() <= 32);
         Check(result.maze.Empty());
@@ -133,6 +215,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         core::ParseMazeText(std::string_view(formatted).substr(0, end), kMaxSide);
     Check(lines.status == core::ReadStatus::CutOff && lines.cellsRead == wholeLines &&
           lines.line == wholeLines + 2 && lines.width == width && lines.height == height);
+
+    CheckMaskRoundTrip(grid, size);
 
     CheckSearches(grid, {0, 0}, {width - 1, height - 1});
     CheckSearches(grid, {0, height - 1}, {width - 1, 0});

@@ -99,6 +99,48 @@ void ShowOddSizeWarning() {
     ShowMessage(OddSizeWarning(), MazeCaption());
 }
 
+namespace {
+
+QString MaskFaultMessage(const core::ReadResult& result, const QString& file) {
+    const QString line = QString::number(result.line);
+    switch (result.maskFault) {
+        case core::MaskFault::BadLine:
+            return MazeNotices::tr(
+                       "Файл лабиринта %1, строка %2: в строке маски должно быть знаков «.» "
+                       "или «X»: %3. Ничего не загружено.")
+                .arg(file, line, QString::number(result.width));
+        case core::MaskFault::Ends:
+            return MazeNotices::tr(
+                       "Файл лабиринта %1, строка %2: файл обрывается раньше конца маски "
+                       "(строк в ней должно быть: %3). Ничего не загружено.")
+                .arg(file, line, QString::number(result.height));
+        case core::MaskFault::NoCell:
+            return MazeNotices::tr(
+                       "Файл лабиринта %1, строка %2: в маске нет ни одной клетки. "
+                       "Ничего не загружено.")
+                .arg(file, line);
+        case core::MaskFault::Pieces:
+            return MazeNotices::tr(
+                       "Файл лабиринта %1, строка %2: клетки маски распадаются на части, "
+                       "их %3. Ничего не загружено.")
+                .arg(file, line, QString::number(result.maskPieces));
+        case core::MaskFault::OpenWall:
+            return MazeNotices::tr(
+                       "Файл лабиринта %1, строка %2: у клетки (%3, %4) вне маски открыта "
+                       "стена. Ничего не загружено.")
+                .arg(file, line, QString::number(result.maskCell.x),
+                     QString::number(result.maskCell.y));
+        case core::MaskFault::None:
+            break;
+    }
+    return MazeNotices::tr(
+               "Файл лабиринта %1, строка %2: маска после клеток повреждена. "
+               "Ничего не загружено.")
+        .arg(file, line);
+}
+
+}  // namespace
+
 QString ReadFailureMessage(const core::ReadResult& result, const std::string& fileName,
                            int maxSide) {
     const QString file = Quoted(fileName);
@@ -150,10 +192,7 @@ QString ReadFailureMessage(const core::ReadResult& result, const std::string& fi
                 .arg(file, QString::number(result.line), QString::number(result.cellsRead),
                      QString::number(static_cast<long long>(result.width) * result.height));
         case core::ReadStatus::BadMask:
-            return MazeNotices::tr(
-                       "Файл лабиринта %1, строка %2: маска после клеток повреждена. "
-                       "Ничего не загружено.")
-                .arg(file, QString::number(result.line));
+            return MaskFaultMessage(result, file);
     }
     return {};
 }

@@ -15,6 +15,9 @@ Solution DeadEndFilling(const Task& task, Observer observer) {
     std::vector<int> queue;
     for (int cell = 0; cell < cells; ++cell) {
         ways[static_cast<std::size_t>(cell)] = static_cast<std::uint8_t>(passages->Ways(cell));
+        // A cell outside the mask is no dead end to fill: it is not in the maze.
+        if (task.mask && !core::InMaze(*task.mask, passages->Cell(cell).x, passages->Cell(cell).y))
+            continue;
         if (ways[static_cast<std::size_t>(cell)] <= 1 && cell != start && cell != goal) {
             filled[static_cast<std::size_t>(cell)] = 1;
             queue.push_back(cell);

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "Mask.h"
 #include "Maze.h"
 #include "PathSearch.h"
 
@@ -11,13 +12,16 @@ namespace solvers {
 
 // The way from `start` to `goal` through the first width x height cells of `grid`
 // (no more than the grid holds). A step out of them is blocked whatever the
-// outer flags say, as core::CanStep has it.
+// outer flags say, as core::CanStep has it. On a mask (width x height; none
+// when null) the outside cells are closed, so no search enters them; a
+// method that goes over every cell (dead-end filling) leaves them alone.
 struct Task {
     const core::Maze& grid;
     int width;
     int height;
     core::CellPos start;
     core::CellPos goal;
+    const core::Mask* mask = nullptr;
 };
 
 enum class Outcome {

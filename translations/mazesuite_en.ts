@@ -123,6 +123,30 @@
         <source>Файл лабиринта %1, строка %2: файл обрывается, клеток в нём: %3 из %4. Ничего не загружено.</source>
         <translation>Maze file %1, line %2: the file ends after %3 of %4 cells. Nothing was loaded.</translation>
     </message>
+    <message>
+        <source>Файл лабиринта %1, строка %2: в строке маски должно быть знаков «.» или «X»: %3. Ничего не загружено.</source>
+        <translation>Maze file %1, line %2: expected %3 characters of “.” or “X” in the mask. Nothing was loaded.</translation>
+    </message>
+    <message>
+        <source>Файл лабиринта %1, строка %2: файл обрывается раньше конца маски (строк в ней должно быть: %3). Ничего не загружено.</source>
+        <translation>Maze file %1, line %2: the file ends before the mask’s %3 lines. Nothing was loaded.</translation>
+    </message>
+    <message>
+        <source>Файл лабиринта %1, строка %2: в маске нет ни одной клетки. Ничего не загружено.</source>
+        <translation>Maze file %1, line %2: the mask has no cell. Nothing was loaded.</translation>
+    </message>
+    <message>
+        <source>Файл лабиринта %1, строка %2: клетки маски распадаются на части, их %3. Ничего не загружено.</source>
+        <translation>Maze file %1, line %2: the mask’s cells fall into %3 pieces. Nothing was loaded.</translation>
+    </message>
+    <message>
+        <source>Файл лабиринта %1, строка %2: у клетки (%3, %4) вне маски открыта стена. Ничего не загружено.</source>
+        <translation>Maze file %1, line %2: cell (%3, %4) outside the mask has an open wall. Nothing was loaded.</translation>
+    </message>
+    <message>
+        <source>Файл лабиринта %1, строка %2: маска после клеток повреждена. Ничего не загружено.</source>
+        <translation>Maze file %1, line %2: the mask after the cells is damaged. Nothing was loaded.</translation>
+    </message>
 </context>
 <context>
     <name>SaveFailures</name>

@@ -9,6 +9,7 @@
 #include "DelvemazeRoles.h"
 #include "Dialogs.h"
 #include "HostileFiles.h"
+#include "MaskedMazes.h"
 #include "MazeChecks.h"
 #include "MazeFile.h"
 #include "PathSearch.h"
@@ -271,6 +272,27 @@ TEST_F(Depth1Test, SaveStoresTheHeldMazeAndLoadGivesItBack) {
 
 // A file that is not taken changes nothing but the message: the picture with
 // its path, the toggle, the held maze and the sizes stay as they were.
+TEST_F(Depth1Test, LoadOfAMaskedFileShowsOutsideCellsClosedAndSaveDropsTheMask) {
+    const core::Mask mask = testing_support::WindowSizedMask();
+    const core::Maze maze = testing_support::SpanningTreeOn(mask);
+    WriteFile(core::FormatMazeText(maze, 12, 10, mask));
+    Press(Role::Load);
+    EXPECT_TRUE(shown.empty());
+    EXPECT_EQ(form->State->MazeGrid, maze);
+    ASSERT_EQ(form->CellSize, 16);
+    const auto at = [&](int i) { return form->MazeOffset + i * 16; };
+    for (int y = 0; y < 10; ++y)
+        for (int x = 0; x < 12; ++x)
+            if (!mask.Inside(x, y)) {
+                EXPECT_EQ(Pixel(at(x) + 8, at(y)), kBlack) << "north of " << x << "," << y;
+                EXPECT_EQ(Pixel(at(x) + 8, at(y + 1)), kBlack) << "south of " << x << "," << y;
+                EXPECT_EQ(Pixel(at(x), at(y) + 8), kBlack) << "west of " << x << "," << y;
+                EXPECT_EQ(Pixel(at(x + 1), at(y) + 8), kBlack) << "east of " << x << "," << y;
+            }
+    Press(Role::Save);
+    EXPECT_EQ(ReadFile(), core::FormatMazeText(maze, 12, 10));
+}
+
 TEST_F(Depth1Test, AFailedLoadLeavesTheWindowAsItWas) {
     struct Case {
         const char* name;

@@ -19,6 +19,7 @@
 #include "HostileFiles.h"
 #include "ImageView.h"
 #include "KruskalGenerator.h"
+#include "MaskedMazes.h"
 #include "MazeChecks.h"
 #include "MazeFile.h"
 #include "MazeloomRoles.h"
@@ -262,6 +263,35 @@ TEST_F(WorkbenchWindow, LoadBringsBackWhatSaveStored) {
     EXPECT_EQ(Field(Role::Height)->Value(), 20);
     EXPECT_EQ(PixelAt(2, 10 + 20 * 16), Black());
     EXPECT_TRUE(shown.empty());
+}
+
+TEST_F(WorkbenchWindow, LoadOfAMaskedFileShowsOutsideCellsClosedAndSaveDropsTheMask) {
+    const core::Mask mask = testing_support::WindowSizedMask();
+    const core::Maze maze = testing_support::SpanningTreeOn(mask);
+    WriteFileText(core::kMazeFileName, core::FormatMazeText(maze, 12, 10, mask));
+    Press(Role::Load);
+    EXPECT_TRUE(shown.empty());
+    EXPECT_EQ(form->MazeGrid, maze);
+    EXPECT_EQ(form->HeldWidth, 12);
+    EXPECT_EQ(form->HeldHeight, 10);
+    ASSERT_EQ(form->CellSize, 16);
+    const auto at = [&](int i) { return form->MazeOffset + i * 16; };
+    for (int y = 0; y < 10; ++y)
+        for (int x = 0; x < 12; ++x)
+            if (!mask.Inside(x, y)) {
+                EXPECT_EQ(PixelAt(at(x) + 8, at(y)), Black()) << "north of " << x << "," << y;
+                EXPECT_EQ(PixelAt(at(x) + 8, at(y + 1)), Black()) << "south of " << x << "," << y;
+                EXPECT_EQ(PixelAt(at(x), at(y) + 8), Black()) << "west of " << x << "," << y;
+                EXPECT_EQ(PixelAt(at(x + 1), at(y) + 8), Black()) << "east of " << x << "," << y;
+            }
+    // Solve2 aims at the top-right corner, which lies outside: no path, no dots.
+    Press(Role::Solve);
+    EXPECT_EQ(Dots().size(), core::SearchPath(maze, {0, 0}, {11, 9}).size());
+    Press(Role::Solve2);
+    EXPECT_TRUE(Dots().empty());
+    EXPECT_TRUE(shown.empty());
+    Press(Role::Save);
+    EXPECT_EQ(ReadFileText(core::kMazeFileName), core::FormatMazeText(maze, 12, 10));
 }
 
 TEST_F(WorkbenchWindow, LoadWithoutTheFileSaysSoAndChangesNothing) {

@@ -52,6 +52,17 @@ TEST(WindowKit, EveryFailedReadIsToldInRussianAsNoticeOrError) {
     cutOff.cellsRead = 4;
     core::ReadResult cutOffInLineOne = Failed(ReadStatus::CutOff);
     cutOffInLineOne.line = 1;
+    // The mask section's faults, as the lab reads it.
+    const auto badMask = [](core::MaskFault fault) {
+        core::ReadResult result = Failed(ReadStatus::BadMask);
+        result.maskFault = fault;
+        result.line = 130;
+        result.width = 10;
+        result.height = 12;
+        result.maskPieces = 3;
+        result.maskCell = {4, 7};
+        return result;
+    };
     struct Case {
         core::ReadResult result;
         MissingFile missing;
@@ -83,6 +94,21 @@ TEST(WindowKit, EveryFailedReadIsToldInRussianAsNoticeOrError) {
          "Ничего не загружено."},
         {cutOffInLineOne, MissingFile::Notice, MessageKind::Error,
          "Файл лабиринта «maze\\n.txt», строка 1: файл обрывается раньше ширины и высоты. "
+         "Ничего не загружено."},
+        {badMask(core::MaskFault::BadLine), MissingFile::Notice, MessageKind::Error,
+         "Файл лабиринта «maze\\n.txt», строка 130: в строке маски должно быть знаков «.» или "
+         "«X»: 10. Ничего не загружено."},
+        {badMask(core::MaskFault::Ends), MissingFile::Notice, MessageKind::Error,
+         "Файл лабиринта «maze\\n.txt», строка 130: файл обрывается раньше конца маски (строк в "
+         "ней должно быть: 12). Ничего не загружено."},
+        {badMask(core::MaskFault::NoCell), MissingFile::Notice, MessageKind::Error,
+         "Файл лабиринта «maze\\n.txt», строка 130: в маске нет ни одной клетки. Ничего не "
+         "загружено."},
+        {badMask(core::MaskFault::Pieces), MissingFile::Notice, MessageKind::Error,
+         "Файл лабиринта «maze\\n.txt», строка 130: клетки маски распадаются на части, их 3. "
+         "Ничего не загружено."},
+        {badMask(core::MaskFault::OpenWall), MissingFile::Notice, MessageKind::Error,
+         "Файл лабиринта «maze\\n.txt», строка 130: у клетки (4, 7) вне маски открыта стена. "
          "Ничего не загружено."},
         {Failed(ReadStatus::TooLarge), MissingFile::Error, MessageKind::Message,
          "Ширина или высота больше > 50 !"},

@@ -9,6 +9,8 @@
 #include "Dialogs.h"
 #include "EllerSolve.h"
 #include "HostileFiles.h"
+#include "MaskedMazes.h"
+#include "MazeFile.h"
 #include "RowmazeRoles.h"
 #include "WindowTest.h"
 
@@ -161,6 +163,26 @@ TEST_F(EllerWindowTest, SaveThenLoadBringsTheSameMazeBack) {
     Press(Role::Save);
     EXPECT_EQ(testing_support::ReadFileText(core::kMazeFileName), saved);
     EXPECT_TRUE(shown.empty());
+}
+
+TEST_F(EllerWindowTest, LoadOfAMaskedFileShowsItAsItsCellsAndSaveDropsTheMask) {
+    // The outside cells are closed in the cells, so the picture is the one
+    // of the same maze without its mask section: each outside cell a square.
+    const core::Mask mask = testing_support::WindowSizedMask();
+    const core::Maze maze = testing_support::SpanningTreeOn(mask);
+    const std::string cells = core::FormatMazeText(maze, 12, 10);
+    testing_support::WriteFileText(core::kMazeFileName, cells);
+    Press(Role::Load);
+    const QImage unmasked = Picture();
+    Build(20, 30);
+    testing_support::WriteFileText(core::kMazeFileName, core::FormatMazeText(maze, 12, 10, mask));
+    Press(Role::Load);
+    EXPECT_TRUE(shown.empty());
+    EXPECT_EQ(Field(Role::Width)->Value(), 12);
+    EXPECT_EQ(Field(Role::Height)->Value(), 10);
+    EXPECT_EQ(Picture(), unmasked);
+    Press(Role::Save);
+    EXPECT_EQ(testing_support::ReadFileText(core::kMazeFileName), cells);
 }
 
 TEST_F(EllerWindowTest, AFailedLoadShowsWhyAndLeavesTheMazeAsItWas) {

@@ -70,8 +70,9 @@ class CommandLine {
     ChosenSolver Solver() const;
     // The solver's options given (--hand), each checked against the solver, or the command fails.
     registry::SolveOptions SolveOptions(const registry::Solver& solver) const;
-    // The maze in the file named by argument `index`, read all or nothing by the
-    // suite's reader, 1..kMaxSide cells a side, or the command fails.
+    // The maze in the file named by argument `index`, with its mask if it has
+    // one, read all or nothing by the suite's reader, 1..kMaxSide cells a side,
+    // or the command fails.
     core::ReadResult ReadMaze(int index) const;
     // The option's value as a cell "X,Y" inside a width x height maze, or the command fails.
     core::CellPos Cell(const QString& option, int width, int height) const;

@@ -16,8 +16,8 @@ namespace {
 
 // The maze file's text to standard output, or the file through the safe save; with a mask
 // its section after the cells.
-void WriteMaze(const core::Maze& grid, int width, int height, const core::Mask& mask,
-               const QString& fileName, std::ostream& out) {
+void WriteMaze(const core::Maze& grid, int width, int height, const QString& fileName,
+               std::ostream& out, const core::Mask& mask = {}) {
     if (fileName.isEmpty()) {
         out << core::FormatMazeText(grid, width, height, mask);
         return;
@@ -43,8 +43,8 @@ int Generate(const CommandLine& line, std::ostream& out, std::ostream& err) {
             PickMazes(recipe, line.Seed().value_or(std::random_device{}()), 1, band).front();
         err << "mazekit: seed " << picked.seed << ", difficulty " << picked.difficulty.figure
             << '\n';
-        WriteMaze(picked.built.grid, picked.built.width, picked.built.height, mask.mask, outputName,
-                  out);
+        WriteMaze(picked.built.grid, picked.built.width, picked.built.height, outputName, out,
+                  mask.mask);
         return kSuccess;
     }
     const std::unique_ptr<core::RandomSource> random = line.RandomSource();
@@ -61,13 +61,13 @@ int Generate(const CommandLine& line, std::ostream& out, std::ostream& err) {
         Fail("the draw sequence ran out after " + std::to_string(exhausted.Used()) + " draws",
              kDrawsRanOut);
     }
-    WriteMaze(maze.grid, maze.width, maze.height, mask.mask, outputName, out);
+    WriteMaze(maze.grid, maze.width, maze.height, outputName, out, mask.mask);
     return kSuccess;
 }
 
 int Convert(const CommandLine& line, std::ostream& out, std::ostream&) {
     const core::ReadResult maze = line.ReadMaze(0);
-    WriteMaze(maze.maze, maze.width, maze.height, maze.mask, line.OutputName(), out);
+    WriteMaze(maze.maze, maze.width, maze.height, line.OutputName(), out, maze.mask);
     return kSuccess;
 }
 
@@ -97,7 +97,8 @@ Command ConvertCommand() {
     return {"convert",
             "Read a maze file and write it in the shared format.",
             "Reads a maze file with the suite's reader and writes it again in the shared "
-            "format\n(CR LF line ends, one \"North  West\" line per cell).",
+            "format\n(CR LF line ends, one \"North  West\" line per cell), with its mask "
+            "section if it has one.",
             {MazeFileArgument("IN")},
             {},
             OutputSpec{"maze file", {}, false},

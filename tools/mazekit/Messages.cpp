@@ -31,6 +31,27 @@ const char* KindOf(core::FileKind kind) {
     return "not a plain file";
 }
 
+// What is wrong with a mask section, as the middle of a sentence.
+std::string MaskFaultReason(const core::ReadResult& result) {
+    switch (result.maskFault) {
+        case core::MaskFault::BadLine:
+            return "expected " + std::to_string(result.width) +
+                   " characters of '.' or 'X' in the mask";
+        case core::MaskFault::Ends:
+            return "the file ends before the mask's " + std::to_string(result.height) + " lines";
+        case core::MaskFault::NoCell:
+            return "the mask has no cell";
+        case core::MaskFault::Pieces:
+            return "the mask's cells fall into " + std::to_string(result.maskPieces) + " pieces";
+        case core::MaskFault::OpenWall:
+            return "cell (" + std::to_string(result.maskCell.x) + ", " +
+                   std::to_string(result.maskCell.y) + ") outside the mask has an open wall";
+        case core::MaskFault::None:
+            break;
+    }
+    return "the mask after the cells is damaged";
+}
+
 }  // namespace
 
 std::string FileFailureReason(core::FileStatus status, int errorNumber, core::FileKind kind,
@@ -90,7 +111,7 @@ std::string ReadFailureLine(const core::ReadResult& result, const std::string& f
                    std::to_string(static_cast<long long>(result.width) * result.height) +
                    " cells. Nothing was loaded.";
         case ReadStatus::BadMask:
-            return atLine + ": the mask after the cells is damaged. Nothing was loaded.";
+            return atLine + ": " + MaskFaultReason(result) + ". Nothing was loaded.";
     }
     return {};
 }

@@ -65,14 +65,34 @@ void FillBlocks(canvas::Canvas& canvas, int width, int height, int pitch, int or
     }
 }
 
-// The heat map or the visited cells, if any, under the walls.
+// Calls draw(first, end) for each run [first, end) of consecutive positions
+// among 0..count - 1 where `walled` holds.
+template <class Walled, class Draw>
+void ForEachRun(int count, Walled walled, Draw draw) {
+    for (int k = 0; k < count;) {
+        int end = k;
+        while (end < count && walled(end))
+            ++end;
+        if (end > k) draw(k, end);
+        k = end + 1;
+    }
+}
+
+// Whether a side between two cells (either may lie outside the grid) is part
+// of the maze's picture: always without a mask, else when one of them is a mask cell.
+bool SideShown(const core::Mask& mask, int x1, int y1, int x2, int y2) {
+    return mask.Empty() || mask.Contains(x1, y1) || mask.Contains(x2, y2);
+}
+
+// The heat map or the visited cells, if any, under the walls; nothing outside the mask.
 void FillCells(canvas::Canvas& canvas, const core::Maze& grid, const Overlays& overlays, int pitch,
-               int origin) {
+               int origin, const core::Mask& mask) {
     const int width = grid.Width(), height = grid.Height();
     if (const analysis::DistanceMap* heat = overlays.heat) {
         const int farthest = heat->Farthest();
         FillBlocks(canvas, heat->width, heat->height, pitch, origin, [&](int x, int y) {
-            return analysis::HeatRgb(heat->At({x, y}), farthest);
+            return core::InMaze(mask, x, y) ? analysis::HeatRgb(heat->At({x, y}), farthest)
+                                            : kWhite;
         });
     } else if (!overlays.visited.empty()) {
         std::vector<std::uint8_t> visited(static_cast<std::size_t>(width) * height, 0);
@@ -86,31 +106,22 @@ void FillCells(canvas::Canvas& canvas, const core::Maze& grid, const Overlays& o
 
 // The block raster: walls as one-pixel runs, cells N x N between them.
 void DrawBlocks(canvas::Canvas& canvas, const core::Maze& grid,
-                const std::vector<core::CellPos>& path, int cellSize) {
+                const std::vector<core::CellPos>& path, int cellSize, const core::Mask& mask) {
     const int pitch = cellSize + 1;
     const int width = grid.Width(), height = grid.Height();
     canvas.SetBrushColor(canvas::Colour::Black);
     // Row j's north sides, then column i's west sides, each run of walls one box.
-    const auto runs = [&](int count, auto walled, auto box) {
-        for (int k = 0; k < count;) {
-            int end = k;
-            while (end < count && walled(end))
-                ++end;
-            if (end > k) canvas.FillRect(box(k, end));
-            k = end + 1;
-        }
-    };
     for (int j = 0; j <= height; ++j)
-        runs(
-            width, [&](int x) { return grid(x, j).North == 1; },
+        ForEachRun(
+            width, [&](int x) { return grid(x, j).North == 1 && SideShown(mask, x, j, x, j - 1); },
             [&](int x, int end) {
-                return canvas::Rect{x * pitch, j * pitch, end * pitch + 1, j * pitch + 1};
+                canvas.FillRect({x * pitch, j * pitch, end * pitch + 1, j * pitch + 1});
             });
     for (int i = 0; i <= width; ++i)
-        runs(
-            height, [&](int y) { return grid(i, y).West == 1; },
+        ForEachRun(
+            height, [&](int y) { return grid(i, y).West == 1 && SideShown(mask, i, y, i - 1, y); },
             [&](int y, int end) {
-                return canvas::Rect{i * pitch, y * pitch, i * pitch + 1, end * pitch + 1};
+                canvas.FillRect({i * pitch, y * pitch, i * pitch + 1, end * pitch + 1});
             });
     // The path: each cell, and the opening it came through from the one before.
     canvas.SetBrushColor(canvas::Rgb(0xD00000));
@@ -131,35 +142,63 @@ void DrawBlocks(canvas::Canvas& canvas, const core::Maze& grid,
 
 }  // namespace
 
+void ShowMaskedMaze(canvas::Canvas& canvas, const core::Maze& grid, const core::Mask& mask,
+                    int cellSize, int mazeOffset) {
+    const int width = std::min(grid.Width(), mask.Width());
+    const int height = std::min(grid.Height(), mask.Height());
+    const auto at = [&](int gridLine) { return mazeOffset + gridLine * cellSize; };
+    // Each run of shown walls along one grid line is one line, its end point
+    // drawn too, so that the outline's corners close.
+    canvas.SetPenColor(canvas::Colour::Black);
+    for (int y = 0; y <= height; ++y)
+        ForEachRun(
+            width, [&](int x) { return grid(x, y).North != 0 && SideShown(mask, x, y, x, y - 1); },
+            [&](int x, int end) {
+                canvas.MoveTo(at(x), at(y));
+                canvas.LineTo(at(end) + 1, at(y));
+            });
+    for (int x = 0; x <= width; ++x)
+        ForEachRun(
+            height, [&](int y) { return grid(x, y).West != 0 && SideShown(mask, x, y, x - 1, y); },
+            [&](int y, int end) {
+                canvas.MoveTo(at(x), at(y));
+                canvas.LineTo(at(x), at(end) + 1);
+            });
+}
+
 void DrawPicture(canvas::Canvas& canvas, const core::Maze& grid, const Overlays& overlays,
-                 int cellSize) {
+                 int cellSize, const core::Mask& mask) {
     canvas.SetBrushColor(canvas::Colour::White);
     canvas.FillRect({0, 0, canvas.Width(), canvas.Height()});
     if (cellSize < kBlockCellsBelow) {
-        FillCells(canvas, grid, overlays, cellSize + 1, 0);
-        DrawBlocks(canvas, grid, overlays.path, cellSize);
+        FillCells(canvas, grid, overlays, cellSize + 1, 0, mask);
+        DrawBlocks(canvas, grid, overlays.path, cellSize, mask);
         return;
     }
-    FillCells(canvas, grid, overlays, cellSize, kPictureOffset);
-    core::ShowMazeRuns(canvas, grid, grid.Width(), grid.Height(), cellSize, kPictureOffset);
+    FillCells(canvas, grid, overlays, cellSize, kPictureOffset, mask);
+    if (mask.Empty())
+        core::ShowMazeRuns(canvas, grid, grid.Width(), grid.Height(), cellSize, kPictureOffset);
+    else
+        ShowMaskedMaze(canvas, grid, mask, cellSize, kPictureOffset);
     // The workbench's visible image has a black brush, which fills the dots.
     canvas.SetBrushColor(overlays.heat ? canvas::Colour::White : canvas::Colour::Black);
     mazeloom::MarkPath(canvas, overlays.path, cellSize, kPictureOffset);
 }
 
 core::SaveResult WritePicture(const std::string& fileName, PictureFormat format,
-                              const core::Maze& grid, const Overlays& overlays, int cellSize) {
+                              const core::Maze& grid, const Overlays& overlays, int cellSize,
+                              const core::Mask& mask) {
     const QSize size = PictureSize(grid.Width(), grid.Height(), cellSize);
     if (format == PictureFormat::Svg) {
         SvgCanvas canvas(
             size.width(), size.height(),
             "Maze " + std::to_string(grid.Width()) + " x " + std::to_string(grid.Height()),
             "Drawn by mazekit");
-        DrawPicture(canvas, grid, overlays, cellSize);
+        DrawPicture(canvas, grid, overlays, cellSize, mask);
         return platform::SavePictureFile(fileName, canvas.Finish());
     }
     platform::QtCanvas canvas(size.width(), size.height());
-    DrawPicture(canvas, grid, overlays, cellSize);
+    DrawPicture(canvas, grid, overlays, cellSize, mask);
     // Without colours (a heat map, visited cells, a block raster's red path)
     // the picture is black and white only: at one bit a pixel the same picture
     // is written many times faster, and smaller, than in 24-bit colour.

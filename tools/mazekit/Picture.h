@@ -9,6 +9,7 @@
 
 #include "Canvas.h"
 #include "DistanceMap.h"
+#include "Mask.h"
 #include "Maze.h"
 #include "PathSearch.h"
 #include "PictureFile.h"
@@ -43,12 +44,22 @@ struct Overlays {
 // map, to show on dark and light cells alike. Below kBlockCellsBelow pixels a cell: the block
 // raster, each wall a one-pixel run (its end points included), the path's cells and the
 // openings between them filled red.
+//
+// On a mask (empty: none; else the grid's W x H) nothing is drawn outside it: no fill, and a
+// wall only where a mask cell lies on at least one of its sides (ShowMaskedMaze).
 void DrawPicture(canvas::Canvas& canvas, const core::Maze& grid, const Overlays& overlays,
-                 int cellSize);
+                 int cellSize, const core::Mask& mask = {});
+
+// The walls of a maze on a non-empty mask in black, as core::ShowMazeRuns draws walls (grid
+// point (0, 0) at `mazeOffset`, each straight run one line), but only those with a mask cell
+// on at least one side, each run with its end point, and no frame: the outline is the mask's.
+void ShowMaskedMaze(canvas::Canvas& canvas, const core::Maze& grid, const core::Mask& mask,
+                    int cellSize, int mazeOffset);
 
 // Draws the picture in memory and saves it to `fileName` (the name's bytes as the system takes
 // them) through platform::SavePictureFile.
 core::SaveResult WritePicture(const std::string& fileName, PictureFormat format,
-                              const core::Maze& grid, const Overlays& overlays, int cellSize);
+                              const core::Maze& grid, const Overlays& overlays, int cellSize,
+                              const core::Mask& mask = {});
 
 }  // namespace mazekit

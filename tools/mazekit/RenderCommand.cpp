@@ -49,8 +49,7 @@ int Render(const CommandLine& line, std::ostream&, std::ostream& err) {
         Fail("--longest and --method each mark a path; give one of them");
     std::optional<analysis::DistanceMap> heat;
     if (line.IsSet("heat")) {
-        const core::CellPos start =
-            line.IsSet("from") ? line.Cell("from", maze.width, maze.height) : core::CellPos{0, 0};
+        const core::CellPos start = CellOption(line, "from", maze, FirstCell(maze));
         heat = analysis::DistancesFrom(maze.maze, maze.width, maze.height, start);
     }
     Overlays overlays;
@@ -58,26 +57,27 @@ int Render(const CommandLine& line, std::ostream&, std::ostream& err) {
     std::vector<core::CellPos>& path = overlays.path;
     if (line.IsSet("longest")) {
         const analysis::LongestPath longest =
-            analysis::FindLongestPath(maze.maze, maze.width, maze.height);
+            analysis::FindLongestPath(maze.maze, maze.width, maze.height, maze.mask);
         path = analysis::ShortestPath(maze.maze, maze.width, maze.height, longest.from, longest.to);
     } else if (line.IsSet("solve")) {
+        const core::CellPos first = FirstCell(maze), last = LastCell(maze);
         if (solver) {
-            const solvers::Task task{
-                maze.maze, maze.width, maze.height, {0, 0}, {maze.width - 1, maze.height - 1}};
+            const solvers::Task task{maze.maze, maze.width, maze.height, first, last, &maze.mask};
             SolverRun run = RunSolver(line, task);
             path = std::move(run.solution.path);
             overlays.visited = std::move(run.solution.visited);
             if (const std::string note = ShortfallNote(run, task); !note.empty())
                 err << "mazekit: " << note << '\n';
         } else {
-            path = core::SearchPath(maze.maze, {0, 0}, {maze.width - 1, maze.height - 1});
+            path = core::SearchPath(maze.maze, first, last);
         }
         if (path.empty())
-            err << "mazekit: no path from 0,0 to " << maze.width - 1 << "," << maze.height - 1
-                << "; the picture has no dots\n";
+            err << "mazekit: no path from " << first.x << "," << first.y << " to " << last.x << ","
+                << last.y << "; the picture has no dots\n";
     }
     const std::string picture = EncodeFileName(fileName);
-    const core::SaveResult saved = WritePicture(picture, format, maze.maze, overlays, cellSize);
+    const core::SaveResult saved =
+        WritePicture(picture, format, maze.maze, overlays, cellSize, maze.mask);
     if (!saved.ok) Fail(SaveFailureLine(saved.failure, picture));
     return kSuccess;
 }
@@ -96,7 +96,9 @@ Command RenderCommand() {
             "colours each cell by its distance\nin steps from the start cell, dark violet near to "
             "yellow far (viridis, %2 steps;\ncells the start cannot reach are grey), under the "
             "walls and the dots. --solve --method\nNAME draws the cells that solver visited in a "
-            "faint blue under its path.")
+            "faint blue under its path.\nOn a maze file with a mask nothing is drawn outside "
+            "the mask; --solve runs from\nits first cell to its last in row order, and --heat "
+            "starts from its first.")
             .arg(kMaxPngPixels / 1'000'000)
             .arg(analysis::kHeatSteps),
         {MazeFileArgument("FILE")},
@@ -113,7 +115,10 @@ Command RenderCommand() {
                 QCommandLineOption("heat",
                                    "Fill each cell with the colour of its distance from the "
                                    "start cell."),
-                QCommandLineOption("from", "The heat map's start cell (default 0,0).", "X,Y"),
+                QCommandLineOption("from",
+                                   "The heat map's start cell (default 0,0; on a mask its "
+                                   "first cell).",
+                                   "X,Y"),
                 QCommandLineOption("cell",
                                    QStringLiteral("Pixels per cell, %1..%2 (default: 16 up to 50 "
                                                   "x 50 cells, 11 up to 70 x 70, else 8). Below "

@@ -13,6 +13,7 @@
 #include "Difficulty.h"
 #include "GridView.h"
 #include "PainterCanvas.h"
+#include "Picture.h"
 #include "PictureFile.h"
 
 namespace mazekit {
@@ -132,7 +133,10 @@ void DrawMaze(QPainter& painter, const SheetSetup& setup, const MazePlacement& p
     painter.scale(place.cell / kCellUnits, place.cell / kCellUnits);
     platform::PainterCanvas canvas(painter, maze.width * kCellUnits + 1,
                                    maze.height * kCellUnits + 1);
-    core::ShowMaze(canvas, maze.grid, maze.width, maze.height, kCellUnits, 0);
+    if (maze.mask.Empty())
+        core::ShowMaze(canvas, maze.grid, maze.width, maze.height, kCellUnits, 0);
+    else
+        ShowMaskedMaze(canvas, maze.grid, maze.mask, kCellUnits, 0);
     DrawEntranceAndExit(canvas, setup, maze);
     if (answer) {
         // On a canvas kAnswerUnits times coarser, a one-unit pen is that thick

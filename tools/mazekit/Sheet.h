@@ -41,9 +41,8 @@ struct SheetMaze {
     core::Maze grid;
     int width = 0;  // the first width x height cells of grid are the maze
     int height = 0;
-    // The cells the maze was built on; empty: the whole rectangle.
-    core::Mask mask;
     std::vector<core::CellPos> path;
+    core::Mask mask;  // empty, or width x height: nothing of the maze is drawn outside it
     // With Ends::Given, the entrance and the exit: cells with a side on the border or on a
     // cell outside the mask.
     core::CellPos entrance;

@@ -68,12 +68,10 @@ Entries RunEntries(const SolverRun& run, const std::vector<core::CellPos>& path,
 int Solve(const CommandLine& line, std::ostream& out, std::ostream& err) {
     const core::ReadResult maze = line.ReadMaze(0);
     const int width = maze.width, height = maze.height;
-    const core::CellPos start =
-        line.IsSet("from") ? line.Cell("from", width, height) : core::CellPos{0, 0};
-    const core::CellPos goal =
-        line.IsSet("to") ? line.Cell("to", width, height) : core::CellPos{width - 1, height - 1};
+    const core::CellPos start = CellOption(line, "from", maze, FirstCell(maze));
+    const core::CellPos goal = CellOption(line, "to", maze, LastCell(maze));
     if (line.IsSet("json") && !line.IsSet("stats")) Fail("--json goes with --stats");
-    const solvers::Task task{maze.maze, width, height, start, goal};
+    const solvers::Task task{maze.maze, width, height, start, goal, &maze.mask};
     const SolverRun run = RunSolver(line, task);
     std::vector<core::CellPos> path = run.solution.path;
     if (run.chosen.alias && run.chosen.alias->goalFirst) {
@@ -84,11 +82,13 @@ int Solve(const CommandLine& line, std::ostream& out, std::ostream& err) {
     }
     if (const std::string note = ShortfallNote(run, task); !note.empty())
         err << "mazekit: " << note << '\n';
+    const int cells =
+        maze.mask.Empty() ? width * height : static_cast<int>(maze.mask.InsideCount());
     if (line.IsSet("json")) {
-        out << EntriesJson(RunEntries(run, path, width * height, true));
+        out << EntriesJson(RunEntries(run, path, cells, true));
     } else {
         out << CellLines(path);
-        if (line.IsSet("stats")) out << EntriesText(RunEntries(run, path, width * height, false));
+        if (line.IsSet("stats")) out << EntriesText(RunEntries(run, path, cells, false));
     }
     return path.empty() ? kNoPath : kSuccess;
 }
@@ -107,8 +107,15 @@ Command SolveCommand() {
             "cells dead-end filling\nfills), each also per cell of the maze.\n\nSolvers:\n" +
                 QString::fromStdString(SolverList()).chopped(1),
             {MazeFileArgument("FILE")},
-            QList{QCommandLineOption("from", "Start cell (default 0,0).", "X,Y"),
-                  QCommandLineOption("to", "Goal cell (default W-1,H-1).", "X,Y"), MethodOption()} +
+            QList{QCommandLineOption("from",
+                                     "Start cell (default 0,0; on a mask its first cell in "
+                                     "row order).",
+                                     "X,Y"),
+                  QCommandLineOption("to",
+                                     "Goal cell (default W-1,H-1; on a mask its last cell in "
+                                     "row order).",
+                                     "X,Y"),
+                  MethodOption()} +
                 SolverOptions() +
                 QList{SeedOption("walk"), DrawsOption(),
                       QCommandLineOption("stats",

@@ -27,6 +27,25 @@ SolverRun RunSolver(const CommandLine& line, const solvers::Task& task) {
     return run;
 }
 
+core::CellPos FirstCell(const core::ReadResult& maze) {
+    return maze.mask.Empty() ? core::CellPos{0, 0} : *maze.mask.FirstInside();
+}
+
+core::CellPos LastCell(const core::ReadResult& maze) {
+    return maze.mask.Empty() ? core::CellPos{maze.width - 1, maze.height - 1}
+                             : *maze.mask.LastInside();
+}
+
+core::CellPos CellOption(const CommandLine& line, const QString& option,
+                         const core::ReadResult& maze, core::CellPos fallback) {
+    if (!line.IsSet(option)) return fallback;
+    const core::CellPos cell = line.Cell(option, maze.width, maze.height);
+    if (!core::InMaze(maze.mask, cell.x, cell.y))
+        Fail("--" + Text(option) + " " + Text(line.Value(option)) +
+             " lies outside the maze's mask");
+    return cell;
+}
+
 const char* OutcomeWords(solvers::Outcome outcome) {
     switch (outcome) {
         case solvers::Outcome::Reached:

@@ -26,7 +26,8 @@ std::string FileBlock(const std::string& name, const std::string& figures,
 int Stats(const CommandLine& line, std::ostream& out, std::ostream& err) {
     const bool json = line.IsSet("json");
     if (line.ArgumentCount() == 1) {
-        const analysis::MazeStats stats = analysis::ComputeStats(line.ReadMaze(0).maze);
+        const core::ReadResult maze = line.ReadMaze(0);
+        const analysis::MazeStats stats = analysis::ComputeStats(maze.maze, maze.mask);
         out << (json ? analysis::FormatStatsJson(stats) : analysis::FormatStats(stats));
         return kSuccess;
     }
@@ -38,7 +39,8 @@ int Stats(const CommandLine& line, std::ostream& out, std::ostream& err) {
     for (int i = 0; i < line.ArgumentCount(); ++i) {
         std::string figures, failure;
         try {
-            const analysis::MazeStats stats = analysis::ComputeStats(line.ReadMaze(i).maze);
+            const core::ReadResult maze = line.ReadMaze(i);
+            const analysis::MazeStats stats = analysis::ComputeStats(maze.maze, maze.mask);
             figures = json ? analysis::FormatStatsJson(stats) : analysis::FormatStats(stats);
         } catch (const Failure& refused) {
             failure = refused.what();
@@ -66,7 +68,9 @@ Command StatsCommand() {
             "turning corridor cells, the longest path (cells on the largest shortest path\n"
             "between two cells) with its ends, whether it is exact (always, at every size)\n"
             "and the breadth-first sweeps it took, and the average steps from a dead end to\n"
-            "the first junction. Shares are of all cells.\n\n"
+            "the first junction. Shares are of all cells. On a maze file with a mask the\n"
+            "cells are the mask's: the outside ones count nowhere, and the path runs from\n"
+            "its first cell to its last in row order.\n\n"
             "Given several files, it measures them all in one run: one block each, in their\n"
             "order, headed \"file: NAME\" and parted by a blank line (with --json an array of\n"
             "objects, each with its \"file\"). A file that cannot be read gets \"error: WHY\"\n"
