@@ -6,10 +6,10 @@
 namespace analysis {
 
 Difficulty MeasureDifficulty(const core::Maze& grid, int width, int height,
-                             const std::vector<core::CellPos>& path) {
+                             const std::vector<core::CellPos>& path, const core::Mask& mask) {
     Difficulty difficulty;
     difficulty.pathCells = static_cast<int>(path.size());
-    difficulty.longestCells = FindLongestPath(grid, width, height).length;
+    difficulty.longestCells = FindLongestPath(grid, width, height, mask).length;
     if (path.empty() || difficulty.longestCells == 0) return difficulty;
     const Passages passages(grid, width, height);
     for (const core::CellPos cell : path)

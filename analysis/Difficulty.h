@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "Mask.h"
 #include "Maze.h"
 #include "PathSearch.h"
 
@@ -22,9 +23,10 @@ struct Difficulty {
     int figure = 0;
 };
 
-// Measures the solution `path` (entrance first) of the maze in the first width x height cells.
+// Measures the solution `path` (entrance first) of the maze in the first width x height cells,
+// built on `mask` (empty: the whole rectangle).
 Difficulty MeasureDifficulty(const core::Maze& grid, int width, int height,
-                             const std::vector<core::CellPos>& path);
+                             const std::vector<core::CellPos>& path, const core::Mask& mask = {});
 
 // The bands: easy up to kMediumFrom - 1, medium from kMediumFrom up to kHardFrom - 1, hard
 // from kHardFrom.

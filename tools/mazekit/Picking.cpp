@@ -34,7 +34,8 @@ PickedMaze BuildFromSeed(const MazeRecipe& recipe, std::uint32_t seed) {
                                                           maze.entrance, maze.exit)
                                  : core::SearchPath(built.grid, built.width, built.height,
                                                     maze.entrance, maze.exit);
-    maze.difficulty = analysis::MeasureDifficulty(built.grid, built.width, built.height, maze.path);
+    maze.difficulty = analysis::MeasureDifficulty(built.grid, built.width, built.height, maze.path,
+                                                  mask ? *mask : core::Mask());
     return maze;
 }
 
