@@ -33,14 +33,19 @@ trap 'rm -rf "$work"' EXIT
 "$mazekit" print kruskal 30 30 --seed 4 --count 6 --per-page 2 -o "$work/sheet.pdf"
 pdftoppm -png -r 60 -f 1 -l 1 -singlefile "$work/sheet.pdf" "$docs/sheet-page"
 pdftoppm -png -r 60 -f 4 -l 4 -singlefile "$work/sheet.pdf" "$docs/sheet-answers"
-# Shapes and difficulty: a text mask, and a picture mask drawn by docs/shapes/heart.py.
+# Shapes and difficulty: a text mask, and a picture mask drawn by docs/shapes/heart.py; each
+# picture the part of its page that holds the title and the maze.
 "$mazekit" print wilson 40 40 --mask-text "MAZE" --count 2 --seed 1 -o "$work/name.pdf"
-pdftoppm -png -r 50 -f 1 -l 1 -singlefile "$work/name.pdf" "$docs/name-page"
-pdftoppm -png -r 50 -f 3 -l 3 -singlefile "$work/name.pdf" "$docs/name-answers"
+for page in 1 3; do
+  pdftoppm -png -r 80 -f $page -l $page -x 30 -y 170 -W 600 -H 490 -singlefile "$work/name.pdf" \
+    "$docs/name-$([ $page = 1 ] && echo page || echo answers)"
+done
 python3 "$docs/shapes/heart.py" "$work/heart.png"
 cmp "$work/heart.png" "$docs/shapes/heart.png"
 "$mazekit" print depth 60 60 --mask "$docs/shapes/heart.png" --ends farthest --difficulty hard \
   --seed 1 -o "$work/heart.pdf"
-pdftoppm -png -r 50 -f 1 -l 1 -singlefile "$work/heart.pdf" "$docs/heart-page"
-pdftoppm -png -r 50 -f 2 -l 2 -singlefile "$work/heart.pdf" "$docs/heart-answers"
+for page in 1 2; do
+  pdftoppm -png -r 80 -f $page -l $page -x 60 -y 150 -W 540 -H 560 -singlefile "$work/heart.pdf" \
+    "$docs/heart-$([ $page = 1 ] && echo page || echo answers)"
+done
 ls -l "$docs"
