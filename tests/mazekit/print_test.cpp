@@ -7,12 +7,15 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 
 #include "DistanceMap.h"
 #include "EdgeEnds.h"
 #include "MazeFile.h"
 #include "PathSearch.h"
+#include "Picking.h"
+#include "PictureMask.h"
 #include "RecordingCanvas.h"
 #include "Sheet.h"
 #include "ToolRun.h"
@@ -413,4 +416,61 @@ TEST(MazekitPrint, RunsWithoutADisplayAndSaysNothing) {
     EXPECT_EQ(process.exitCode(), 0);
     EXPECT_EQ(process.readAllStandardError().toStdString(), "");
     EXPECT_EQ(PdfInfo(pdf, "Pages"), "6");
+}
+
+TEST(MazekitPrint, OnAMaskNothingIsDrawnOutsideItAndTheArrowsCrossItsEdge) {
+    // A hole in the middle and the top-right corner cut off: the ends may face either.
+    const std::string art =
+        "........XXXX\n........XXXX\n............\n...XXXX.....\n...XXXX.....\n"
+        "...XXXX.....\n............\n............\n............\n............\n";
+    QTemporaryDir dir;
+    const QString maskFile = mazekit_test::WriteFile(dir, "shape.txt", art);
+    const QString pdf = dir.filePath("shape.pdf");
+    for (const char* ends : {"corners", "farthest"}) {
+        const ToolResult printed = RunTool({"print", "wilson", "12", "10", "--mask", maskFile,
+                                            "--ends", ends, "--seed", "5", "-o", pdf});
+        ASSERT_EQ(printed.status, 0) << printed.err;
+        const shapes::MaskResult read = shapes::MaskFromFile(maskFile.toStdString(), 12, 10, false);
+        ASSERT_TRUE(read.Ok());
+        const core::Mask& mask = read.mask;
+        mazekit::MazeRecipe recipe{registry::FindGenerator("wilson"), 12, 10, {}};
+        recipe.options.mask = &mask;
+        recipe.farthest = std::string(ends) == "farthest";
+        const mazekit::PickedMaze maze = mazekit::BuildFromSeed(recipe, 5);
+        mazekit::SheetSetup setup{mazekit::Paper::A4, 1};
+        setup.ends = mazekit::Ends::Given;
+        const mazekit::MazePlacement place = mazekit::PlaceMaze(setup, 0, 12, 10);
+        const QImage page = PageImage(pdf, 1), answer = PageImage(pdf, 2);
+        // Each arrow half a cell beyond the first side that leads out of the mask: west, north,
+        // east, south for the entrance, east, south, west, north for the exit.
+        std::vector<core::CellPos> arrowCells;
+        for (const bool entrance : {true, false}) {
+            const core::CellPos cell = entrance ? maze.entrance : maze.exit;
+            for (const int d : entrance ? std::array{2, 1, 0, 3} : std::array{0, 3, 2, 1}) {
+                const core::CellPos beyond{cell.x + core::DirX[d], cell.y + core::DirY[d]};
+                if (mask.Contains(beyond.x, beyond.y)) continue;
+                arrowCells.push_back(beyond);
+                EXPECT_LT(Darkest(page, place, (beyond.x + 0.5) * kCellUnits,
+                                  (beyond.y + 0.5) * kCellUnits + 0.5),
+                          128)
+                    << ends << (entrance ? ": entrance" : ": exit");
+                break;
+            }
+        }
+        // No ink in an outside cell but where an arrow lies; the answer's way on its cells.
+        for (int y = 0; y < 10; ++y)
+            for (int x = 0; x < 12; ++x) {
+                const core::CellPos cell{x, y};
+                if (std::find(arrowCells.begin(), arrowCells.end(), cell) != arrowCells.end())
+                    continue;
+                const double cx = (x + 0.5) * kCellUnits, cy = (y + 0.5) * kCellUnits;
+                if (!mask.Inside(x, y)) {
+                    EXPECT_GT(Darkest(page, place, cx, cy), 192) << ends << " " << x << "," << y;
+                }
+                const bool onPath =
+                    std::find(maze.path.begin(), maze.path.end(), cell) != maze.path.end();
+                EXPECT_EQ(Darkest(answer, place, cx, cy) < 128, onPath)
+                    << ends << " answer " << x << "," << y;
+            }
+    }
 }
