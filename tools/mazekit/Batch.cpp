@@ -4,8 +4,6 @@
 #include <cmath>
 #include <cstdio>
 
-#include "Masks.h"
-
 namespace mazekit {
 
 namespace {

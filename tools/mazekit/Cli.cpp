@@ -6,8 +6,8 @@
 
 #include "CommandLine.h"
 #include "Commands.h"
+#include "Difficulty.h"
 #include "Generators.h"
-#include "Masks.h"
 #include "PrintableText.h"
 #include "Solvers.h"
 

@@ -1,13 +1,17 @@
 #include "CommandLine.h"
 
+#include <QFileInfo>
 #include <cmath>
 
 #include "BoundedFile.h"
 #include "Draws.h"
 #include "FileNames.h"
 #include "Limits.h"
+#include "MaskMessages.h"
 #include "Messages.h"
 #include "Parallel.h"
+#include "PictureMask.h"
+#include "TextMask.h"
 
 namespace mazekit {
 
@@ -258,6 +262,64 @@ std::unique_ptr<core::RandomSource> CommandLine::RandomSource() const {
         return std::make_unique<core::SequenceSource>(std::move(parsed.values));
     }
     return std::make_unique<core::MersenneSource>();
+}
+
+namespace {
+
+const QString kMask = QStringLiteral("mask"), kMaskText = QStringLiteral("mask-text"),
+              kMaskInvert = QStringLiteral("mask-invert");
+
+// Whether a mask is asked for; fails on options that do not go together.
+bool MaskAsked(const CommandLine& line) {
+    const bool file = line.IsSet(kMask), text = line.IsSet(kMaskText);
+    if (file && text) Fail("give --mask or --mask-text, not both");
+    if (!file && !text && line.IsSet(kMaskInvert))
+        Fail("--mask-invert needs --mask or --mask-text");
+    return file || text;
+}
+
+}  // namespace
+
+void RequireMaskTaker(const registry::Generator& generator) {
+    if (generator.takesMask) return;
+    const std::string takers = MaskTakers();
+    Fail(std::string(generator.name) + " builds only whole rectangles, not on a mask; " +
+         (takers.empty() ? std::string("no algorithm builds on one yet")
+                         : takers + " build on masks"));
+}
+
+ChosenMask CommandLine::Mask(int width, int height, const registry::Generator* generator) const {
+    if (!MaskAsked(*this)) return {};
+    if (generator) RequireMaskTaker(*generator);
+    const bool file = IsSet(kMask);
+    const bool invert = IsSet(kMaskInvert);
+    ChosenMask chosen;
+    shapes::MaskResult result;
+    std::string source;
+    if (file) {
+        const QString name = Value(kMask);
+        result = shapes::MaskFromFile(EncodeFileName(name), width, height, invert);
+        source = "the mask \"" + Text(name) + "\"";
+        chosen.source = QFileInfo(name).fileName();
+    } else {
+        const QString given = Value(kMaskText);
+        const std::u32string characters = given.toStdU32String();
+        result =
+            shapes::Finished(shapes::TextMask(characters, width, height), width, height, invert);
+        source = "--mask-text \"" + Text(given) + "\"";
+        chosen.source = QStringLiteral("\"%1\"").arg(given);
+    }
+    if (!result.Ok()) Fail(MaskFailureLine(result, source, width, height));
+    chosen.mask = std::move(result.mask);
+    return chosen;
+}
+
+std::optional<analysis::DifficultyBand> CommandLine::Difficulty() const {
+    if (!IsSet(QStringLiteral("difficulty"))) return std::nullopt;
+    const QString name = Value(QStringLiteral("difficulty"));
+    const std::optional<analysis::DifficultyBand> band = analysis::FindBand(Text(name));
+    if (!band) Fail("--difficulty is easy, medium or hard, not \"" + Text(name) + "\"");
+    return band;
 }
 
 void WarnOnOddSize(const SizedAlgorithm& sized, std::ostream& err) {

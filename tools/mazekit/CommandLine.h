@@ -10,9 +10,11 @@
 #include <ostream>
 #include <string>
 
+#include "Difficulty.h"
 #include "Failure.h"
 #include "Generators.h"
 #include "Help.h"
+#include "Mask.h"
 #include "MazeFile.h"
 #include "PathSearch.h"
 #include "RandomSource.h"
@@ -41,6 +43,18 @@ struct ChosenSolver {
     const registry::Solver* solver = nullptr;
     const registry::SolverAlias* alias = nullptr;
 };
+
+// The mask --mask or --mask-text gives, and a few words on where it came from for titles
+// ("heart.png" without its folder, "\"ANNA\""); an empty mask and no words when none is given.
+struct ChosenMask {
+    core::Mask mask;
+    QString source;
+    // What BuildOptions::mask takes: null for no mask.
+    const core::Mask* Pointer() const { return mask.Empty() ? nullptr : &mask; }
+};
+
+// Fails unless the generator's registry row takes a mask, naming those that do.
+void RequireMaskTaker(const registry::Generator& generator);
 
 // One command's arguments, parsed against its Command.
 class CommandLine {
@@ -83,6 +97,12 @@ class CommandLine {
     std::optional<std::uint32_t> Seed() const;
     // The --braid value, 0..1; 0 when not given.
     double Braid() const;
+    // The mask --mask or --mask-text (with --mask-invert) gives for a width x height maze, or
+    // the command fails with why; with a `generator`, one whose row takes no mask is refused
+    // first.
+    ChosenMask Mask(int width, int height, const registry::Generator* generator = nullptr) const;
+    // The --difficulty band, if given, or the command fails.
+    std::optional<analysis::DifficultyBand> Difficulty() const;
     // The --jobs value, 1..kMaxJobs; one a core when not given.
     int Jobs() const;
     // The draws: the default source seeded from the clock, a fixed --seed, or

@@ -6,7 +6,6 @@
 #include "Commands.h"
 #include "FileNames.h"
 #include "Limits.h"
-#include "Masks.h"
 #include "Picking.h"
 #include "SaveMessages.h"
 
@@ -30,11 +29,11 @@ void WriteMaze(const core::Maze& grid, int width, int height, const QString& fil
 int Generate(const CommandLine& line, std::ostream& out, std::ostream& err) {
     const SizedAlgorithm sized = line.AlgorithmAndSize();
     registry::BuildOptions options = line.BuildOptions(*sized.algorithm);
-    const ChosenMask mask = ReadMask(line, *sized.algorithm, sized.width, sized.height);
+    const ChosenMask mask = line.Mask(sized.width, sized.height, sized.algorithm);
     options.mask = mask.Pointer();
     const QString outputName = line.OutputName();
     const double braid = line.Braid();
-    if (const std::optional<analysis::DifficultyBand> band = ReadDifficulty(line)) {
+    if (const std::optional<analysis::DifficultyBand> band = line.Difficulty()) {
         if (line.IsSet(QStringLiteral("draws")))
             Fail("--difficulty builds from seeds, not --draws");
         WarnOnOddSize(sized, err);

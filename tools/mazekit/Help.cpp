@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Difficulty.h"
 #include "FileNames.h"
 #include "Generators.h"
 #include "Limits.h"
@@ -232,6 +233,61 @@ QCommandLineOption JobsOption() {
             .arg(kMaxJobs)
             .arg(DefaultJobs()),
         "N");
+}
+
+std::string MaskTakers() {
+    QStringList takers;
+    for (const registry::Generator& generator : registry::Generators())
+        if (generator.takesMask) takers << generator.name;
+    return Text(Listed(takers, QStringLiteral(" and ")));
+}
+
+QList<QCommandLineOption> MaskOptions() {
+    const QString takers = QString::fromStdString(MaskTakers());
+    const QString only =
+        takers.isEmpty()
+            ? QStringLiteral(" No algorithm builds on a mask yet.")
+            : QStringLiteral(" For %1 only; the maze is perfect on the mask's cells.").arg(takers);
+    return {
+        QCommandLineOption(
+            QStringLiteral("mask"),
+            "Build on the cells of SOURCE, W x H, in one piece. SOURCE is a picture when its "
+            "name ends in a format Qt reads (.png, .jpg, ...) or Qt recognises its content, else "
+            "ASCII art: H lines, X or # outside, . inside, the longest W long (shorter ones "
+            "padded outside). A picture of at most 8192 x 8192 pixels is laid on white and "
+            "scaled: each cell takes the mean lightness (0.299 R + 0.587 G + 0.114 B) of its "
+            "pixel box and is inside when that is below 50 % (dark)." +
+                only,
+            "SOURCE"),
+        QCommandLineOption(
+            QStringLiteral("mask-text"),
+            "Build on TEXT drawn in the suite's own 5 x 7 font (Latin and Cyrillic letters, "
+            "lower case as upper, digits, space, . , + / ( ) and a heart, U+2665) on a one-cell "
+            "baseline that joins the letters: stretched to the width and to the height less "
+            "the baseline, but never more than 2:1 from the font's shape, and centred. n "
+            "characters need W >= 6n - 1 and H >= 8." +
+                only,
+            "TEXT"),
+        QCommandLineOption(QStringLiteral("mask-invert"),
+                           "Swap the mask's inside and outside (for a picture: light cells "
+                           "inside)."),
+    };
+}
+
+QCommandLineOption DifficultyOption(const QString& count) {
+    return QCommandLineOption(
+        "difficulty",
+        QStringLiteral(
+            "Take %1 whose difficulty falls in the band, among at most %2 built from "
+            "consecutive seeds from --seed on (or a drawn one). Difficulty = floor(100 x the "
+            "solution's cells / the cells of the maze's longest path), 0..100: easy below "
+            "%3, medium %3..%4, hard %5 and above. Fewer found is refused with the counts.")
+            .arg(count)
+            .arg(kMaxCandidates)
+            .arg(analysis::kMediumFrom)
+            .arg(analysis::kHardFrom - 1)
+            .arg(analysis::kHardFrom),
+        "easy|medium|hard");
 }
 
 QList<QCommandLineOption> GeneratorOptions() {

@@ -86,6 +86,14 @@ QCommandLineOption DrawsOption();  // a command with it also takes --seed
 QCommandLineOption BraidOption();
 QCommandLineOption MethodOption();  // --method NAME: a solver of the table, the first by default
 QCommandLineOption JobsOption();    // how many threads a batch command builds on
+// The names of the algorithms whose registry row takes a mask, "a, b and c".
+std::string MaskTakers();
+// --mask SOURCE, --mask-text TEXT and --mask-invert, their help naming the algorithms that take
+// a mask.
+QList<QCommandLineOption> MaskOptions();
+// --difficulty easy|medium|hard, its help stating the measure and the bands; `count` says what
+// is taken ("the first maze").
+QCommandLineOption DifficultyOption(const QString& count);
 // The options of the generators (growing-tree's --pick) and of the solvers (--hand), each
 // named with the rows that take it.
 QList<QCommandLineOption> GeneratorOptions();

@@ -15,4 +15,7 @@ inline constexpr int kMaxJobs = 256;
 // drawn (a 1000 x 1000 maze at 8 pixels a cell is 64 million). SVG has no limit.
 inline constexpr long long kMaxPngPixels = 100'000'000;
 
+// The most candidates --difficulty builds, from consecutive seeds.
+inline constexpr int kMaxCandidates = 200;
+
 }  // namespace mazekit

@@ -4,7 +4,7 @@
 #include "DistanceMap.h"
 #include "EdgeEnds.h"
 #include "Failure.h"
-#include "Masks.h"
+#include "Limits.h"
 
 namespace mazekit {
 

@@ -6,7 +6,6 @@
 #include "CommandLine.h"
 #include "Commands.h"
 #include "FileNames.h"
-#include "Masks.h"
 #include "Picking.h"
 #include "Progress.h"
 #include "SaveMessages.h"
@@ -60,14 +59,14 @@ int Print(const CommandLine& line, std::ostream&, std::ostream& err) {
     const std::uint32_t firstSeed = line.Seed().value_or(std::random_device{}());
     MazeRecipe recipe{&algorithm, width, height, line.BuildOptions(algorithm), braid};
     recipe.farthest = ends == u"farthest";
-    const ChosenMask mask = ReadMask(line, algorithm, width, height);
+    const ChosenMask mask = line.Mask(width, height, &algorithm);
     recipe.options.mask = mask.Pointer();
     // On a mask the ends may lie on any side, facing an outside cell or the border.
     if (recipe.options.mask) {
         setup.ends = Ends::Given;
         setup.arrowsInside = RingOutside(mask.mask);
     }
-    const std::optional<analysis::DifficultyBand> band = ReadDifficulty(line);
+    const std::optional<analysis::DifficultyBand> band = line.Difficulty();
     // A growing tree picked otherwise than by default says so in its titles.
     const QString name = QString::fromUtf8(algorithm.name) +
                          (line.IsSet(QStringLiteral("pick")) ? " " + line.Value("pick") : "");

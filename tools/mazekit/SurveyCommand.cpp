@@ -1,7 +1,6 @@
 #include "Batch.h"
 #include "CommandLine.h"
 #include "Commands.h"
-#include "Masks.h"
 #include "Progress.h"
 #include "Survey.h"
 
@@ -15,7 +14,7 @@ int Survey(const CommandLine& line, std::ostream& out, std::ostream& err) {
     QStringList names;
     for (int i = 0; i < line.ArgumentCount(); ++i)
         names << line.Argument(i);
-    const ChosenMask mask = ReadMask(line, settings.width, settings.height);
+    const ChosenMask mask = line.Mask(settings.width, settings.height);
     const std::vector<PlannedAlgorithm> plan =
         PlanAlgorithms(names, settings.width, settings.height, "survey", err, !mask.mask.Empty());
     Progress progress(err);
