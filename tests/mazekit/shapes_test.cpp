@@ -208,3 +208,28 @@ TEST(MazekitDifficulty, ABandOutOfReachIsRefusedWithTheCounts) {
               "mazekit: only 0 of the 200 mazes from seeds 1..200 are easy, 1 wanted (0 easy, 0 "
               "medium, 200 hard); try another --seed or band\n");
 }
+
+TEST(MazekitMask, ASurveyOnAMaskMeasuresItsCellsWithEveryTaker) {
+    QTemporaryDir dir;
+    const QString ring = WriteFile(dir, "ring.txt", kRing);
+    const ToolResult surveyed =
+        RunTool({"survey", "--size", "12", "10", "--seeds", "3", "--mask", ring, "--csv"});
+    ASSERT_EQ(surveyed.status, 0) << surveyed.err;
+    const std::vector<std::string> rows = mazekit_test::Lines(surveyed.out);
+    const std::vector<std::string> takers = MaskTakers();
+    ASSERT_EQ(rows.size(), takers.size() + 1);
+    // On the ring every maze is the ring: two dead ends by the gap, no junction, the longest
+    // path all 39 cells, from the first cell to the last 21.
+    for (std::size_t i = 0; i < takers.size(); ++i) {
+        const std::vector<std::string> fields = mazekit_test::Fields(rows[i + 1]);
+        EXPECT_EQ(fields[0], takers[i]);
+        EXPECT_EQ(fields[4], "0.051282") << takers[i];
+        EXPECT_EQ(fields[6], "0.000000") << takers[i];
+        EXPECT_EQ(fields[10], "1.000000") << takers[i];
+        EXPECT_EQ(fields[12], "0.538462") << takers[i];
+    }
+    const ToolResult refused =
+        RunTool({"survey", "sidewinder", "--size", "12", "10", "--mask", ring});
+    EXPECT_EQ(refused.status, 2);
+    EXPECT_NE(refused.err.find("sidewinder builds only whole rectangles"), std::string::npos);
+}
