@@ -1,10 +1,19 @@
 #include "EllerRepair.h"
 
+#include "StepReport.h"
+
 namespace rowmaze {
 
 namespace {
 
 constexpr char kMark = '*';
+constexpr int kWest = 2;
+
+// Tells the observer that the flood marked cell c of cell row i.
+template <class Observer>
+void TellMarked(Observer& observe, int c, int i) {
+    core::Report(observe, core::StepKind::Reach, c - 1, i - 1);
+}
 
 // Whether the still unmarked cell c of cell row i is reached from a marked
 // neighbour through an open side: from below, above, the left, the right.
@@ -19,7 +28,8 @@ bool ReachedFromNeighbour(const RowTable& rows, int c, int i, int width, int hei
 
 // Opens the wall at WestPos(c) of row r when exactly one of cells c - 1 and c
 // is marked, marking both. Returns whether it opened it.
-bool OpenIfEdge(RowTable& rows, int r, int c) {
+template <class Observer>
+bool OpenIfEdge(RowTable& rows, int r, int c, Observer& observe) {
     const int p = MarkPos(c - 1);  // the four characters p..p + 3
     auto reads = [&](const char* four) {
         for (int k = 0; k < 4; ++k)
@@ -31,6 +41,9 @@ bool OpenIfEdge(RowTable& rows, int r, int c) {
         rows.Put(r, p + 1, ' ');
         rows.Put(r, p + 2, ' ');
         rows.Put(r, p + 3, kMark);
+        TellMarked(observe, c - 1, r / 2);
+        TellMarked(observe, c, r / 2);
+        core::Report(observe, core::StepKind::Open, c - 1, r / 2 - 1, kWest);
     };
     if (reads("* | ")) {
         open();
@@ -43,27 +56,13 @@ bool OpenIfEdge(RowTable& rows, int r, int c) {
     return false;
 }
 
-}  // namespace
-
-void RepairConnectivity(EllerState& state, core::RandomSource& random) {
-    const int cells = state.MazeWidth * state.MazeHeight;
-    state.BreakAll = 0;
-    for (int iteration = 1; iteration <= kRepairIterations; ++iteration) {
-        state.RepairIterations = iteration;
-        state.ExitReached = 0;
-        FloodFromTopLeft(state);
-        if (state.ExitReached == 1) state.BreakAll = 1;
-        CountMarkedCells(state);
-        if (state.MarkedCells == cells) return;
-        OpenWallToUnreachedCell(state, random);
-    }
-}
-
-int FloodFromTopLeft(EllerState& state) {
+template <class Observer>
+int FloodFromTopLeft(EllerState& state, Observer& observe) {
     RowTable& rows = state.FloodRows;
     const int width = state.MazeWidth, height = state.MazeHeight;
     const int farCorner = 2 * height, farMark = MarkPos(width);
     rows.Put(2, MarkPos(1), kMark);
+    TellMarked(observe, 1, 1);
     int idlePasses = 0;
     for (int pass = 1; pass <= kFloodPasses; ++pass) {
         bool marked = false;
@@ -72,6 +71,7 @@ int FloodFromTopLeft(EllerState& state) {
                 if (!rows.Is(2 * i, MarkPos(c), ' ')) continue;
                 if (ReachedFromNeighbour(rows, c, i, width, height)) {
                     rows.Put(2 * i, MarkPos(c), kMark);
+                    TellMarked(observe, c, i);
                     marked = true;
                 }
                 if (rows.Is(farCorner, farMark, kMark)) state.ExitReached = 1;
@@ -82,6 +82,50 @@ int FloodFromTopLeft(EllerState& state) {
         }
     }
     return kFloodPasses;
+}
+
+template <class Observer>
+void OpenWallToUnreachedCell(EllerState& state, core::RandomSource& random, Observer& observe) {
+    RowTable& rows = state.FloodRows;
+    const int start = ScanStart(state.MazeHeight, random);
+    const int lastRow = 2 * state.MazeHeight + 1;
+    // Rows from start + 2 in steps of 2 up to the first at 2H or beyond, and
+    // never past the bottom border.
+    for (int r = start + 2; r <= lastRow; r += 2) {
+        for (int c = 2; c <= state.MazeWidth; ++c)
+            if (OpenIfEdge(rows, r, c, observe) && state.BreakAll == 0) return;
+        if (r >= 2 * state.MazeHeight) break;
+    }
+}
+
+constexpr core::NoObserver kUnwatched;
+
+}  // namespace
+
+template <class Observer>
+void RepairConnectivityWatched(EllerState& state, core::RandomSource& random, Observer& observe) {
+    const int cells = state.MazeWidth * state.MazeHeight;
+    state.BreakAll = 0;
+    for (int iteration = 1; iteration <= kRepairIterations; ++iteration) {
+        state.RepairIterations = iteration;
+        state.ExitReached = 0;
+        FloodFromTopLeft(state, observe);
+        if (state.ExitReached == 1) state.BreakAll = 1;
+        CountMarkedCells(state);
+        if (state.MarkedCells == cells) return;
+        OpenWallToUnreachedCell(state, random, observe);
+    }
+}
+
+template void RepairConnectivityWatched(EllerState&, core::RandomSource&, const core::NoObserver&);
+template void RepairConnectivityWatched(EllerState&, core::RandomSource&, core::StepCallback&);
+
+void RepairConnectivity(EllerState& state, core::RandomSource& random) {
+    RepairConnectivityWatched(state, random, kUnwatched);
+}
+
+int FloodFromTopLeft(EllerState& state) {
+    return FloodFromTopLeft(state, kUnwatched);
 }
 
 void CountMarkedCells(EllerState& state) {
@@ -98,16 +142,7 @@ int ScanStart(int height, core::RandomSource& random) {
 }
 
 void OpenWallToUnreachedCell(EllerState& state, core::RandomSource& random) {
-    RowTable& rows = state.FloodRows;
-    const int start = ScanStart(state.MazeHeight, random);
-    const int lastRow = 2 * state.MazeHeight + 1;
-    // Rows from start + 2 in steps of 2 up to the first at 2H or beyond, and
-    // never past the bottom border.
-    for (int r = start + 2; r <= lastRow; r += 2) {
-        for (int c = 2; c <= state.MazeWidth; ++c)
-            if (OpenIfEdge(rows, r, c) && state.BreakAll == 0) return;
-        if (r >= 2 * state.MazeHeight) break;
-    }
+    OpenWallToUnreachedCell(state, random, kUnwatched);
 }
 
 }  // namespace rowmaze
