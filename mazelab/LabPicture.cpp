@@ -92,7 +92,8 @@ void DrawLabPicture(canvas::Canvas& canvas, const LabSession& session, const Pla
     if (!session.HasMaze()) return;
     const int width = session.Width(), height = session.Height(), cell = placement.cell;
     const core::Maze& grid = session.Current();
-    const bool playing = !session.AtEnd();
+    // A build shows its working state until its end; a solver's run keeps what it searched.
+    const bool playing = !session.AtEnd() || session.IsSolve();
     const auto [x0, x1] = VisibleCells(placement.visible.Left, placement.visible.Right,
                                        placement.originX, cell, width);
     const auto [y0, y1] = VisibleCells(placement.visible.Top, placement.visible.Bottom,
@@ -113,6 +114,11 @@ void DrawLabPicture(canvas::Canvas& canvas, const LabSession& session, const Pla
                 const CellMark mark = session.Mark(x, y);
                 if (mark == CellMark::Frontier) colour = colours::kFrontier;
                 if (mark == CellMark::Active) colour = colours::kActive;
+                if (mark == CellMark::Visited) colour = colours::kVisited;
+                if (mark == CellMark::Filled) colour = colours::kFilled;
+                if (const int label = session.Label(x, y); label != 0)
+                    colour =
+                        colours::kSets[static_cast<std::size_t>(label) % std::size(colours::kSets)];
                 if (!parts.empty()) {
                     const int part = parts[Index(x, y, height)];
                     // A cell alone is no set worth a colour yet.
@@ -189,6 +195,8 @@ void DrawLabPicture(canvas::Canvas& canvas, const LabSession& session, const Pla
     if (!playing) {
         DrawPath(canvas, overlays.longestPath, placement, colours::kLongestPath);
         DrawPath(canvas, overlays.route, placement, colours::kRoute);
+    } else if (session.IsSolve() && session.AtEnd()) {
+        DrawPath(canvas, session.Solution().path, placement, colours::kFound);
     }
 }
 

@@ -21,6 +21,10 @@ inline constexpr canvas::Colour kChamber = canvas::Rgb(0x2e9d4f);
 inline constexpr canvas::Colour kDeadEnd = canvas::Rgb(0xf2a0a0);
 inline constexpr canvas::Colour kLongestPath = canvas::Rgb(0xd0217a);
 inline constexpr canvas::Colour kRoute = canvas::Rgb(0x1f5fd0);
+// A solver's cells left behind, filled in, and the path it found.
+inline constexpr canvas::Colour kVisited = canvas::Rgb(0xd4d4dc);
+inline constexpr canvas::Colour kFilled = canvas::Rgb(0x9a9aa6);
+inline constexpr canvas::Colour kFound = canvas::Rgb(0x7a2fc0);
 // Parts of joined cells, each in one of these by its first cell.
 inline constexpr canvas::Colour kSets[] = {
     canvas::Rgb(0xa6cee3), canvas::Rgb(0xb2df8a), canvas::Rgb(0xfb9a99), canvas::Rgb(0xfdbf6f),
@@ -50,7 +54,8 @@ struct Overlays {
 enum class WorkingState { Marks, Sets };
 
 // Draws the part of the picture `placement.visible` covers: the working state
-// while the session is short of its end, the overlays once it is there.
+// while a build is short of its end, the overlays once it is there; a solver's
+// marks all along, and the path it found at its end.
 void DrawLabPicture(canvas::Canvas& canvas, const LabSession& session, const Placement& placement,
                     const Overlays& overlays, WorkingState working);
 

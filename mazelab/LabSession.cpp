@@ -89,6 +89,30 @@ bool LabSession::Build(const BuildRequest& request, const std::function<bool()>&
     return true;
 }
 
+void LabSession::Solve(const core::Maze& grid, int width, int height, const SolveRequest& request) {
+    Clear();
+    core::MersenneSource random(request.seed);
+    random.Randomize();  // as mazekit solve --seed: ignored by a fixed seed
+    bool record = static_cast<long long>(width) * height <= kRecordedArea;
+    std::vector<core::Step> steps;
+    const core::StepFunction observe = [&](const core::Step& step) {
+        if (record && steps.size() == kRecordedSolveSteps) {
+            record = false;
+            steps = {};
+        }
+        if (record) steps.push_back(step);
+        return true;
+    };
+    solution_ = request.solver->solve({grid, width, height, request.start, request.goal},
+                                      request.options, random, &observe);
+    finished_ = grid;
+    Reset(width, height);
+    records_.reserve(steps.size());
+    for (const core::Step& step : steps)
+        Take(step);
+    position_ = StepCount();
+}
+
 void LabSession::Show(core::Maze grid, int width, int height) {
     Clear();
     finished_ = std::move(grid);
@@ -106,6 +130,7 @@ void LabSession::Reset(int width, int height) {
     current_ = finished_;
     marks_.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height),
                   static_cast<std::uint8_t>(CellMark::None));
+    labels_.assign(marks_.size(), 0);
     currentCell_ = {-1, -1};
     chamber_ = {};
     records_.clear();
@@ -123,6 +148,22 @@ std::uint8_t& LabSession::Flag(int x, int y, int direction) {
             return current_(x, y).West;
         default:
             return current_(x, y + 1).North;
+    }
+}
+
+CellMark LabSession::MarkOf(StepKind kind) const {
+    switch (kind) {
+        case StepKind::Enter:
+            return CellMark::Active;
+        case StepKind::Reach:
+            return CellMark::Frontier;
+        case StepKind::Back:
+            // A generator's cell backed out of is simply in the maze; a solver's is searched.
+            return IsSolve() ? CellMark::Visited : CellMark::None;
+        case StepKind::Fill:
+            return CellMark::Filled;
+        default:
+            return CellMark::None;
     }
 }
 
@@ -146,15 +187,19 @@ void LabSession::Take(const core::Step& step) {
             changes = currentCell_ != step.cell;
             break;
         case StepKind::Reach:
-            changes = mark(CellMark::Frontier);
-            break;
         case StepKind::Back:
-            changes = mark(CellMark::None);
+        case StepKind::Fill:
+            changes = mark(MarkOf(step.kind));
             break;
         case StepKind::Open:
         case StepKind::Close:
             record.prior = Flag(step.cell.x, step.cell.y, step.direction);
             changes = record.prior != (step.kind == StepKind::Open ? 0 : 1);
+            break;
+        case StepKind::Label:
+            record.direction = static_cast<std::int8_t>(step.label);
+            record.prior = LabelAt(step.cell.x, step.cell.y);
+            changes = record.prior != step.label;
             break;
         case StepKind::Chamber:
             record.priorX = chamber_.left;
@@ -180,6 +225,11 @@ void LabSession::Take(const core::Step& step) {
             startsStep = groupHasWall_;
         else if (IsWalk(step.kind))
             startsStep = !(walkStepsTogether_ && groupIsWalk_);
+        else if (step.kind == StepKind::Label)
+            // A cell labelled goes with the wall just placed beside it; a row's labels
+            // wiped go with the step before.
+            startsStep = step.label != 0 &&
+                         (records_.back().x != step.cell.x || records_.back().y != step.cell.y);
     }
     if (startsStep) {
         groupStarts_.push_back(static_cast<std::uint32_t>(records_.size()));
@@ -224,16 +274,18 @@ void LabSession::Apply(const Record& record) {
             currentCell_ = {record.x, record.y};
             break;
         case StepKind::Reach:
-            MarkAt(record.x, record.y) = static_cast<std::uint8_t>(CellMark::Frontier);
-            break;
         case StepKind::Back:
-            MarkAt(record.x, record.y) = static_cast<std::uint8_t>(CellMark::None);
+        case StepKind::Fill:
+            MarkAt(record.x, record.y) = static_cast<std::uint8_t>(MarkOf(record.kind));
             break;
         case StepKind::Open:
             Flag(record.x, record.y, record.direction) = 0;
             break;
         case StepKind::Close:
             Flag(record.x, record.y, record.direction) = 1;
+            break;
+        case StepKind::Label:
+            LabelAt(record.x, record.y) = static_cast<std::uint8_t>(record.direction);
             break;
         case StepKind::Chamber:
             chamber_.left = record.x;
@@ -260,11 +312,15 @@ void LabSession::Undo(const Record& record) {
             break;
         case StepKind::Reach:
         case StepKind::Back:
+        case StepKind::Fill:
             MarkAt(record.x, record.y) = record.prior;
             break;
         case StepKind::Open:
         case StepKind::Close:
             Flag(record.x, record.y, record.direction) = record.prior;
+            break;
+        case StepKind::Label:
+            LabelAt(record.x, record.y) = record.prior;
             break;
         case StepKind::Chamber:
             chamber_.left = record.priorX;

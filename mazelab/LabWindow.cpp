@@ -74,6 +74,7 @@ struct WorkingLegend {
     QString active;    // empty: none
     QString frontier;  // empty: none
     bool chamber = false;
+    bool runLabels = false;
 };
 
 WorkingLegend LegendFor(const std::string& name) {
@@ -88,6 +89,8 @@ WorkingLegend LegendFor(const std::string& name) {
     if (name == "sidewinder")
         return {WorkingState::Marks, LabWindow::tr("отрезок ряда"), {}, false};
     if (name == "recursive-division") return {WorkingState::Marks, {}, {}, true};
+    if (name == "eller")
+        return {WorkingState::Marks, {}, LabWindow::tr("залито при починке"), false, true};
     return {};
 }
 
@@ -106,8 +109,9 @@ QString AboutText(const std::string& name) {
             "извилистые коридоры, мало тупиков. O(N).");
     if (name == "eller")
         return LabWindow::tr(
-            "Модифицированный алгоритм Эллера программы rowmaze: ряд за рядом, затем части "
-            "соединяются. Показывается готовым. O(N).");
+            "Модифицированный алгоритм Эллера программы rowmaze: ряд за рядом, у каждого отрезка "
+            "ряда своя метка; затем заливка от угла находит отрезанные части и открывает к ним "
+            "стены. O(N).");
     if (name == "binary-tree")
         return LabWindow::tr(
             "Двоичное дерево: каждая клетка открывает север или восток. Открыты верхний ряд и "
@@ -143,6 +147,52 @@ QString AboutText(const std::string& name) {
     return {};
 }
 
+// What a solver's marks show.
+WorkingLegend SolverLegend(const std::string& name) {
+    if (name == "depth-first") return {WorkingState::Marks, LabWindow::tr("стек"), {}, false};
+    if (name == "breadth-first" || name == "a-star" || name == "bidirectional")
+        return {WorkingState::Marks, LabWindow::tr("взяты из очереди"), LabWindow::tr("в очереди"),
+                false};
+    if (name == "dead-end-filling") return {};
+    return {WorkingState::Marks, LabWindow::tr("пройденные клетки"), {}, false};
+}
+
+QString SolverAboutText(const std::string& name) {
+    if (name == "depth-first")
+        return LabWindow::tr(
+            "Поиск в глубину (Solve окон): идёт вглубь по первому открытому проходу, из тупика "
+            "возвращается. Путь не обязательно кратчайший. O(N).");
+    if (name == "breadth-first")
+        return LabWindow::tr(
+            "Поиск в ширину (волна): клетки берутся из очереди по порядку, волна расходится от "
+            "начала. Кратчайший путь. O(N).");
+    if (name == "wall-follower")
+        return LabWindow::tr(
+            "Правило руки: одна рука всегда на стене. Без памяти; не находит цель на острове. "
+            "Каждый проход не больше двух раз.");
+    if (name == "tremaux")
+        return LabWindow::tr(
+            "Метод Тремо: мелом отмечается каждый проход, ни один не проходится больше двух раз. "
+            "Поиск в глубину пешком. O(N).");
+    if (name == "dead-end-filling")
+        return LabWindow::tr(
+            "Заполнение тупиков: без ходока; тупики заполняются, пока не останутся только пути "
+            "между началом и целью. O(N).");
+    if (name == "random-mouse")
+        return LabWindow::tr(
+            "Случайная мышь: на развилке поворачивает наугад, назад только из тупика. Сдаётся "
+            "после 100 шагов на клетку. Очень медленно.");
+    if (name == "a-star")
+        return LabWindow::tr(
+            "A*: из очереди берётся клетка с наименьшей суммой пройденного и расстояния до цели "
+            "по Манхэттену. Кратчайший путь, часто меньше работы. O(N log N).");
+    if (name == "bidirectional")
+        return LabWindow::tr(
+            "Двунаправленный поиск: две волны, от начала и от цели, встречаются посередине. "
+            "Кратчайший путь. O(N).");
+    return {};
+}
+
 }  // namespace
 
 LabWindow::LabWindow(QWidget* parent) : QMainWindow(parent) {
@@ -155,7 +205,6 @@ LabWindow::LabWindow(QWidget* parent) : QMainWindow(parent) {
     connect(view_, &MazeView::CellClicked, this, &LabWindow::CellClicked);
     timer_.setTimerType(Qt::PreciseTimer);
     connect(&timer_, &QTimer::timeout, this, &LabWindow::Tick);
-    view_->Show(&session_, &overlays_, WorkingState::Marks);
     LoadSettings();
     statusBar();
     resize(1200, 720);
@@ -188,6 +237,9 @@ void LabWindow::MakeActions() {
     newSeed_ = action(tr("Новое зерно"), "newSeed", QKeySequence("Ctrl+N"), [this] {
         seed_->setValue(static_cast<int>(QRandomGenerator::global()->bounded(1, 1000000)));
     });
+    solveAction_ = action(tr("Решить"), "solve", QKeySequence("Ctrl+R"), &LabWindow::Solve);
+    dropSolve_ = action(tr("Убрать решение"), "dropSolve", QKeySequence("Ctrl+Shift+R"),
+                        &LabWindow::DropSolve);
     play_ = action(tr("Пуск"), "play", QKeySequence(Qt::Key_Space),
                    [this] { Playing() ? Pause() : Play(); });
     forward_ =
@@ -214,6 +266,8 @@ void LabWindow::MakeActions() {
     file->addAction(quit);
     QMenu* buildMenu = menuBar()->addMenu(tr("&Построение"));
     buildMenu->addActions({build_, newSeed_});
+    QMenu* solveMenu = menuBar()->addMenu(tr("&Решение"));
+    solveMenu->addActions({solveAction_, dropSolve_});
     QMenu* playMenu = menuBar()->addMenu(tr("&Просмотр шагов"));
     playMenu->addActions({play_, forward_, back_, toStart_, toEnd_, faster_, slower_});
     QMenu* viewMenu = menuBar()->addMenu(tr("&Вид"));
@@ -223,7 +277,7 @@ void LabWindow::MakeActions() {
     tools->setObjectName("tools");
     tools->addActions({open, save_});
     tools->addSeparator();
-    tools->addActions({build_, newSeed_});
+    tools->addActions({build_, newSeed_, solveAction_});
     tools->addSeparator();
     tools->addActions({toStart_, back_, play_, forward_, toEnd_});
     tools->addSeparator();
@@ -305,7 +359,7 @@ void LabWindow::MakePanel() {
         speedLabel_->setText(tr("%1 шагов в секунду").arg(std::lround(Rate())));
         // The steps already played stay played; the new rate counts from now.
         if (Playing()) {
-            playedFrom_ = session_.Position();
+            playedFrom_ = Played().Position();
             clock_.restart();
         }
         UpdateControls();
@@ -318,6 +372,33 @@ void LabWindow::MakePanel() {
     legend_->setWordWrap(true);
     play->addWidget(legend_);
     layout->addWidget(playBox);
+
+    auto* solveBox = new QGroupBox(tr("Решение"));
+    auto* solveForm = new QFormLayout(solveBox);
+    solver_ = new QComboBox;
+    solver_->setObjectName("solver");
+    for (const registry::Solver& solver : registry::Solvers())
+        solver_->addItem(QString::fromLatin1(solver.name));
+    solveForm->addRow(tr("Метод"), solver_);
+    solverOption_ = new QComboBox;
+    solverOption_->setObjectName("solverOption");
+    solverOptionLabel_ = new QLabel;
+    solveForm->addRow(solverOptionLabel_, solverOption_);
+    auto* solveButton = new QPushButton;
+    solveButton->setObjectName("solveButton");
+    const auto mirror = [solveButton, this] {
+        solveButton->setText(solveAction_->text());
+        solveButton->setEnabled(solveAction_->isEnabled());
+    };
+    connect(solveAction_, &QAction::changed, solveButton, mirror);
+    connect(solveButton, &QPushButton::clicked, solveAction_, &QAction::trigger);
+    mirror();
+    solveForm->addRow(solveButton);
+    solverAbout_ = new QLabel;
+    solverAbout_->setObjectName("solverAbout");
+    solverAbout_->setWordWrap(true);
+    solveForm->addRow(solverAbout_);
+    layout->addWidget(solveBox);
 
     auto* overlayBox = new QGroupBox(tr("Поверх лабиринта"));
     auto* overlays = new QVBoxLayout(overlayBox);
@@ -356,6 +437,8 @@ void LabWindow::MakePanel() {
     setCentralWidget(split);
 
     connect(algorithm_, &QComboBox::currentIndexChanged, this, &LabWindow::GeneratorChosen);
+    connect(solver_, &QComboBox::currentIndexChanged, this, &LabWindow::SolverChosen);
+    connect(solverOption_, &QComboBox::currentTextChanged, this, &LabWindow::DropSolve);
     for (QSpinBox* spin : {width_, height_, seed_})
         connect(spin, &QSpinBox::valueChanged, this, &LabWindow::DiscardUnfinished);
     connect(option_, &QComboBox::currentTextChanged, this, &LabWindow::DiscardUnfinished);
@@ -395,12 +478,63 @@ void LabWindow::GeneratorChosen() {
         spin->blockSignals(false);
     }
     about_->setText(AboutText(generator.name));
-    view_->SetWorkingState(LegendFor(generator.name).state);
+    ShowPlayed();
+}
+
+const registry::Solver& LabWindow::Solver() const {
+    const auto& solvers = registry::Solvers();
+    return solvers[static_cast<std::size_t>(std::max(0, solver_->currentIndex()))];
+}
+
+void LabWindow::SolverChosen() {
+    const registry::Solver& solver = Solver();
+    const bool hasOption = !solver.options.empty();
+    solverOption_->blockSignals(true);
+    solverOption_->clear();
+    if (hasOption) {
+        for (const char* sample : solver.options.front().samples)
+            solverOption_->addItem(QString::fromLatin1(sample));
+        solverOptionLabel_->setText(QString::fromLatin1(solver.options.front().name));
+    }
+    solverOption_->blockSignals(false);
+    solverOption_->setVisible(hasOption);
+    solverOptionLabel_->setVisible(hasOption);
+    solverAbout_->setText(SolverAboutText(solver.name));
+    DropSolve();
+}
+
+void LabWindow::Solve() {
+    Pause();
+    if (!session_.HasMaze() || !session_.AtEnd()) return;
+    SolveRequest request{
+        &Solver(), {}, routeStart_, routeGoal_, static_cast<std::uint32_t>(seed_->value())};
+    if (!Solver().options.empty())
+        Solver().options.front().read(solverOption_->currentText().toStdString(), request.options);
+    solve_.Solve(session_.Finished(), session_.Width(), session_.Height(), request);
+    solve_.ToStart();
+    ShowPlayed();
+    PositionChanged();
+    Play();
+}
+
+void LabWindow::DropSolve() {
+    if (!solve_.HasMaze()) return;
+    timer_.stop();
+    solve_.Clear();
+    ShowPlayed();
+    PositionChanged();
+}
+
+void LabWindow::ShowPlayed() {
+    view_->Show(&Played(), &overlays_,
+                solve_.HasMaze() ? WorkingState::Marks : LegendFor(Generator().name).state);
     UpdateLegend();
 }
 
 void LabWindow::UpdateLegend() {
-    const WorkingLegend legend = LegendFor(Generator().name);
+    const bool solving = solve_.HasMaze();
+    const WorkingLegend legend =
+        solving ? SolverLegend(Solver().name) : LegendFor(Generator().name);
     QStringList lines{ColourSwatch(colours::kCurrent) + " " + tr("текущая клетка")};
     if (!legend.frontier.isEmpty())
         lines << ColourSwatch(colours::kFrontier) + " " + legend.frontier;
@@ -409,8 +543,19 @@ void LabWindow::UpdateLegend() {
         lines << ColourSwatch(colours::kSets[0]) + ColourSwatch(colours::kSets[1]) + " " +
                      tr("множества соединённых клеток");
     if (legend.chamber) lines << ColourSwatch(colours::kChamber) + " " + tr("текущая камера");
-    lines << ColourSwatch(colours::kLongestPath) + " " + tr("самый длинный путь");
-    lines << ColourSwatch(colours::kRoute) + " " + tr("путь от начала к цели");
+    if (legend.runLabels)
+        lines << ColourSwatch(colours::kSets[1]) + ColourSwatch(colours::kSets[2]) + " " +
+                     tr("метки отрезков текущего ряда");
+    if (solving) {
+        if (Solver().name == std::string("depth-first"))
+            lines << ColourSwatch(colours::kVisited) + " " + tr("пройдено, тупик");
+        if (Solver().name == std::string("dead-end-filling"))
+            lines << ColourSwatch(colours::kFilled) + " " + tr("заполненные тупики");
+        lines << ColourSwatch(colours::kFound) + " " + tr("найденный путь");
+    } else {
+        lines << ColourSwatch(colours::kLongestPath) + " " + tr("самый длинный путь");
+        lines << ColourSwatch(colours::kRoute) + " " + tr("путь от начала к цели");
+    }
     legend_->setText(lines.join("<br>"));
 }
 
@@ -463,8 +608,8 @@ void LabWindow::DiscardUnfinished() {
 }
 
 void LabWindow::Play() {
-    if (session_.AtEnd()) return;
-    playedFrom_ = session_.Position();
+    if (Played().AtEnd()) return;
+    playedFrom_ = Played().Position();
     clock_.start();
     // A frame per display refresh at most.
     const double refresh = screen() ? screen()->refreshRate() : 60.0;
@@ -479,10 +624,11 @@ void LabWindow::Pause() {
 }
 
 void LabWindow::Tick() {
+    LabSession& played = Played();
     const auto due = playedFrom_ + static_cast<std::size_t>(
                                        static_cast<double>(clock_.nsecsElapsed()) * 1e-9 * Rate());
-    session_.Seek(std::min(due, session_.StepCount()));
-    if (session_.AtEnd()) {
+    played.Seek(std::min(due, played.StepCount()));
+    if (played.AtEnd()) {
         timer_.stop();
         PositionChanged();
         return;
@@ -490,25 +636,28 @@ void LabWindow::Tick() {
     // A new text lays the panel out again: a few times a second is enough to read.
     if (!labelClock_.isValid() || labelClock_.elapsed() >= 100) {
         labelClock_.start();
-        position_->setText(tr("Шаг %1 из %2").arg(session_.Position()).arg(session_.StepCount()));
+        position_->setText(tr("Шаг %1 из %2").arg(played.Position()).arg(played.StepCount()));
     }
     // The controls change only as the record leaves its start.
-    if (back_->isEnabled() == session_.AtStart()) UpdateControls();
-    view_->UpdateChanged(session_.TakeChanges());
+    if (back_->isEnabled() == played.AtStart()) UpdateControls();
+    view_->UpdateChanged(played.TakeChanges());
 }
 
 void LabWindow::Step(bool forward) {
     Pause();
-    if (forward ? session_.Forward() : session_.Back()) PositionChanged();
+    if (forward ? Played().Forward() : Played().Back()) PositionChanged();
 }
 
 void LabWindow::Jump(bool toEnd) {
     Pause();
-    toEnd ? session_.ToEnd() : session_.ToStart();
+    toEnd ? Played().ToEnd() : Played().ToStart();
     PositionChanged();
 }
 
 void LabWindow::MazeChanged() {
+    timer_.stop();
+    solve_.Clear();
+    ShowPlayed();
     ++mazeVersion_;
     heat_.reset();
     heatFrom_ = {0, 0};
@@ -522,13 +671,13 @@ void LabWindow::MazeChanged() {
 void LabWindow::PositionChanged() {
     if (session_.AtEnd() && session_.HasMaze() && figures_.isEmpty()) StartFigures();
     RefreshOverlays();
-    const std::size_t n = session_.StepCount();
-    position_->setText(session_.HasMaze() && n > 0
-                           ? tr("Шаг %1 из %2").arg(session_.Position()).arg(n)
-                       : session_.HasMaze() ? tr("Готовый лабиринт")
-                                            : tr("Нет лабиринта"));
+    const LabSession& played = Played();
+    const std::size_t n = played.StepCount();
+    position_->setText(played.HasMaze() && n > 0 ? tr("Шаг %1 из %2").arg(played.Position()).arg(n)
+                       : played.HasMaze()        ? tr("Готовый лабиринт")
+                                                 : tr("Нет лабиринта"));
     UpdateControls();
-    session_.TakeChanges();
+    Played().TakeChanges();
     view_->update();
 }
 
@@ -574,6 +723,8 @@ QString LabWindow::FiguresText() const {
 
 void LabWindow::CellClicked(core::CellPos cell, Qt::KeyboardModifiers modifiers) {
     if (!session_.HasMaze() || !session_.AtEnd()) return;
+    // The solver's run went between the old ends, and would hide what the click shows.
+    DropSolve();
     if (modifiers & Qt::ShiftModifier) {
         routeStart_ = cell;
         routeBox_->setChecked(true);
@@ -589,14 +740,15 @@ void LabWindow::CellClicked(core::CellPos cell, Qt::KeyboardModifiers modifiers)
 }
 
 void LabWindow::UpdateControls() {
-    const bool recorded = session_.StepCount() > 0;
+    const LabSession& played = Played();
+    const bool recorded = played.StepCount() > 0;
     const bool maze = session_.HasMaze();
-    play_->setEnabled(recorded && !session_.AtEnd());
+    play_->setEnabled(recorded && !played.AtEnd());
     play_->setText(Playing() ? tr("Пауза") : tr("Пуск"));
-    forward_->setEnabled(recorded && !session_.AtEnd());
-    toEnd_->setEnabled(recorded && !session_.AtEnd());
-    back_->setEnabled(recorded && !session_.AtStart());
-    toStart_->setEnabled(recorded && !session_.AtStart());
+    forward_->setEnabled(recorded && !played.AtEnd());
+    toEnd_->setEnabled(recorded && !played.AtEnd());
+    back_->setEnabled(recorded && !played.AtStart());
+    toStart_->setEnabled(recorded && !played.AtStart());
     faster_->setEnabled(speed_->value() < speed_->maximum());
     slower_->setEnabled(speed_->value() > speed_->minimum());
     for (QAction* act : {save_, saveAs_, export_, print_, copy_})
@@ -606,6 +758,8 @@ void LabWindow::UpdateControls() {
     const bool finished = maze && session_.AtEnd();
     for (QCheckBox* box : {heatBox_, longestBox_, routeBox_, deadEndBox_})
         box->setEnabled(finished);
+    solveAction_->setEnabled(finished);
+    dropSolve_->setEnabled(solve_.HasMaze());
 }
 
 void LabWindow::Open() {
@@ -663,8 +817,8 @@ std::unique_ptr<platform::RecordedCanvas> LabWindow::Picture() const {
     const int w = session_.Width() * cell + 2 * margin + 1;
     const int h = session_.Height() * cell + 2 * margin + 1;
     auto picture = std::make_unique<platform::RecordedCanvas>(w, h);
-    DrawLabPicture(*picture, session_, {cell, margin, margin, {0, 0, w, h}}, overlays_,
-                   LegendFor(Generator().name).state);
+    DrawLabPicture(*picture, Played(), {cell, margin, margin, {0, 0, w, h}}, overlays_,
+                   solve_.HasMaze() ? WorkingState::Marks : LegendFor(Generator().name).state);
     return picture;
 }
 
@@ -689,6 +843,9 @@ void LabWindow::LoadSettings() {
     const int index = algorithm_->findText(algorithm);
     if (index >= 0) algorithm_->setCurrentIndex(index);
     GeneratorChosen();
+    const int solver = solver_->findText(settings.value("solver", "depth-first").toString());
+    if (solver >= 0) solver_->setCurrentIndex(solver);
+    SolverChosen();
     width_->setValue(settings.value("width", 30).toInt());
     height_->setValue(settings.value("height", 20).toInt());
     speed_->setValue(settings.value("speed", kSpeedTicks / 2).toInt());
@@ -702,6 +859,7 @@ void LabWindow::LoadSettings() {
 void LabWindow::SaveSettings() const {
     QSettings settings;
     settings.setValue("algorithm", algorithm_->currentText());
+    settings.setValue("solver", solver_->currentText());
     settings.setValue("width", width_->value());
     settings.setValue("height", height_->value());
     settings.setValue("speed", speed_->value());

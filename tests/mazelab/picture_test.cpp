@@ -68,6 +68,10 @@ TEST(LabPicture, PrimsFrontierAndMazeCellsAndTheCurrentCellCarryTheirColours) {
                     break;
                 case mazelab::CellMark::None:
                     EXPECT_EQ(fill, fills.end());
+                    break;
+                case mazelab::CellMark::Visited:
+                case mazelab::CellMark::Filled:
+                    ADD_FAILURE() << "a build marks no cell as a solver does";
             }
         }
     EXPECT_GT(frontier, 0);
@@ -137,4 +141,60 @@ TEST(LabPicture, OverlaysShowOnlyOnAFinishedMaze) {
     EXPECT_EQ(CellFills(finished).at({7, 7}),
               canvas::Rgb(analysis::HeatRgb(heat.At({7, 7}), heat.Farthest())));
     EXPECT_GT(SegmentsIn(finished, mazelab::colours::kLongestPath), 0);
+}
+
+TEST(LabPicture, EllersRowShowsItsRunsByLabelThenTheRepairsFloodShows) {
+    mazelab::LabSession session = Built("eller", 10, 9, 0);
+    // Part-way through a cell row: its labelled cells carry a colour per run, neighbours in one
+    // run the same, neighbours across a wall another.
+    while (session.Label(6, 2) == 0)
+        ASSERT_TRUE(session.Forward());
+    const auto fills = CellFills(Draw(session, {}));
+    int runs = 0;
+    for (int x = 0; x < 10; ++x)
+        for (int y = 0; y < 9; ++y) {
+            if (session.Label(x, y) == 0) continue;
+            ASSERT_TRUE(fills.count({x, y})) << x << ", " << y;
+            if (x == 0 || session.Label(x - 1, y) == 0) continue;
+            const bool joined = session.Current()(x, y).West == 0;
+            EXPECT_EQ(joined, session.Label(x, y) == session.Label(x - 1, y)) << x << ", " << y;
+            EXPECT_EQ(joined, fills.at({x, y}) == fills.at({x - 1, y})) << x << ", " << y;
+            runs += !joined;
+        }
+    EXPECT_GT(runs, 0);
+    // Once the rows are done no label is left, and the flood colours what it reached.
+    const auto anyFlooded = [&] {
+        for (int x = 0; x < 10; ++x)
+            for (int y = 0; y < 9; ++y)
+                if (session.Mark(x, y) == mazelab::CellMark::Frontier) return true;
+        return false;
+    };
+    while (!anyFlooded())
+        ASSERT_TRUE(session.Forward());
+    const auto flooded = CellFills(Draw(session, {}));
+    ASSERT_FALSE(flooded.empty());
+    for (const auto& [cell, colour] : flooded) {
+        EXPECT_EQ(colour, mazelab::colours::kFrontier);
+        EXPECT_EQ(session.Mark(cell.first, cell.second), mazelab::CellMark::Frontier);
+        EXPECT_EQ(session.Label(cell.first, cell.second), 0);
+    }
+}
+
+TEST(LabPicture, ASolveShowsWhatItSearchedAndAtItsEndThePathItFound) {
+    mazelab::LabSession built = Built("prim", 10, 10, 0);
+    built.ToEnd();
+    mazelab::LabSession solve;
+    solve.Solve(built.Finished(), 10, 10,
+                {registry::FindSolver("breadth-first"), {}, {0, 0}, {9, 9}});
+    solve.Seek(solve.StepCount() / 2);
+    const canvas::RecordingCanvas half = Draw(solve, {});
+    EXPECT_EQ(SegmentsIn(half, mazelab::colours::kFound), 0);
+    for (const auto& [cell, colour] : CellFills(half))
+        EXPECT_EQ(colour, solve.Mark(cell.first, cell.second) == mazelab::CellMark::Frontier
+                              ? mazelab::colours::kFrontier
+                              : mazelab::colours::kActive);
+    solve.ToEnd();
+    const canvas::RecordingCanvas end = Draw(solve, {});
+    EXPECT_GT(SegmentsIn(end, mazelab::colours::kFound), 0);
+    EXPECT_FALSE(CellFills(end).empty());  // what it searched stays shown
 }

@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QFile>
 #include <QLabel>
 #include <QSettings>
@@ -15,6 +16,7 @@
 #include <QTest>
 #include <functional>
 
+#include "ChildProcess.h"
 #include "LabWindow.h"
 #include "LongestPath.h"
 #include "MazeFile.h"
@@ -289,4 +291,81 @@ TEST_F(LabWindowTest, ShiftAndCtrlClicksSetTheRoutesEnds) {
     QTest::mouseMove(view, from + QPoint(30, 0));
     QTest::mouseRelease(view, Qt::LeftButton, {}, from + QPoint(30, 0));
     EXPECT_EQ(window.ShownOverlays().heat, nullptr);
+}
+
+TEST_F(LabWindowTest, APlayedSolveEndsOnTheSameCellsMazekitSolvePrints) {
+    Choose("kruskal", 14, 10, 6);
+    Child<QDoubleSpinBox>("braid")->setValue(0.5);
+    window.Build();
+    Action("toEnd")->trigger();
+    ASSERT_TRUE(window.SaveFile("solved.txt"));
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    mazelab::MazeView* view = window.View();
+    QTest::mouseClick(view, Qt::LeftButton, Qt::ShiftModifier, view->CentreOf({3, 2}));
+    const std::vector<std::pair<const char*, const char*>> solvers = {
+        {"depth-first", nullptr}, {"breadth-first", nullptr},    {"wall-follower", "right"},
+        {"tremaux", nullptr},     {"dead-end-filling", nullptr}, {"random-mouse", nullptr},
+        {"a-star", nullptr},      {"bidirectional", nullptr}};
+    for (const auto& [name, hand] : solvers) {
+        SCOPED_TRACE(name);
+        Child<QComboBox>("solver")->setCurrentText(name);
+        if (hand) Child<QComboBox>("solverOption")->setCurrentText(hand);
+        Action("solve")->trigger();
+        const mazelab::LabSession& solve = window.SolveSession();
+        ASSERT_TRUE(solve.IsSolve());
+        EXPECT_TRUE(window.Playing());
+        EXPECT_TRUE(Action("dropSolve")->isEnabled());
+        Action("toEnd")->trigger();
+        EXPECT_TRUE(solve.AtEnd());
+        std::vector<std::string> arguments = {"solve", "solved.txt", "--method",
+                                              name,    "--from",     "3,2"};
+        if (hand) arguments.insert(arguments.end(), {"--hand", hand});
+        // The window's seed field walks the mouse.
+        if (std::string(name) == "random-mouse") arguments.insert(arguments.end(), {"--seed", "6"});
+        const testing_support::ProgramOutcome mazekit =
+            testing_support::RunProgramBytes(MAZEKIT_BINARY, arguments);
+        std::string played;
+        for (const core::CellPos cell : solve.Solution().path)
+            played += std::to_string(cell.x) + " " + std::to_string(cell.y) + "\n";
+        EXPECT_EQ(played, mazekit.out);
+        EXPECT_FALSE(played.empty());
+    }
+}
+
+TEST_F(LabWindowTest, ANewGoalOrMazeDropsTheSolversRun) {
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    window.Build();
+    EXPECT_FALSE(Action("solve")->isEnabled());  // not while the build plays
+    Action("toEnd")->trigger();
+    mazelab::MazeView* view = window.View();
+    const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+        {"goal",
+         [&] {
+             QTest::mouseClick(view, Qt::LeftButton, Qt::ControlModifier, view->CentreOf({4, 4}));
+         }},
+        {"start",
+         [&] {
+             QTest::mouseClick(view, Qt::LeftButton, Qt::ShiftModifier, view->CentreOf({1, 2}));
+         }},
+        {"solver", [&] { Child<QComboBox>("solver")->setCurrentText("a-star"); }},
+        {"drop", [&] { Action("dropSolve")->trigger(); }},
+        {"rebuild", [&] { window.Build(); }},
+    };
+    for (const auto& [what, change] : changes) {
+        SCOPED_TRACE(what);
+        Action("toEnd")->trigger();
+        Action("solve")->trigger();
+        ASSERT_TRUE(window.SolveSession().IsSolve());
+        EXPECT_EQ(window.SolveSession().Solution().path.front(), window.RouteStart());
+        EXPECT_EQ(window.SolveSession().Solution().path.back(), window.RouteGoal());
+        Action("forward")->trigger();
+        change();
+        EXPECT_FALSE(window.SolveSession().HasMaze());
+        EXPECT_FALSE(Action("dropSolve")->isEnabled());
+    }
+    // The controls play the new build.
+    EXPECT_TRUE(window.Playing());
+    EXPECT_FALSE(window.Session().AtEnd());
 }
