@@ -23,6 +23,12 @@ bool IsWalk(StepKind kind) {
     return kind == StepKind::Enter || kind == StepKind::Move;
 }
 
+// The steps that put the algorithm in their cell: it is drawn where it acts, so a walk carved or
+// wiped, or a stack backed out of, shows the cell it now works on.
+bool MovesCurrent(StepKind kind) {
+    return IsWalk(kind) || kind == StepKind::Back;
+}
+
 }  // namespace
 
 bool LabSession::Build(const BuildRequest& request, const std::function<bool()>& keepGoing) {
@@ -187,7 +193,7 @@ void LabSession::Take(const core::Step& step) {
             changes = currentCell_ != step.cell;
             break;
         case StepKind::Reach:
-        case StepKind::Back:
+        case StepKind::Back:  // moves the current cell only along with its mark
         case StepKind::Fill:
             changes = mark(MarkOf(step.kind));
             break;
@@ -249,7 +255,7 @@ constexpr std::size_t kListedChanges = 4096;
 
 void LabSession::Changed(const Record& record) {
     if (changes_.all) return;
-    const bool moves = record.kind == StepKind::Enter || record.kind == StepKind::Move;
+    const bool moves = MovesCurrent(record.kind);
     const bool chamber = record.kind == StepKind::Chamber || record.kind == StepKind::ChamberEnd;
     if (chamber || changes_.cells.size() + 2 > kListedChanges) {
         changes_ = {{}, true};
@@ -273,8 +279,10 @@ void LabSession::Apply(const Record& record) {
         case StepKind::Move:
             currentCell_ = {record.x, record.y};
             break;
-        case StepKind::Reach:
         case StepKind::Back:
+            currentCell_ = {record.x, record.y};
+            [[fallthrough]];
+        case StepKind::Reach:
         case StepKind::Fill:
             MarkAt(record.x, record.y) = static_cast<std::uint8_t>(MarkOf(record.kind));
             break;
@@ -310,8 +318,10 @@ void LabSession::Undo(const Record& record) {
         case StepKind::Move:
             currentCell_ = {record.priorX, record.priorY};
             break;
-        case StepKind::Reach:
         case StepKind::Back:
+            currentCell_ = {record.priorX, record.priorY};
+            [[fallthrough]];
+        case StepKind::Reach:
         case StepKind::Fill:
             MarkAt(record.x, record.y) = record.prior;
             break;

@@ -198,3 +198,39 @@ TEST(LabPicture, ASolveShowsWhatItSearchedAndAtItsEndThePathItFound) {
     EXPECT_GT(SegmentsIn(end, mazelab::colours::kFound), 0);
     EXPECT_FALSE(CellFills(end).empty());  // what it searched stays shown
 }
+
+// A Wilson walk carved into the maze, or wiped, once left the current cell where the walk had met
+// the maze, drawn away from the tinted walk (step 1981 of this build): the current cell is drawn
+// on a cell the step just changed, at every step of the walkers and the backing-out search.
+TEST(LabPicture, TheCurrentCellIsDrawnWhereTheStepActed) {
+    mazelab::LabSession built = Built("prim", 12, 10, 0);
+    mazelab::LabSession solve;
+    solve.Solve(built.Finished(), 12, 10,
+                {registry::FindSolver("depth-first"), {}, {0, 0}, {11, 9}});
+    mazelab::LabSession wilson;
+    wilson.Build({registry::FindGenerator("wilson"), {}, 30, 20, 7});
+    std::vector<std::pair<std::string, mazelab::LabSession>> sessions;
+    sessions.emplace_back("wilson", std::move(wilson));
+    sessions.emplace_back("depth", Built("depth", 12, 10, 0));
+    sessions.emplace_back("hunt-and-kill", Built("hunt-and-kill", 12, 10, 0));
+    sessions.emplace_back("depth-first solve", std::move(solve));
+    for (auto& [name, session] : sessions) {
+        session.ToStart();
+        session.TakeChanges();
+        while (session.Forward()) {
+            const std::vector<core::CellPos> changed = session.TakeChanges().cells;
+            const canvas::RecordingCanvas canvas = Draw(session, {});
+            const auto current =
+                std::find_if(canvas.Calls().begin(), canvas.Calls().end(), [](auto& c) {
+                    return c.op == canvas::RecordingCanvas::Op::FillRect &&
+                           c.brush == mazelab::colours::kCurrent;
+                });
+            if (current == canvas.Calls().end()) continue;
+            const core::CellPos drawn{(current->box.Left - kOrigin) / kCell,
+                                      (current->box.Top - kOrigin) / kCell};
+            ASSERT_NE(std::find(changed.begin(), changed.end(), drawn), changed.end())
+                << name << " step " << session.Position() << " current " << drawn.x << ", "
+                << drawn.y;
+        }
+    }
+}
