@@ -2,6 +2,8 @@
 // state while a build plays, the overlays on a finished maze.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "Canvas.h"
@@ -58,6 +60,25 @@ enum class WorkingState { Marks, Sets };
 // marks all along, and the path it found at its end.
 void DrawLabPicture(canvas::Canvas& canvas, const LabSession& session, const Placement& placement,
                     const Overlays& overlays, WorkingState working);
+
+// Where the maze lies on a raster of device pixels, at a scale too small for its walls to be
+// drawn as lines: the device pixel of cell (0, 0)'s top-left corner, device pixels per cell, and
+// the pixels to draw.
+struct RasterPlacement {
+    double originX = 0;
+    double originY = 0;
+    double scale = 1;
+    canvas::Rect visible;
+};
+
+// Draws the pixels `placement.visible` covers (0xffRRGGBB; row y starts at pixels + y * stride).
+// From two pixels a cell each cell's inside in its colour and its walls as one-pixel lines;
+// below that each pixel the average of the cells under it, their colour darkened by the share of
+// their sides that are walls. The current cell and the paths' cells go over the rest, at least a
+// pixel each.
+void DrawLabRaster(std::uint32_t* pixels, std::ptrdiff_t stride, const LabSession& session,
+                   const RasterPlacement& placement, const Overlays& overlays,
+                   WorkingState working);
 
 // The part each cell belongs to (its first cell in column order), through
 // open sides, for the set colours.

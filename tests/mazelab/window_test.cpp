@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QSettings>
 #include <QSignalSpy>
@@ -14,7 +15,9 @@
 #include <QSpinBox>
 #include <QStandardPaths>
 #include <QTest>
+#include <cmath>
 #include <functional>
+#include <set>
 
 #include "ChildProcess.h"
 #include "LabWindow.h"
@@ -368,4 +371,79 @@ TEST_F(LabWindowTest, ANewGoalOrMazeDropsTheSolversRun) {
     // The controls play the new build.
     EXPECT_TRUE(window.Playing());
     EXPECT_FALSE(window.Session().AtEnd());
+}
+
+namespace {
+
+// The lengths of the runs of wall-coloured pixels shorter than `shorterThan` across the rows
+// (alongRows) or the columns: a wall crossed is one such run.
+std::set<int> ShortWallRuns(const QImage& image, bool alongRows, int shorterThan) {
+    const QRgb wall = canvas::RgbValue(mazelab::colours::kWall);
+    std::set<int> lengths;
+    const int lines = alongRows ? image.height() : image.width();
+    const int length = alongRows ? image.width() : image.height();
+    for (int line = 0; line < lines; ++line) {
+        int run = 0;
+        for (int i = 0; i <= length; ++i) {
+            if (i < length &&
+                (image.pixel(alongRows ? i : line, alongRows ? line : i) & 0xFFFFFF) == wall) {
+                ++run;
+                continue;
+            }
+            if (run > 0 && run < shorterThan) lengths.insert(run);
+            run = 0;
+        }
+    }
+    return lengths;
+}
+
+}  // namespace
+
+// At display scales 1, 1.5 and 2 the view draws at device pixels: every pixel the background
+// or a wall, nothing smoothed between them, every wall crossed equally thick (as thick as the
+// scale rounds to where walls are lines, one device pixel in the raster below three pixels a cell).
+TEST_F(LabWindowTest, TheViewIsCrispAtTheDisplaysScale) {
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    Choose("prim", 30, 20, 4);
+    window.Build();
+    Action("toEnd")->trigger();
+    mazelab::MazeView* view = window.View();
+    const double ratio = view->devicePixelRatioF();
+    SCOPED_TRACE(ratio);
+    for (const auto& [scale, thickness] :
+         {std::pair{8.0, std::max(1, static_cast<int>(std::lround(ratio)))}, {2.0, 1}}) {
+        SCOPED_TRACE(scale);
+        view->SetScale(scale);
+        const QImage shown = view->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        ASSERT_EQ(shown.width(), static_cast<int>(std::lround(view->width() * ratio)));
+        const std::set<QRgb> palette = {canvas::RgbValue(mazelab::colours::kBackground),
+                                        canvas::RgbValue(mazelab::colours::kWall)};
+        int off = 0;
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x)
+                off += !palette.count(shown.pixel(x, y) & 0xFFFFFF);
+        EXPECT_EQ(off, 0) << "pixels of none of the picture's colours";
+        const std::set<int> expected{thickness};
+        const int cell = static_cast<int>(scale * ratio);
+        EXPECT_EQ(ShortWallRuns(shown, true, cell), expected) << "across the vertical walls";
+        EXPECT_EQ(ShortWallRuns(shown, false, cell), expected) << "across the horizontal walls";
+    }
+}
+
+// Below a pixel a cell the whole of the largest maze fits the view on a 1366 x 768 screen.
+TEST_F(LabWindowTest, A2000By2000MazeFitsA1366By768View) {
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    mazelab::MazeView* view = window.View();
+    view->resize(1366, 768);
+    Choose("binary-tree", 2000, 2000, 4);
+    window.Build();
+    view->Fit();
+    EXPECT_LT(view->Scale(), 1.0);
+    EXPECT_EQ(view->CellAt({1366 / 2, 768 / 2}).x, 1000);
+    const QImage shown = view->grab().toImage();
+    // The raster shows walls as darker pixels everywhere the maze lies.
+    EXPECT_NE(shown.pixel(shown.width() / 2, shown.height() / 2) & 0xFFFFFF,
+              canvas::RgbValue(mazelab::colours::kBackground));
 }
