@@ -88,6 +88,7 @@ bool LabSession::Build(const BuildRequest& request, const std::function<bool()>&
     for (auto step = steps.rbegin(); step != steps.rend(); ++step)
         if (IsWall(step->kind))
             Flag(step->cell.x, step->cell.y, step->direction) = step->kind == StepKind::Open;
+    counts_ = CountCells(current_, width_, height_);
     records_.reserve(steps.size());
     for (const core::Step& step : steps)
         Take(step);
@@ -134,6 +135,7 @@ void LabSession::Reset(int width, int height) {
     width_ = width;
     height_ = height;
     current_ = finished_;
+    counts_ = CountCells(current_, width, height);
     marks_.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height),
                   static_cast<std::uint8_t>(CellMark::None));
     labels_.assign(marks_.size(), 0);
@@ -171,6 +173,38 @@ CellMark LabSession::MarkOf(StepKind kind) const {
         default:
             return CellMark::None;
     }
+}
+
+RunningCounts LabSession::CountCells(const core::Maze& grid, int width, int height) {
+    RunningCounts counts;
+    for (int x = 0; x < width; ++x)
+        for (int y = 0; y < height; ++y) {
+            int ways = 0;
+            for (int d = 0; d < 4; ++d)
+                ways += core::CanStep(grid, width, height, x, y, d);
+            counts.joined += ways > 0;
+            counts.deadEnds += ways == 1;
+        }
+    return counts;
+}
+
+// Adds a cell to the counts (sign 1) or takes it out (-1); a cell outside the maze is none.
+void LabSession::Count(int x, int y, int sign) {
+    if (!core::InArea(x, y, width_, height_)) return;
+    int ways = 0;
+    for (int d = 0; d < 4; ++d)
+        ways += core::CanStep(current_, width_, height_, x, y, d);
+    counts_.joined += sign * (ways > 0);
+    counts_.deadEnds += sign * (ways == 1);
+}
+
+void LabSession::SetSide(int x, int y, int direction, std::uint8_t closed) {
+    const int nx = x + core::DirX[direction], ny = y + core::DirY[direction];
+    Count(x, y, -1);
+    Count(nx, ny, -1);
+    Flag(x, y, direction) = closed;
+    Count(x, y, 1);
+    Count(nx, ny, 1);
 }
 
 // Records a step with what it replaces and applies it; a step that changes
@@ -287,10 +321,10 @@ void LabSession::Apply(const Record& record) {
             MarkAt(record.x, record.y) = static_cast<std::uint8_t>(MarkOf(record.kind));
             break;
         case StepKind::Open:
-            Flag(record.x, record.y, record.direction) = 0;
+            SetSide(record.x, record.y, record.direction, 0);
             break;
         case StepKind::Close:
-            Flag(record.x, record.y, record.direction) = 1;
+            SetSide(record.x, record.y, record.direction, 1);
             break;
         case StepKind::Label:
             LabelAt(record.x, record.y) = static_cast<std::uint8_t>(record.direction);
@@ -327,7 +361,7 @@ void LabSession::Undo(const Record& record) {
             break;
         case StepKind::Open:
         case StepKind::Close:
-            Flag(record.x, record.y, record.direction) = record.prior;
+            SetSide(record.x, record.y, record.direction, record.prior);
             break;
         case StepKind::Label:
             LabelAt(record.x, record.y) = record.prior;

@@ -26,6 +26,13 @@ struct Chamber {
     friend bool operator==(const Chamber&, const Chamber&) = default;
 };
 
+// Figures of the maze at the session's position, kept up to date step by step.
+struct RunningCounts {
+    long long joined = 0;    // cells with an open side
+    long long deadEnds = 0;  // cells with exactly one
+    friend bool operator==(const RunningCounts&, const RunningCounts&) = default;
+};
+
 // What to build: a generator with its options, the size and the seed.
 struct BuildRequest {
     const registry::Generator* generator = nullptr;
@@ -109,6 +116,10 @@ class LabSession {
             marks_[static_cast<std::size_t>(x) * static_cast<std::size_t>(height_) +
                    static_cast<std::size_t>(y)]);
     }
+    // The maze's figures at the current position.
+    const RunningCounts& Counts() const { return counts_; }
+    // The same counted afresh from a grid, for a start and for the tests.
+    static RunningCounts CountCells(const core::Maze& grid, int width, int height);
     // The algorithm's current cell, or (-1, -1).
     core::CellPos CurrentCell() const { return currentCell_; }
     const Chamber& CurrentChamber() const { return chamber_; }
@@ -145,6 +156,9 @@ class LabSession {
     void Apply(const Record& record);
     void Undo(const Record& record);
     std::uint8_t& Flag(int x, int y, int direction);
+    // Sets a side to `closed`, keeping the counts of the two cells it divides.
+    void SetSide(int x, int y, int direction, std::uint8_t closed);
+    void Count(int x, int y, int sign);
     void Changed(const Record& record);
     std::uint8_t& MarkAt(int x, int y) {
         return marks_[static_cast<std::size_t>(x) * static_cast<std::size_t>(height_) +
@@ -163,6 +177,7 @@ class LabSession {
     std::vector<std::uint8_t> labels_;
     core::CellPos currentCell_{-1, -1};
     Chamber chamber_;
+    RunningCounts counts_;
     std::optional<solvers::Solution> solution_;
 
     std::vector<Record> records_;

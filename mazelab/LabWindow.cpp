@@ -421,6 +421,9 @@ void LabWindow::MakePanel() {
     figuresView_->setObjectName("figures");
     figuresView_->setReadOnly(true);
     figuresView_->setMinimumHeight(120);
+    counts_ = new QLabel;
+    counts_->setObjectName("counts");
+    figures->addWidget(counts_);
     figures->addWidget(figuresView_);
     layout->addWidget(figuresBox, 1);
 
@@ -636,7 +639,7 @@ void LabWindow::Tick() {
     // A new text lays the panel out again: a few times a second is enough to read.
     if (!labelClock_.isValid() || labelClock_.elapsed() >= 100) {
         labelClock_.start();
-        position_->setText(tr("Шаг %1 из %2").arg(played.Position()).arg(played.StepCount()));
+        ShowPosition();
     }
     // The controls change only as the record leaves its start.
     if (back_->isEnabled() == played.AtStart()) UpdateControls();
@@ -671,14 +674,22 @@ void LabWindow::MazeChanged() {
 void LabWindow::PositionChanged() {
     if (session_.AtEnd() && session_.HasMaze() && figures_.isEmpty()) StartFigures();
     RefreshOverlays();
+    ShowPosition();
+    UpdateControls();
+    Played().TakeChanges();
+    view_->update();
+}
+
+void LabWindow::ShowPosition() {
     const LabSession& played = Played();
     const std::size_t n = played.StepCount();
     position_->setText(played.HasMaze() && n > 0 ? tr("Шаг %1 из %2").arg(played.Position()).arg(n)
                        : played.HasMaze()        ? tr("Готовый лабиринт")
                                                  : tr("Нет лабиринта"));
-    UpdateControls();
-    Played().TakeChanges();
-    view_->update();
+    counts_->setText(played.HasMaze() ? tr("Соединено клеток: %1, тупиков: %2")
+                                            .arg(played.Counts().joined)
+                                            .arg(played.Counts().deadEnds)
+                                      : QString());
 }
 
 void LabWindow::RefreshOverlays() {

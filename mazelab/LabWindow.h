@@ -93,6 +93,8 @@ class LabWindow : public QMainWindow {
     void GeneratorChosen();
     void MazeChanged();
     void PositionChanged();
+    // Shows the step reached and the maze's running counts there.
+    void ShowPosition();
     void RefreshOverlays();
     void StartFigures();
     void UpdateControls();
@@ -149,6 +151,7 @@ class LabWindow : public QMainWindow {
     QCheckBox* routeBox_ = nullptr;
     QCheckBox* deadEndBox_ = nullptr;
     QPlainTextEdit* figuresView_ = nullptr;
+    QLabel* counts_ = nullptr;
 
     QAction* build_ = nullptr;
     QAction* newSeed_ = nullptr;

@@ -639,6 +639,10 @@
         <source>метки отрезков текущего ряда</source>
         <translation>run labels of the current row</translation>
     </message>
+    <message>
+        <source>Соединено клеток: %1, тупиков: %2</source>
+        <translation>Cells joined: %1, dead ends: %2</translation>
+    </message>
 </context>
 <context>
     <name>mazeloom</name>

@@ -127,6 +127,9 @@ void ExpectStepsBackUndoStepsForward(mazelab::LabSession& session, const std::st
             ASSERT_TRUE(session.Back());
         EXPECT_EQ(session.Position(), k - j);
         EXPECT_TRUE(PictureOf(session) == forward[k - j]);
+        // The counts kept step by step are those of the maze shown.
+        EXPECT_EQ(session.Counts(), mazelab::LabSession::CountCells(
+                                        session.Current(), session.Width(), session.Height()));
     }
 }
 

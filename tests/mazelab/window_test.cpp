@@ -447,3 +447,21 @@ TEST_F(LabWindowTest, A2000By2000MazeFitsA1366By768View) {
     EXPECT_NE(shown.pixel(shown.width() / 2, shown.height() / 2) & 0xFFFFFF,
               canvas::RgbValue(mazelab::colours::kBackground));
 }
+
+TEST_F(LabWindowTest, TheRunningCountsShownAreThoseOfTheMazeAtTheStep) {
+    Choose("kruskal", 12, 9, 5);
+    window.Build();
+    Action("toStart")->trigger();
+    const auto shown = [this] {
+        const mazelab::RunningCounts counts = mazelab::LabSession::CountCells(
+            window.Session().Current(), window.Session().Width(), window.Session().Height());
+        return QString("Соединено клеток: %1, тупиков: %2").arg(counts.joined).arg(counts.deadEnds);
+    };
+    for (int k = 0; k < 40; ++k)
+        Action("forward")->trigger();
+    EXPECT_EQ(Child<QLabel>("counts")->text(), shown());
+    EXPECT_NE(window.Session().Counts().joined, 0);
+    for (int j = 0; j < 15; ++j)
+        Action("back")->trigger();
+    EXPECT_EQ(Child<QLabel>("counts")->text(), shown());
+}
