@@ -1,5 +1,8 @@
 #include "EllerRepair.h"
 
+#include <cstdint>
+#include <vector>
+
 #include "StepReport.h"
 
 namespace rowmaze {
@@ -9,10 +12,17 @@ namespace {
 constexpr char kMark = '*';
 constexpr int kWest = 2;
 
-// Tells the observer that the flood marked cell c of cell row i.
+// Tells the observer of every cell marked since it was last told (`told`, per cell), column by
+// column: the flood itself stays as it is, free of any observer.
 template <class Observer>
-void TellMarked(Observer& observe, int c, int i) {
-    core::Report(observe, core::StepKind::Reach, c - 1, i - 1);
+void TellNewMarks(const EllerState& state, std::vector<std::uint8_t>& told, Observer& observe) {
+    std::size_t cell = 0;
+    for (int c = 1; c <= state.MazeWidth; ++c)
+        for (int i = 1; i <= state.MazeHeight; ++i, ++cell)
+            if (!told[cell] && state.FloodRows.Is(2 * i, MarkPos(c), kMark)) {
+                told[cell] = 1;
+                core::Report(observe, core::StepKind::Reach, c - 1, i - 1);
+            }
 }
 
 // Whether the still unmarked cell c of cell row i is reached from a marked
@@ -41,8 +51,6 @@ bool OpenIfEdge(RowTable& rows, int r, int c, Observer& observe) {
         rows.Put(r, p + 1, ' ');
         rows.Put(r, p + 2, ' ');
         rows.Put(r, p + 3, kMark);
-        TellMarked(observe, c - 1, r / 2);
-        TellMarked(observe, c, r / 2);
         core::Report(observe, core::StepKind::Open, c - 1, r / 2 - 1, kWest);
     };
     if (reads("* | ")) {
@@ -54,34 +62,6 @@ bool OpenIfEdge(RowTable& rows, int r, int c, Observer& observe) {
         return true;
     }
     return false;
-}
-
-template <class Observer>
-int FloodFromTopLeft(EllerState& state, Observer& observe) {
-    RowTable& rows = state.FloodRows;
-    const int width = state.MazeWidth, height = state.MazeHeight;
-    const int farCorner = 2 * height, farMark = MarkPos(width);
-    rows.Put(2, MarkPos(1), kMark);
-    TellMarked(observe, 1, 1);
-    int idlePasses = 0;
-    for (int pass = 1; pass <= kFloodPasses; ++pass) {
-        bool marked = false;
-        for (int c = 1; c <= width; ++c)
-            for (int i = 1; i <= height; ++i) {
-                if (!rows.Is(2 * i, MarkPos(c), ' ')) continue;
-                if (ReachedFromNeighbour(rows, c, i, width, height)) {
-                    rows.Put(2 * i, MarkPos(c), kMark);
-                    TellMarked(observe, c, i);
-                    marked = true;
-                }
-                if (rows.Is(farCorner, farMark, kMark)) state.ExitReached = 1;
-            }
-        if (!marked && ++idlePasses > kIdleFloodPasses) {
-            state.ExitReached = 0;
-            return pass;
-        }
-    }
-    return kFloodPasses;
 }
 
 template <class Observer>
@@ -105,15 +85,19 @@ constexpr core::NoObserver kUnwatched;
 template <class Observer>
 void RepairConnectivityWatched(EllerState& state, core::RandomSource& random, Observer& observe) {
     const int cells = state.MazeWidth * state.MazeHeight;
+    std::vector<std::uint8_t> told;  // per cell: the observer knows of its mark
+    if constexpr (core::kWatched<Observer>) told.assign(static_cast<std::size_t>(cells), 0);
     state.BreakAll = 0;
     for (int iteration = 1; iteration <= kRepairIterations; ++iteration) {
         state.RepairIterations = iteration;
         state.ExitReached = 0;
-        FloodFromTopLeft(state, observe);
+        FloodFromTopLeft(state);
+        if constexpr (core::kWatched<Observer>) TellNewMarks(state, told, observe);
         if (state.ExitReached == 1) state.BreakAll = 1;
         CountMarkedCells(state);
         if (state.MarkedCells == cells) return;
         OpenWallToUnreachedCell(state, random, observe);
+        if constexpr (core::kWatched<Observer>) TellNewMarks(state, told, observe);
     }
 }
 
@@ -125,7 +109,28 @@ void RepairConnectivity(EllerState& state, core::RandomSource& random) {
 }
 
 int FloodFromTopLeft(EllerState& state) {
-    return FloodFromTopLeft(state, kUnwatched);
+    RowTable& rows = state.FloodRows;
+    const int width = state.MazeWidth, height = state.MazeHeight;
+    const int farCorner = 2 * height, farMark = MarkPos(width);
+    rows.Put(2, MarkPos(1), kMark);
+    int idlePasses = 0;
+    for (int pass = 1; pass <= kFloodPasses; ++pass) {
+        bool marked = false;
+        for (int c = 1; c <= width; ++c)
+            for (int i = 1; i <= height; ++i) {
+                if (!rows.Is(2 * i, MarkPos(c), ' ')) continue;
+                if (ReachedFromNeighbour(rows, c, i, width, height)) {
+                    rows.Put(2 * i, MarkPos(c), kMark);
+                    marked = true;
+                }
+                if (rows.Is(farCorner, farMark, kMark)) state.ExitReached = 1;
+            }
+        if (!marked && ++idlePasses > kIdleFloodPasses) {
+            state.ExitReached = 0;
+            return pass;
+        }
+    }
+    return kFloodPasses;
 }
 
 void CountMarkedCells(EllerState& state) {

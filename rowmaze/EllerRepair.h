@@ -17,8 +17,8 @@ inline constexpr int kIdleFloodPasses = 5;
 // The repair loop on FloodRows: at most 264 iterations of flood, count and
 // opening. Leaves the number of iterations made in RepairIterations.
 void RepairConnectivity(EllerState& state, core::RandomSource& random);
-// The same repair, telling `observe` of each cell the flood marks (Reach, as cell (c - 1, i - 1))
-// and each wall it opens (Open, west side); both marks of an opening come before it.
+// The same repair, telling `observe` of each wall it opens (Open, west side of cell (c - 1, i - 1))
+// and, after each flood and each opening, of the cells they marked (Reach).
 template <class Observer>
 void RepairConnectivityWatched(EllerState& state, core::RandomSource& random, Observer& observe);
 
