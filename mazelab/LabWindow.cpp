@@ -67,30 +67,30 @@ QString ColourSwatch(canvas::Colour colour) {
         .arg(canvas::RgbValue(colour), 6, 16, QChar('0'));
 }
 
-// What a generator's working state shows: the sets of joined cells, or its
-// marked cells, and what its marked cells are.
+// What an algorithm's working state shows: the sets of joined cells, or its
+// marked cells, and what its marked cells are (empty: none).
 struct WorkingLegend {
     WorkingState state = WorkingState::Marks;
-    QString active;    // empty: none
-    QString frontier;  // empty: none
+    QString active = {};
+    QString frontier = {};
     bool chamber = false;
     bool runLabels = false;
+    QString visited = {};  // a solver's cells backed out of
+    QString filled = {};   // a solver's cells filled in
 };
 
 WorkingLegend LegendFor(const std::string& name) {
-    if (name == "kruskal" || name == "eller-classic") return {WorkingState::Sets, {}, {}, false};
+    if (name == "kruskal" || name == "eller-classic") return {.state = WorkingState::Sets};
     if (name == "prim")
-        return {WorkingState::Marks, LabWindow::tr("в лабиринте"), LabWindow::tr("граница"), false};
-    if (name == "depth") return {WorkingState::Marks, LabWindow::tr("стек"), {}, false};
-    if (name == "growing-tree")
-        return {WorkingState::Marks, LabWindow::tr("активный список"), {}, false};
+        return {.active = LabWindow::tr("в лабиринте"), .frontier = LabWindow::tr("граница")};
+    if (name == "depth") return {.active = LabWindow::tr("стек")};
+    if (name == "growing-tree") return {.active = LabWindow::tr("активный список")};
     if (name == "wilson" || name == "hunt-and-kill")
-        return {WorkingState::Marks, LabWindow::tr("текущий путь"), {}, false};
-    if (name == "sidewinder")
-        return {WorkingState::Marks, LabWindow::tr("отрезок ряда"), {}, false};
-    if (name == "recursive-division") return {WorkingState::Marks, {}, {}, true};
+        return {.active = LabWindow::tr("текущий путь")};
+    if (name == "sidewinder") return {.active = LabWindow::tr("отрезок ряда")};
+    if (name == "recursive-division") return {.chamber = true};
     if (name == "eller")
-        return {WorkingState::Marks, {}, LabWindow::tr("залито при починке"), false, true};
+        return {.frontier = LabWindow::tr("залито при починке"), .runLabels = true};
     return {};
 }
 
@@ -149,12 +149,13 @@ QString AboutText(const std::string& name) {
 
 // What a solver's marks show.
 WorkingLegend SolverLegend(const std::string& name) {
-    if (name == "depth-first") return {WorkingState::Marks, LabWindow::tr("стек"), {}, false};
+    if (name == "depth-first")
+        return {.active = LabWindow::tr("стек"), .visited = LabWindow::tr("пройдено, тупик")};
     if (name == "breadth-first" || name == "a-star" || name == "bidirectional")
-        return {WorkingState::Marks, LabWindow::tr("взяты из очереди"), LabWindow::tr("в очереди"),
-                false};
-    if (name == "dead-end-filling") return {};
-    return {WorkingState::Marks, LabWindow::tr("пройденные клетки"), {}, false};
+        return {.active = LabWindow::tr("взяты из очереди"),
+                .frontier = LabWindow::tr("в очереди")};
+    if (name == "dead-end-filling") return {.filled = LabWindow::tr("заполненные тупики")};
+    return {.active = LabWindow::tr("пройденные клетки")};
 }
 
 QString SolverAboutText(const std::string& name) {
@@ -384,15 +385,11 @@ void LabWindow::MakePanel() {
     solverOption_->setObjectName("solverOption");
     solverOptionLabel_ = new QLabel;
     solveForm->addRow(solverOptionLabel_, solverOption_);
-    auto* solveButton = new QPushButton;
+    auto* solveButton = new QPushButton(solveAction_->text());
     solveButton->setObjectName("solveButton");
-    const auto mirror = [solveButton, this] {
-        solveButton->setText(solveAction_->text());
-        solveButton->setEnabled(solveAction_->isEnabled());
-    };
-    connect(solveAction_, &QAction::changed, solveButton, mirror);
     connect(solveButton, &QPushButton::clicked, solveAction_, &QAction::trigger);
-    mirror();
+    connect(solveAction_, &QAction::changed, solveButton,
+            [this, solveButton] { solveButton->setEnabled(solveAction_->isEnabled()); });
     solveForm->addRow(solveButton);
     solverAbout_ = new QLabel;
     solverAbout_->setObjectName("solverAbout");
@@ -549,11 +546,9 @@ void LabWindow::UpdateLegend() {
     if (legend.runLabels)
         lines << ColourSwatch(colours::kSets[1]) + ColourSwatch(colours::kSets[2]) + " " +
                      tr("метки отрезков текущего ряда");
+    if (!legend.visited.isEmpty()) lines << ColourSwatch(colours::kVisited) + " " + legend.visited;
+    if (!legend.filled.isEmpty()) lines << ColourSwatch(colours::kFilled) + " " + legend.filled;
     if (solving) {
-        if (Solver().name == std::string("depth-first"))
-            lines << ColourSwatch(colours::kVisited) + " " + tr("пройдено, тупик");
-        if (Solver().name == std::string("dead-end-filling"))
-            lines << ColourSwatch(colours::kFilled) + " " + tr("заполненные тупики");
         lines << ColourSwatch(colours::kFound) + " " + tr("найденный путь");
     } else {
         lines << ColourSwatch(colours::kLongestPath) + " " + tr("самый длинный путь");
