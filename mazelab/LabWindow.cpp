@@ -194,6 +194,41 @@ QString SolverAboutText(const std::string& name) {
     return {};
 }
 
+// Offers the first of a registry row's options, with its sample values, or hides the box.
+template <class Options>
+void OfferOption(const std::vector<registry::Option<Options>>& options, QLabel* label,
+                 QComboBox* box) {
+    const bool hasOption = !options.empty();
+    box->blockSignals(true);
+    box->clear();
+    if (hasOption) {
+        for (const char* sample : options.front().samples)
+            box->addItem(QString::fromLatin1(sample));
+        label->setText(QString::fromLatin1(options.front().name));
+    }
+    box->blockSignals(false);
+    box->setVisible(hasOption);
+    label->setVisible(hasOption);
+}
+
+// A wide button that triggers an action, enabled while the action is.
+QPushButton* ButtonFor(QAction* action, const char* name) {
+    auto* button = new QPushButton(action->text());
+    button->setObjectName(name);
+    QObject::connect(button, &QPushButton::clicked, action, &QAction::trigger);
+    QObject::connect(action, &QAction::changed, button,
+                     [action, button] { button->setEnabled(action->isEnabled()); });
+    return button;
+}
+
+// A label for an algorithm's about-text.
+QLabel* AboutLabel(const char* name) {
+    auto* label = new QLabel;
+    label->setObjectName(name);
+    label->setWordWrap(true);
+    return label;
+}
+
 }  // namespace
 
 LabWindow::LabWindow(QWidget* parent) : QMainWindow(parent) {
@@ -327,15 +362,8 @@ void LabWindow::MakePanel() {
     braid_->setDecimals(2);
     braid_->setToolTip(tr("Доля тупиков, открываемых в петли после построения"));
     form->addRow(tr("Петли"), braid_);
-    auto* buildButton = new QPushButton(build_->text());
-    buildButton->setObjectName("buildButton");
-    connect(buildButton, &QPushButton::clicked, build_, &QAction::trigger);
-    connect(build_, &QAction::changed, buildButton,
-            [this, buildButton] { buildButton->setEnabled(build_->isEnabled()); });
-    form->addRow(buildButton);
-    about_ = new QLabel;
-    about_->setObjectName("about");
-    about_->setWordWrap(true);
+    form->addRow(ButtonFor(build_, "buildButton"));
+    about_ = AboutLabel("about");
     form->addRow(about_);
     layout->addWidget(buildBox);
 
@@ -385,15 +413,8 @@ void LabWindow::MakePanel() {
     solverOption_->setObjectName("solverOption");
     solverOptionLabel_ = new QLabel;
     solveForm->addRow(solverOptionLabel_, solverOption_);
-    auto* solveButton = new QPushButton(solveAction_->text());
-    solveButton->setObjectName("solveButton");
-    connect(solveButton, &QPushButton::clicked, solveAction_, &QAction::trigger);
-    connect(solveAction_, &QAction::changed, solveButton,
-            [this, solveButton] { solveButton->setEnabled(solveAction_->isEnabled()); });
-    solveForm->addRow(solveButton);
-    solverAbout_ = new QLabel;
-    solverAbout_->setObjectName("solverAbout");
-    solverAbout_->setWordWrap(true);
+    solveForm->addRow(ButtonFor(solveAction_, "solveButton"));
+    solverAbout_ = AboutLabel("solverAbout");
     solveForm->addRow(solverAbout_);
     layout->addWidget(solveBox);
 
@@ -461,17 +482,7 @@ registry::BuildOptions LabWindow::Options() const {
 void LabWindow::GeneratorChosen() {
     DiscardUnfinished();
     const registry::Generator& generator = Generator();
-    const bool hasOption = !generator.options.empty();
-    option_->blockSignals(true);
-    option_->clear();
-    if (hasOption) {
-        for (const char* sample : generator.options.front().samples)
-            option_->addItem(QString::fromLatin1(sample));
-        optionLabel_->setText(QString::fromLatin1(generator.options.front().name));
-    }
-    option_->blockSignals(false);
-    option_->setVisible(hasOption);
-    optionLabel_->setVisible(hasOption);
+    OfferOption(generator.options, optionLabel_, option_);
     for (QSpinBox* spin : {width_, height_}) {
         spin->blockSignals(true);
         spin->setRange(generator.minSide, generator.maxSide);
@@ -488,17 +499,7 @@ const registry::Solver& LabWindow::Solver() const {
 
 void LabWindow::SolverChosen() {
     const registry::Solver& solver = Solver();
-    const bool hasOption = !solver.options.empty();
-    solverOption_->blockSignals(true);
-    solverOption_->clear();
-    if (hasOption) {
-        for (const char* sample : solver.options.front().samples)
-            solverOption_->addItem(QString::fromLatin1(sample));
-        solverOptionLabel_->setText(QString::fromLatin1(solver.options.front().name));
-    }
-    solverOption_->blockSignals(false);
-    solverOption_->setVisible(hasOption);
-    solverOptionLabel_->setVisible(hasOption);
+    OfferOption(solver.options, solverOptionLabel_, solverOption_);
     solverAbout_->setText(SolverAboutText(solver.name));
     DropSolve();
 }
