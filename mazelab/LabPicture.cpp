@@ -328,6 +328,20 @@ void DrawLabRaster(std::uint32_t* pixels, std::ptrdiff_t stride, const LabSessio
         const auto channel = [](std::uint32_t rgb, int shift) {
             return static_cast<int>((rgb >> shift) & 0xff);
         };
+        // The colour of `inside` darkened by a share of walls, in 256ths.
+        const auto darken = [&](std::uint32_t inside, int share) {
+            std::uint32_t argb = 0xff000000u;
+            for (int shift : {16, 8, 0})
+                argb |= static_cast<std::uint32_t>((channel(inside, shift) * (256 - share) +
+                                                    channel(dark, shift) * share) >>
+                                                   8)
+                        << shift;
+            return argb;
+        };
+        std::array<std::uint32_t, 257> plainShades{};
+        if (plain)
+            for (int share = 0; share <= 256; ++share)
+                plainShades[static_cast<std::size_t>(share)] = darken(back, share);
         for (int p = left; p < right; ++p) {
             std::fill(walls.begin(), walls.end(), 0);
             if (!plain) {
@@ -359,16 +373,20 @@ void DrawLabRaster(std::uint32_t* pixels, std::ptrdiff_t stride, const LabSessio
                 if (cells == 0) continue;
                 // The walls' share of the sides, in 256ths.
                 const int share = walls[i] * 128 / cells;
-                std::uint32_t argb = 0xff000000u;
-                for (int c = 0; c < 3; ++c) {
-                    const int shift = 16 - 8 * c;
-                    const int inside = plain ? channel(back, shift)
-                                             : (tint[i][static_cast<std::size_t>(c)] +
-                                                (cells - coloured[i]) * channel(back, shift)) /
-                                                   cells;
-                    argb |= static_cast<std::uint32_t>(
-                                (inside * (256 - share) + channel(dark, shift) * share) >> 8)
-                            << shift;
+                std::uint32_t argb;
+                if (plain) {
+                    argb = plainShades[static_cast<std::size_t>(share)];
+                } else {
+                    std::uint32_t inside = 0;
+                    for (int c = 0; c < 3; ++c) {
+                        const int shift = 16 - 8 * c;
+                        inside |= static_cast<std::uint32_t>(
+                                      (tint[i][static_cast<std::size_t>(c)] +
+                                       (cells - coloured[i]) * channel(back, shift)) /
+                                      cells)
+                                  << shift;
+                    }
+                    argb = darken(inside, share);
                 }
                 row(top + static_cast<int>(i))[p] = argb;
             }
