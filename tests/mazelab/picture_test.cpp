@@ -234,3 +234,39 @@ TEST(LabPicture, TheCurrentCellIsDrawnWhereTheStepActed) {
         }
     }
 }
+
+// Below two pixels a cell each pixel is the average of the cells under it: white darkened by the
+// share of their north and west sides that are walls; the route's cells go over it.
+TEST(LabPicture, TheRasterAveragesTheWallsOfTheCellsUnderEachPixel) {
+    mazelab::LabSession session = Built("kruskal", 12, 10, 0);
+    session.ToEnd();
+    const core::Maze& grid = session.Current();
+    std::vector<std::uint32_t> pixels(6 * 5, 0);
+    mazelab::DrawLabRaster(pixels.data(), 6, session, {0, 0, 0.5, {0, 0, 6, 5}}, {},
+                           mazelab::WorkingState::Marks);
+    const auto shade = [](int walls, int cells) {
+        const int share = walls * 128 / cells;
+        std::uint32_t argb = 0xff000000u;
+        for (int shift : {16, 8, 0}) {
+            const int back = (canvas::RgbValue(mazelab::colours::kBackground) >> shift) & 0xff;
+            const int wall = (canvas::RgbValue(mazelab::colours::kWall) >> shift) & 0xff;
+            argb |= static_cast<std::uint32_t>((back * (256 - share) + wall * share) >> 8) << shift;
+        }
+        return argb;
+    };
+    for (int px = 0; px < 6; ++px)
+        for (int py = 0; py < 5; ++py) {
+            int walls = 0;
+            for (int x = 2 * px; x < 2 * px + 2; ++x)
+                for (int y = 2 * py; y < 2 * py + 2; ++y)
+                    walls += grid(x, y).North + grid(x, y).West;
+            EXPECT_EQ(pixels[static_cast<std::size_t>(py * 6 + px)], shade(walls, 4))
+                << px << ", " << py;
+        }
+    mazelab::Overlays route;
+    route.route = {{0, 0}, {11, 9}};
+    mazelab::DrawLabRaster(pixels.data(), 6, session, {0, 0, 0.5, {0, 0, 6, 5}}, route,
+                           mazelab::WorkingState::Marks);
+    EXPECT_EQ(pixels[0], 0xff000000u | canvas::RgbValue(mazelab::colours::kRoute));
+    EXPECT_EQ(pixels[4 * 6 + 5], 0xff000000u | canvas::RgbValue(mazelab::colours::kRoute));
+}
