@@ -1,6 +1,6 @@
 // The lab: a recorded 500 x 500 build of each generator (its bytes per step, one step back with the
-// repaint of a 1366 x 768 view at the smallest zoom), the repaint of a 1366 x 768 view of a
-// 2000 x 2000 maze at each zoom, a 2000 x 2000 Kruskal shown finished beside the registry's build,
+// repaint of a 1366 x 768 view at fit zoom), the repaint of a 1366 x 768 view of a 2000 x 2000
+// maze at each zoom, a 2000 x 2000 Kruskal shown finished beside the registry's build,
 // and the process time a played 100 x 100 build takes for its wall time at 1000 steps a second.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
@@ -13,56 +13,77 @@
 #include <QSpinBox>
 #include <QStandardPaths>
 #include <QTimer>
+#include <QWindow>
 #include <cmath>
 
 #include "LabPicture.h"
 #include "LabWindow.h"
-#include "QtCanvas.h"
+#include "MazeView.h"
 
 namespace {
 
 constexpr int kViewWidth = 1366;
 constexpr int kViewHeight = 768;
 
-void Repaint(const mazelab::LabSession& session, int cell, platform::QtCanvas& canvas) {
-    mazelab::DrawLabPicture(canvas, session, {cell, 8, 8, {0, 0, kViewWidth, kViewHeight}}, {},
-                            mazelab::WorkingState::Marks);
-}
+// A 1366 x 768 view showing `session`, as the window shows it.
+struct ShownView {
+    explicit ShownView(const mazelab::LabSession& session) {
+        view.resize(kViewWidth, kViewHeight);
+        view.Show(&session, &overlays, mazelab::WorkingState::Marks);
+        view.show();
+        // Shown, so that a repaint paints.
+        while (!view.windowHandle() || !view.windowHandle()->isExposed())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        view.Fit();
+    }
+    mazelab::Overlays overlays;
+    mazelab::MazeView view;
+};
 
-// One step back and its repaint, from the middle of a recorded 500 x 500 build.
+// One step back and the repaint of the view at fit zoom, from the middle of a recorded
+// 500 x 500 build.
 void BM_StepBack(benchmark::State& state, const registry::Generator* generator) {
     mazelab::LabSession session;
     session.Build({generator, {}, 500, 500, 1});
-    platform::QtCanvas canvas(kViewWidth, kViewHeight);
+    ShownView shown(session);
     session.Seek(session.StepCount() / 2);
     for (auto _ : state) {
         if (!session.Back()) session.ToEnd();
-        Repaint(session, 2, canvas);
+        shown.view.UpdateChanged(session.TakeChanges());
+        shown.view.repaint();
     }
     state.counters["steps"] = static_cast<double>(session.StepCount());
     state.counters["bytes_per_step"] =
         static_cast<double>(session.RecordBytes()) / static_cast<double>(session.StepCount());
     state.counters["bytes_per_change"] =
         static_cast<double>(session.RecordBytes()) / static_cast<double>(session.RecordCount());
+    state.counters["scale"] = shown.view.Scale();
 }
 
-// A 1366 x 768 view of a 2000 x 2000 maze, at a cell side of range(0) pixels.
+// A repaint of a 1366 x 768 view of a 2000 x 2000 maze at range(0) / 1000 pixels a cell, 0 for
+// the fit zoom; below three pixels the view draws a raster.
 void BM_RepaintLargeMaze(benchmark::State& state) {
     static const mazelab::LabSession session = [] {
         mazelab::LabSession built;
         built.Build({registry::FindGenerator("kruskal"), {}, 2000, 2000, 1});
         return built;
     }();
-    platform::QtCanvas canvas(kViewWidth, kViewHeight);
+    ShownView shown(session);
+    if (state.range(0) > 0) shown.view.SetScale(static_cast<double>(state.range(0)) / 1000);
     for (auto _ : state)
-        Repaint(session, static_cast<int>(state.range(0)), canvas);
+        shown.view.repaint();
+    state.counters["scale"] = shown.view.Scale();
 }
 BENCHMARK(BM_RepaintLargeMaze)
-    ->Arg(2)
-    ->Arg(4)
-    ->Arg(8)
-    ->Arg(16)
-    ->Arg(64)
+    ->Arg(0)
+    ->Arg(500)
+    ->Arg(1000)
+    ->Arg(2000)
+    ->Arg(3000)
+    ->Arg(4000)
+    ->Arg(8000)
+    ->Arg(16000)
+    ->Arg(64000)
     ->Unit(benchmark::kMillisecond);
 
 // A 2000 x 2000 Kruskal as the lab shows it (built finished, asked now and then

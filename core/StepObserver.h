@@ -23,12 +23,14 @@ enum class StepKind : std::uint8_t {
     // ChamberEnd that always follows its bottom-right cell.
     Chamber,
     ChamberEnd,
+    Label,  // the cell now carries the label of its run (a row-by-row generator), 0 none
 };
 
 struct Step {
     StepKind kind = StepKind::Enter;
-    std::int8_t direction = -1;  // the side for Mark and Open, else -1
+    std::int8_t direction = -1;  // the side for Mark, Open and Close, else -1
     CellPos cell;
+    std::uint8_t label = 0;  // for Label
     friend bool operator==(const Step&, const Step&) = default;
 };
 

@@ -2,6 +2,8 @@
 // state while a build plays, the overlays on a finished maze.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "Canvas.h"
@@ -21,6 +23,10 @@ inline constexpr canvas::Colour kChamber = canvas::Rgb(0x2e9d4f);
 inline constexpr canvas::Colour kDeadEnd = canvas::Rgb(0xf2a0a0);
 inline constexpr canvas::Colour kLongestPath = canvas::Rgb(0xd0217a);
 inline constexpr canvas::Colour kRoute = canvas::Rgb(0x1f5fd0);
+// A solver's cells left behind, filled in, and the path it found.
+inline constexpr canvas::Colour kVisited = canvas::Rgb(0xd4d4dc);
+inline constexpr canvas::Colour kFilled = canvas::Rgb(0x9a9aa6);
+inline constexpr canvas::Colour kFound = canvas::Rgb(0x7a2fc0);
 // Parts of joined cells, each in one of these by its first cell.
 inline constexpr canvas::Colour kSets[] = {
     canvas::Rgb(0xa6cee3), canvas::Rgb(0xb2df8a), canvas::Rgb(0xfb9a99), canvas::Rgb(0xfdbf6f),
@@ -50,9 +56,29 @@ struct Overlays {
 enum class WorkingState { Marks, Sets };
 
 // Draws the part of the picture `placement.visible` covers: the working state
-// while the session is short of its end, the overlays once it is there.
+// while a build is short of its end, the overlays once it is there; a solver's
+// marks all along, and the path it found at its end.
 void DrawLabPicture(canvas::Canvas& canvas, const LabSession& session, const Placement& placement,
                     const Overlays& overlays, WorkingState working);
+
+// Where the maze lies on a raster of device pixels, at a scale too small for its walls to be
+// drawn as lines: the device pixel of cell (0, 0)'s top-left corner, device pixels per cell, and
+// the pixels to draw.
+struct RasterPlacement {
+    double originX = 0;
+    double originY = 0;
+    double scale = 1;
+    canvas::Rect visible;
+};
+
+// Draws the pixels `placement.visible` covers (0xffRRGGBB; row y starts at pixels + y * stride).
+// From two pixels a cell each cell's inside in its colour and its walls as one-pixel lines;
+// below that each pixel the average of the cells under it, their colour darkened by the share of
+// their sides that are walls. The current cell and the paths' cells go over the rest, at least a
+// pixel each.
+void DrawLabRaster(std::uint32_t* pixels, std::ptrdiff_t stride, const LabSession& session,
+                   const RasterPlacement& placement, const Overlays& overlays,
+                   WorkingState working);
 
 // The part each cell belongs to (its first cell in column order), through
 // open sides, for the set colours.

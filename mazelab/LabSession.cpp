@@ -23,6 +23,12 @@ bool IsWalk(StepKind kind) {
     return kind == StepKind::Enter || kind == StepKind::Move;
 }
 
+// The steps that put the algorithm in their cell: it is drawn where it acts, so a walk carved or
+// wiped, or a stack backed out of, shows the cell it now works on.
+bool MovesCurrent(StepKind kind) {
+    return IsWalk(kind) || kind == StepKind::Back;
+}
+
 }  // namespace
 
 bool LabSession::Build(const BuildRequest& request, const std::function<bool()>& keepGoing) {
@@ -82,11 +88,36 @@ bool LabSession::Build(const BuildRequest& request, const std::function<bool()>&
     for (auto step = steps.rbegin(); step != steps.rend(); ++step)
         if (IsWall(step->kind))
             Flag(step->cell.x, step->cell.y, step->direction) = step->kind == StepKind::Open;
+    counts_ = CountCells(current_, width_, height_);
     records_.reserve(steps.size());
     for (const core::Step& step : steps)
         Take(step);
     position_ = StepCount();
     return true;
+}
+
+void LabSession::Solve(const core::Maze& grid, int width, int height, const SolveRequest& request) {
+    Clear();
+    core::MersenneSource random(request.seed);
+    random.Randomize();  // as mazekit solve --seed: ignored by a fixed seed
+    bool record = static_cast<long long>(width) * height <= kRecordedArea;
+    std::vector<core::Step> steps;
+    const core::StepFunction observe = [&](const core::Step& step) {
+        if (record && steps.size() == kRecordedSolveSteps) {
+            record = false;
+            steps = {};
+        }
+        if (record) steps.push_back(step);
+        return true;
+    };
+    solution_ = request.solver->solve({grid, width, height, request.start, request.goal},
+                                      request.options, random, &observe);
+    finished_ = grid;
+    Reset(width, height);
+    records_.reserve(steps.size());
+    for (const core::Step& step : steps)
+        Take(step);
+    position_ = StepCount();
 }
 
 void LabSession::Show(core::Maze grid, int width, int height) {
@@ -104,8 +135,10 @@ void LabSession::Reset(int width, int height) {
     width_ = width;
     height_ = height;
     current_ = finished_;
+    counts_ = CountCells(current_, width, height);
     marks_.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height),
                   static_cast<std::uint8_t>(CellMark::None));
+    labels_.assign(marks_.size(), 0);
     currentCell_ = {-1, -1};
     chamber_ = {};
     records_.clear();
@@ -124,6 +157,54 @@ std::uint8_t& LabSession::Flag(int x, int y, int direction) {
         default:
             return current_(x, y + 1).North;
     }
+}
+
+CellMark LabSession::MarkOf(StepKind kind) const {
+    switch (kind) {
+        case StepKind::Enter:
+            return CellMark::Active;
+        case StepKind::Reach:
+            return CellMark::Frontier;
+        case StepKind::Back:
+            // A generator's cell backed out of is simply in the maze; a solver's is searched.
+            return IsSolve() ? CellMark::Visited : CellMark::None;
+        case StepKind::Fill:
+            return CellMark::Filled;
+        default:
+            return CellMark::None;
+    }
+}
+
+RunningCounts LabSession::CountCells(const core::Maze& grid, int width, int height) {
+    RunningCounts counts;
+    for (int x = 0; x < width; ++x)
+        for (int y = 0; y < height; ++y) {
+            int ways = 0;
+            for (int d = 0; d < 4; ++d)
+                ways += core::CanStep(grid, width, height, x, y, d);
+            counts.joined += ways > 0;
+            counts.deadEnds += ways == 1;
+        }
+    return counts;
+}
+
+// Adds a cell to the counts (sign 1) or takes it out (-1); a cell outside the maze is none.
+void LabSession::Count(int x, int y, int sign) {
+    if (!core::InArea(x, y, width_, height_)) return;
+    int ways = 0;
+    for (int d = 0; d < 4; ++d)
+        ways += core::CanStep(current_, width_, height_, x, y, d);
+    counts_.joined += sign * (ways > 0);
+    counts_.deadEnds += sign * (ways == 1);
+}
+
+void LabSession::SetSide(int x, int y, int direction, std::uint8_t closed) {
+    const int nx = x + core::DirX[direction], ny = y + core::DirY[direction];
+    Count(x, y, -1);
+    Count(nx, ny, -1);
+    Flag(x, y, direction) = closed;
+    Count(x, y, 1);
+    Count(nx, ny, 1);
 }
 
 // Records a step with what it replaces and applies it; a step that changes
@@ -146,15 +227,19 @@ void LabSession::Take(const core::Step& step) {
             changes = currentCell_ != step.cell;
             break;
         case StepKind::Reach:
-            changes = mark(CellMark::Frontier);
-            break;
-        case StepKind::Back:
-            changes = mark(CellMark::None);
+        case StepKind::Back:  // moves the current cell only along with its mark
+        case StepKind::Fill:
+            changes = mark(MarkOf(step.kind));
             break;
         case StepKind::Open:
         case StepKind::Close:
             record.prior = Flag(step.cell.x, step.cell.y, step.direction);
             changes = record.prior != (step.kind == StepKind::Open ? 0 : 1);
+            break;
+        case StepKind::Label:
+            record.direction = static_cast<std::int8_t>(step.label);
+            record.prior = LabelAt(step.cell.x, step.cell.y);
+            changes = record.prior != step.label;
             break;
         case StepKind::Chamber:
             record.priorX = chamber_.left;
@@ -180,6 +265,11 @@ void LabSession::Take(const core::Step& step) {
             startsStep = groupHasWall_;
         else if (IsWalk(step.kind))
             startsStep = !(walkStepsTogether_ && groupIsWalk_);
+        else if (step.kind == StepKind::Label)
+            // A cell labelled goes with the wall just placed beside it; a row's labels
+            // wiped go with the step before.
+            startsStep = step.label != 0 &&
+                         (records_.back().x != step.cell.x || records_.back().y != step.cell.y);
     }
     if (startsStep) {
         groupStarts_.push_back(static_cast<std::uint32_t>(records_.size()));
@@ -199,7 +289,7 @@ constexpr std::size_t kListedChanges = 4096;
 
 void LabSession::Changed(const Record& record) {
     if (changes_.all) return;
-    const bool moves = record.kind == StepKind::Enter || record.kind == StepKind::Move;
+    const bool moves = MovesCurrent(record.kind);
     const bool chamber = record.kind == StepKind::Chamber || record.kind == StepKind::ChamberEnd;
     if (chamber || changes_.cells.size() + 2 > kListedChanges) {
         changes_ = {{}, true};
@@ -223,17 +313,21 @@ void LabSession::Apply(const Record& record) {
         case StepKind::Move:
             currentCell_ = {record.x, record.y};
             break;
-        case StepKind::Reach:
-            MarkAt(record.x, record.y) = static_cast<std::uint8_t>(CellMark::Frontier);
-            break;
         case StepKind::Back:
-            MarkAt(record.x, record.y) = static_cast<std::uint8_t>(CellMark::None);
+            currentCell_ = {record.x, record.y};
+            [[fallthrough]];
+        case StepKind::Reach:
+        case StepKind::Fill:
+            MarkAt(record.x, record.y) = static_cast<std::uint8_t>(MarkOf(record.kind));
             break;
         case StepKind::Open:
-            Flag(record.x, record.y, record.direction) = 0;
+            SetSide(record.x, record.y, record.direction, 0);
             break;
         case StepKind::Close:
-            Flag(record.x, record.y, record.direction) = 1;
+            SetSide(record.x, record.y, record.direction, 1);
+            break;
+        case StepKind::Label:
+            LabelAt(record.x, record.y) = static_cast<std::uint8_t>(record.direction);
             break;
         case StepKind::Chamber:
             chamber_.left = record.x;
@@ -258,13 +352,19 @@ void LabSession::Undo(const Record& record) {
         case StepKind::Move:
             currentCell_ = {record.priorX, record.priorY};
             break;
-        case StepKind::Reach:
         case StepKind::Back:
+            currentCell_ = {record.priorX, record.priorY};
+            [[fallthrough]];
+        case StepKind::Reach:
+        case StepKind::Fill:
             MarkAt(record.x, record.y) = record.prior;
             break;
         case StepKind::Open:
         case StepKind::Close:
-            Flag(record.x, record.y, record.direction) = record.prior;
+            SetSide(record.x, record.y, record.direction, record.prior);
+            break;
+        case StepKind::Label:
+            LabelAt(record.x, record.y) = record.prior;
             break;
         case StepKind::Chamber:
             chamber_.left = record.priorX;

@@ -4,23 +4,33 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "Generators.h"
 #include "Maze.h"
+#include "Solvers.h"
 #include "StepObserver.h"
 
 namespace mazelab {
 
 // What the picture shows of a cell besides its walls: whether the algorithm
-// holds it in its frontier or among its active cells (a stack, a walk, a list).
-enum class CellMark : std::uint8_t { None, Frontier, Active };
+// holds it in its frontier or among its active cells (a stack, a walk, a list),
+// or, for a solver, whether it has been there and left (backed out) or filled it in.
+enum class CellMark : std::uint8_t { None, Frontier, Active, Visited, Filled };
 
 // The chamber a division is cutting, corners inclusive; empty when right < left.
 struct Chamber {
     int left = 0, top = 0, right = -1, bottom = -1;
     bool Empty() const { return right < left; }
     friend bool operator==(const Chamber&, const Chamber&) = default;
+};
+
+// Figures of the maze at the session's position, kept up to date step by step.
+struct RunningCounts {
+    long long joined = 0;    // cells with an open side
+    long long deadEnds = 0;  // cells with exactly one
+    friend bool operator==(const RunningCounts&, const RunningCounts&) = default;
 };
 
 // What to build: a generator with its options, the size and the seed.
@@ -31,6 +41,16 @@ struct BuildRequest {
     int height = 0;
     std::uint32_t seed = 0;
     double braid = 0;  // the share of dead ends opened into loops afterwards, as mazekit --braid
+};
+
+// What to solve on a finished maze: a solver with its options, the ends, and the seed of a
+// solver that draws.
+struct SolveRequest {
+    const registry::Solver* solver = nullptr;
+    registry::SolveOptions options;
+    core::CellPos start;
+    core::CellPos goal;
+    std::uint32_t seed = 0;
 };
 
 // One build and its record. The whole build runs first, each step it tells
@@ -44,17 +64,28 @@ class LabSession {
     // between two openings play as one step.
     static constexpr long long kRecordedArea = 500LL * 500;
     static constexpr long long kEveryWalkStepArea = 100LL * 100;
+    // A solver's run of more changes than this (a random mouse on a large maze) is shown
+    // finished.
+    static constexpr std::size_t kRecordedSolveSteps = std::size_t{1} << 22;
 
     // Builds as mazekit generate does with --seed (and --braid), recording the steps when the
     // generator tells them and the area is small enough. `keepGoing` is asked
     // now and then; when it answers false the build stops and the session is
     // left empty. Returns false when it was stopped. The session starts at its end.
     bool Build(const BuildRequest& request, const std::function<bool()>& keepGoing = {});
+    // Runs a solver over `grid` as mazekit solve --seed does, recording its steps when the area
+    // is small enough and the run not too long; the grid stays as it is, only the solver's
+    // marks change. The session starts at its end.
+    void Solve(const core::Maze& grid, int width, int height, const SolveRequest& request);
     // Shows a maze read from a file: finished, nothing recorded.
     void Show(core::Maze grid, int width, int height);
     void Clear();
 
     bool HasMaze() const { return width_ > 0; }
+    // The session plays a solver's run, not a build.
+    bool IsSolve() const { return solution_.has_value(); }
+    // The solver's answer, for a session that IsSolve().
+    const solvers::Solution& Solution() const { return *solution_; }
     int Width() const { return width_; }
     int Height() const { return height_; }
 
@@ -75,11 +106,20 @@ class LabSession {
     void ToEnd();
     void Seek(std::size_t position);
 
+    // The label of the run the cell belongs to in a row-by-row build, 0 for none.
+    int Label(int x, int y) const {
+        return labels_[static_cast<std::size_t>(x) * static_cast<std::size_t>(height_) +
+                       static_cast<std::size_t>(y)];
+    }
     CellMark Mark(int x, int y) const {
         return static_cast<CellMark>(
             marks_[static_cast<std::size_t>(x) * static_cast<std::size_t>(height_) +
                    static_cast<std::size_t>(y)]);
     }
+    // The maze's figures at the current position.
+    const RunningCounts& Counts() const { return counts_; }
+    // The same counted afresh from a grid, for a start and for the tests.
+    static RunningCounts CountCells(const core::Maze& grid, int width, int height);
     // The algorithm's current cell, or (-1, -1).
     core::CellPos CurrentCell() const { return currentCell_; }
     const Chamber& CurrentChamber() const { return chamber_; }
@@ -103,21 +143,30 @@ class LabSession {
         std::int32_t x, y;
         std::int32_t priorX, priorY;  // the current cell, or the chamber corner, before
         core::StepKind kind;
-        std::int8_t direction;
-        std::uint8_t prior;  // the mark or the wall flag before
+        std::int8_t direction;  // the side, or a Label's label
+        std::uint8_t prior;     // the mark, the wall flag or the label before
         std::uint8_t unused = 0;
     };
     static_assert(sizeof(Record) == kBytesPerRecord);
 
     void Reset(int width, int height);
     void Take(const core::Step& step);
+    // The mark a step leaves on its cell.
+    CellMark MarkOf(core::StepKind kind) const;
     void Apply(const Record& record);
     void Undo(const Record& record);
     std::uint8_t& Flag(int x, int y, int direction);
+    // Sets a side to `closed`, keeping the counts of the two cells it divides.
+    void SetSide(int x, int y, int direction, std::uint8_t closed);
+    void Count(int x, int y, int sign);
     void Changed(const Record& record);
     std::uint8_t& MarkAt(int x, int y) {
         return marks_[static_cast<std::size_t>(x) * static_cast<std::size_t>(height_) +
                       static_cast<std::size_t>(y)];
+    }
+    std::uint8_t& LabelAt(int x, int y) {
+        return labels_[static_cast<std::size_t>(x) * static_cast<std::size_t>(height_) +
+                       static_cast<std::size_t>(y)];
     }
 
     int width_ = 0;
@@ -125,8 +174,11 @@ class LabSession {
     core::Maze finished_;
     core::Maze current_;
     std::vector<std::uint8_t> marks_;
+    std::vector<std::uint8_t> labels_;
     core::CellPos currentCell_{-1, -1};
     Chamber chamber_;
+    RunningCounts counts_;
+    std::optional<solvers::Solution> solution_;
 
     std::vector<Record> records_;
     std::vector<std::uint32_t> groupStarts_;  // the first record of each step

@@ -67,27 +67,30 @@ QString ColourSwatch(canvas::Colour colour) {
         .arg(canvas::RgbValue(colour), 6, 16, QChar('0'));
 }
 
-// What a generator's working state shows: the sets of joined cells, or its
-// marked cells, and what its marked cells are.
+// What an algorithm's working state shows: the sets of joined cells, or its
+// marked cells, and what its marked cells are (empty: none).
 struct WorkingLegend {
     WorkingState state = WorkingState::Marks;
-    QString active;    // empty: none
-    QString frontier;  // empty: none
+    QString active = {};
+    QString frontier = {};
     bool chamber = false;
+    bool runLabels = false;
+    QString visited = {};  // a solver's cells backed out of
+    QString filled = {};   // a solver's cells filled in
 };
 
 WorkingLegend LegendFor(const std::string& name) {
-    if (name == "kruskal" || name == "eller-classic") return {WorkingState::Sets, {}, {}, false};
+    if (name == "kruskal" || name == "eller-classic") return {.state = WorkingState::Sets};
     if (name == "prim")
-        return {WorkingState::Marks, LabWindow::tr("в лабиринте"), LabWindow::tr("граница"), false};
-    if (name == "depth") return {WorkingState::Marks, LabWindow::tr("стек"), {}, false};
-    if (name == "growing-tree")
-        return {WorkingState::Marks, LabWindow::tr("активный список"), {}, false};
+        return {.active = LabWindow::tr("в лабиринте"), .frontier = LabWindow::tr("граница")};
+    if (name == "depth") return {.active = LabWindow::tr("стек")};
+    if (name == "growing-tree") return {.active = LabWindow::tr("активный список")};
     if (name == "wilson" || name == "hunt-and-kill")
-        return {WorkingState::Marks, LabWindow::tr("текущий путь"), {}, false};
-    if (name == "sidewinder")
-        return {WorkingState::Marks, LabWindow::tr("отрезок ряда"), {}, false};
-    if (name == "recursive-division") return {WorkingState::Marks, {}, {}, true};
+        return {.active = LabWindow::tr("текущий путь")};
+    if (name == "sidewinder") return {.active = LabWindow::tr("отрезок ряда")};
+    if (name == "recursive-division") return {.chamber = true};
+    if (name == "eller")
+        return {.frontier = LabWindow::tr("залито при починке"), .runLabels = true};
     return {};
 }
 
@@ -106,8 +109,9 @@ QString AboutText(const std::string& name) {
             "извилистые коридоры, мало тупиков. O(N).");
     if (name == "eller")
         return LabWindow::tr(
-            "Модифицированный алгоритм Эллера программы rowmaze: ряд за рядом, затем части "
-            "соединяются. Показывается готовым. O(N).");
+            "Модифицированный алгоритм Эллера программы rowmaze: ряд за рядом, у каждого отрезка "
+            "ряда своя метка; затем заливка от угла находит отрезанные части и открывает к ним "
+            "стены. O(N).");
     if (name == "binary-tree")
         return LabWindow::tr(
             "Двоичное дерево: каждая клетка открывает север или восток. Открыты верхний ряд и "
@@ -143,6 +147,88 @@ QString AboutText(const std::string& name) {
     return {};
 }
 
+// What a solver's marks show.
+WorkingLegend SolverLegend(const std::string& name) {
+    if (name == "depth-first")
+        return {.active = LabWindow::tr("стек"), .visited = LabWindow::tr("пройдено, тупик")};
+    if (name == "breadth-first" || name == "a-star" || name == "bidirectional")
+        return {.active = LabWindow::tr("взяты из очереди"),
+                .frontier = LabWindow::tr("в очереди")};
+    if (name == "dead-end-filling") return {.filled = LabWindow::tr("заполненные тупики")};
+    return {.active = LabWindow::tr("пройденные клетки")};
+}
+
+QString SolverAboutText(const std::string& name) {
+    if (name == "depth-first")
+        return LabWindow::tr(
+            "Поиск в глубину (Solve окон): идёт вглубь по первому открытому проходу, из тупика "
+            "возвращается. Путь не обязательно кратчайший. O(N).");
+    if (name == "breadth-first")
+        return LabWindow::tr(
+            "Поиск в ширину (волна): клетки берутся из очереди по порядку, волна расходится от "
+            "начала. Кратчайший путь. O(N).");
+    if (name == "wall-follower")
+        return LabWindow::tr(
+            "Правило руки: одна рука всегда на стене. Без памяти; не находит цель на острове. "
+            "Каждый проход не больше двух раз.");
+    if (name == "tremaux")
+        return LabWindow::tr(
+            "Метод Тремо: мелом отмечается каждый проход, ни один не проходится больше двух раз. "
+            "Поиск в глубину пешком. O(N).");
+    if (name == "dead-end-filling")
+        return LabWindow::tr(
+            "Заполнение тупиков: без ходока; тупики заполняются, пока не останутся только пути "
+            "между началом и целью. O(N).");
+    if (name == "random-mouse")
+        return LabWindow::tr(
+            "Случайная мышь: на развилке поворачивает наугад, назад только из тупика. Сдаётся "
+            "после 100 шагов на клетку. Очень медленно.");
+    if (name == "a-star")
+        return LabWindow::tr(
+            "A*: из очереди берётся клетка с наименьшей суммой пройденного и расстояния до цели "
+            "по Манхэттену. Кратчайший путь, часто меньше работы. O(N log N).");
+    if (name == "bidirectional")
+        return LabWindow::tr(
+            "Двунаправленный поиск: две волны, от начала и от цели, встречаются посередине. "
+            "Кратчайший путь. O(N).");
+    return {};
+}
+
+// Offers the first of a registry row's options, with its sample values, or hides the box.
+template <class Options>
+void OfferOption(const std::vector<registry::Option<Options>>& options, QLabel* label,
+                 QComboBox* box) {
+    const bool hasOption = !options.empty();
+    box->blockSignals(true);
+    box->clear();
+    if (hasOption) {
+        for (const char* sample : options.front().samples)
+            box->addItem(QString::fromLatin1(sample));
+        label->setText(QString::fromLatin1(options.front().name));
+    }
+    box->blockSignals(false);
+    box->setVisible(hasOption);
+    label->setVisible(hasOption);
+}
+
+// A wide button that triggers an action, enabled while the action is.
+QPushButton* ButtonFor(QAction* action, const char* name) {
+    auto* button = new QPushButton(action->text());
+    button->setObjectName(name);
+    QObject::connect(button, &QPushButton::clicked, action, &QAction::trigger);
+    QObject::connect(action, &QAction::changed, button,
+                     [action, button] { button->setEnabled(action->isEnabled()); });
+    return button;
+}
+
+// A label for an algorithm's about-text.
+QLabel* AboutLabel(const char* name) {
+    auto* label = new QLabel;
+    label->setObjectName(name);
+    label->setWordWrap(true);
+    return label;
+}
+
 }  // namespace
 
 LabWindow::LabWindow(QWidget* parent) : QMainWindow(parent) {
@@ -155,7 +241,6 @@ LabWindow::LabWindow(QWidget* parent) : QMainWindow(parent) {
     connect(view_, &MazeView::CellClicked, this, &LabWindow::CellClicked);
     timer_.setTimerType(Qt::PreciseTimer);
     connect(&timer_, &QTimer::timeout, this, &LabWindow::Tick);
-    view_->Show(&session_, &overlays_, WorkingState::Marks);
     LoadSettings();
     statusBar();
     resize(1200, 720);
@@ -188,6 +273,9 @@ void LabWindow::MakeActions() {
     newSeed_ = action(tr("Новое зерно"), "newSeed", QKeySequence("Ctrl+N"), [this] {
         seed_->setValue(static_cast<int>(QRandomGenerator::global()->bounded(1, 1000000)));
     });
+    solveAction_ = action(tr("Решить"), "solve", QKeySequence("Ctrl+R"), &LabWindow::Solve);
+    dropSolve_ = action(tr("Убрать решение"), "dropSolve", QKeySequence("Ctrl+Shift+R"),
+                        &LabWindow::DropSolve);
     play_ = action(tr("Пуск"), "play", QKeySequence(Qt::Key_Space),
                    [this] { Playing() ? Pause() : Play(); });
     forward_ =
@@ -214,6 +302,8 @@ void LabWindow::MakeActions() {
     file->addAction(quit);
     QMenu* buildMenu = menuBar()->addMenu(tr("&Построение"));
     buildMenu->addActions({build_, newSeed_});
+    QMenu* solveMenu = menuBar()->addMenu(tr("&Решение"));
+    solveMenu->addActions({solveAction_, dropSolve_});
     QMenu* playMenu = menuBar()->addMenu(tr("&Просмотр шагов"));
     playMenu->addActions({play_, forward_, back_, toStart_, toEnd_, faster_, slower_});
     QMenu* viewMenu = menuBar()->addMenu(tr("&Вид"));
@@ -223,7 +313,7 @@ void LabWindow::MakeActions() {
     tools->setObjectName("tools");
     tools->addActions({open, save_});
     tools->addSeparator();
-    tools->addActions({build_, newSeed_});
+    tools->addActions({build_, newSeed_, solveAction_});
     tools->addSeparator();
     tools->addActions({toStart_, back_, play_, forward_, toEnd_});
     tools->addSeparator();
@@ -272,15 +362,8 @@ void LabWindow::MakePanel() {
     braid_->setDecimals(2);
     braid_->setToolTip(tr("Доля тупиков, открываемых в петли после построения"));
     form->addRow(tr("Петли"), braid_);
-    auto* buildButton = new QPushButton(build_->text());
-    buildButton->setObjectName("buildButton");
-    connect(buildButton, &QPushButton::clicked, build_, &QAction::trigger);
-    connect(build_, &QAction::changed, buildButton,
-            [this, buildButton] { buildButton->setEnabled(build_->isEnabled()); });
-    form->addRow(buildButton);
-    about_ = new QLabel;
-    about_->setObjectName("about");
-    about_->setWordWrap(true);
+    form->addRow(ButtonFor(build_, "buildButton"));
+    about_ = AboutLabel("about");
     form->addRow(about_);
     layout->addWidget(buildBox);
 
@@ -305,7 +388,7 @@ void LabWindow::MakePanel() {
         speedLabel_->setText(tr("%1 шагов в секунду").arg(std::lround(Rate())));
         // The steps already played stay played; the new rate counts from now.
         if (Playing()) {
-            playedFrom_ = session_.Position();
+            playedFrom_ = Played().Position();
             clock_.restart();
         }
         UpdateControls();
@@ -318,6 +401,22 @@ void LabWindow::MakePanel() {
     legend_->setWordWrap(true);
     play->addWidget(legend_);
     layout->addWidget(playBox);
+
+    auto* solveBox = new QGroupBox(tr("Решение"));
+    auto* solveForm = new QFormLayout(solveBox);
+    solver_ = new QComboBox;
+    solver_->setObjectName("solver");
+    for (const registry::Solver& solver : registry::Solvers())
+        solver_->addItem(QString::fromLatin1(solver.name));
+    solveForm->addRow(tr("Метод"), solver_);
+    solverOption_ = new QComboBox;
+    solverOption_->setObjectName("solverOption");
+    solverOptionLabel_ = new QLabel;
+    solveForm->addRow(solverOptionLabel_, solverOption_);
+    solveForm->addRow(ButtonFor(solveAction_, "solveButton"));
+    solverAbout_ = AboutLabel("solverAbout");
+    solveForm->addRow(solverAbout_);
+    layout->addWidget(solveBox);
 
     auto* overlayBox = new QGroupBox(tr("Поверх лабиринта"));
     auto* overlays = new QVBoxLayout(overlayBox);
@@ -340,6 +439,9 @@ void LabWindow::MakePanel() {
     figuresView_->setObjectName("figures");
     figuresView_->setReadOnly(true);
     figuresView_->setMinimumHeight(120);
+    counts_ = new QLabel;
+    counts_->setObjectName("counts");
+    figures->addWidget(counts_);
     figures->addWidget(figuresView_);
     layout->addWidget(figuresBox, 1);
 
@@ -356,6 +458,8 @@ void LabWindow::MakePanel() {
     setCentralWidget(split);
 
     connect(algorithm_, &QComboBox::currentIndexChanged, this, &LabWindow::GeneratorChosen);
+    connect(solver_, &QComboBox::currentIndexChanged, this, &LabWindow::SolverChosen);
+    connect(solverOption_, &QComboBox::currentTextChanged, this, &LabWindow::DropSolve);
     for (QSpinBox* spin : {width_, height_, seed_})
         connect(spin, &QSpinBox::valueChanged, this, &LabWindow::DiscardUnfinished);
     connect(option_, &QComboBox::currentTextChanged, this, &LabWindow::DiscardUnfinished);
@@ -378,29 +482,60 @@ registry::BuildOptions LabWindow::Options() const {
 void LabWindow::GeneratorChosen() {
     DiscardUnfinished();
     const registry::Generator& generator = Generator();
-    const bool hasOption = !generator.options.empty();
-    option_->blockSignals(true);
-    option_->clear();
-    if (hasOption) {
-        for (const char* sample : generator.options.front().samples)
-            option_->addItem(QString::fromLatin1(sample));
-        optionLabel_->setText(QString::fromLatin1(generator.options.front().name));
-    }
-    option_->blockSignals(false);
-    option_->setVisible(hasOption);
-    optionLabel_->setVisible(hasOption);
+    OfferOption(generator.options, optionLabel_, option_);
     for (QSpinBox* spin : {width_, height_}) {
         spin->blockSignals(true);
         spin->setRange(generator.minSide, generator.maxSide);
         spin->blockSignals(false);
     }
     about_->setText(AboutText(generator.name));
-    view_->SetWorkingState(LegendFor(generator.name).state);
+    ShowPlayed();
+}
+
+const registry::Solver& LabWindow::Solver() const {
+    const auto& solvers = registry::Solvers();
+    return solvers[static_cast<std::size_t>(std::max(0, solver_->currentIndex()))];
+}
+
+void LabWindow::SolverChosen() {
+    const registry::Solver& solver = Solver();
+    OfferOption(solver.options, solverOptionLabel_, solverOption_);
+    solverAbout_->setText(SolverAboutText(solver.name));
+    DropSolve();
+}
+
+void LabWindow::Solve() {
+    Pause();
+    if (!session_.HasMaze() || !session_.AtEnd()) return;
+    SolveRequest request{
+        &Solver(), {}, routeStart_, routeGoal_, static_cast<std::uint32_t>(seed_->value())};
+    if (!Solver().options.empty())
+        Solver().options.front().read(solverOption_->currentText().toStdString(), request.options);
+    solve_.Solve(session_.Finished(), session_.Width(), session_.Height(), request);
+    solve_.ToStart();
+    ShowPlayed();
+    PositionChanged();
+    Play();
+}
+
+void LabWindow::DropSolve() {
+    if (!solve_.HasMaze()) return;
+    timer_.stop();
+    solve_.Clear();
+    ShowPlayed();
+    PositionChanged();
+}
+
+void LabWindow::ShowPlayed() {
+    view_->Show(&Played(), &overlays_,
+                solve_.HasMaze() ? WorkingState::Marks : LegendFor(Generator().name).state);
     UpdateLegend();
 }
 
 void LabWindow::UpdateLegend() {
-    const WorkingLegend legend = LegendFor(Generator().name);
+    const bool solving = solve_.HasMaze();
+    const WorkingLegend legend =
+        solving ? SolverLegend(Solver().name) : LegendFor(Generator().name);
     QStringList lines{ColourSwatch(colours::kCurrent) + " " + tr("текущая клетка")};
     if (!legend.frontier.isEmpty())
         lines << ColourSwatch(colours::kFrontier) + " " + legend.frontier;
@@ -409,8 +544,17 @@ void LabWindow::UpdateLegend() {
         lines << ColourSwatch(colours::kSets[0]) + ColourSwatch(colours::kSets[1]) + " " +
                      tr("множества соединённых клеток");
     if (legend.chamber) lines << ColourSwatch(colours::kChamber) + " " + tr("текущая камера");
-    lines << ColourSwatch(colours::kLongestPath) + " " + tr("самый длинный путь");
-    lines << ColourSwatch(colours::kRoute) + " " + tr("путь от начала к цели");
+    if (legend.runLabels)
+        lines << ColourSwatch(colours::kSets[1]) + ColourSwatch(colours::kSets[2]) + " " +
+                     tr("метки отрезков текущего ряда");
+    if (!legend.visited.isEmpty()) lines << ColourSwatch(colours::kVisited) + " " + legend.visited;
+    if (!legend.filled.isEmpty()) lines << ColourSwatch(colours::kFilled) + " " + legend.filled;
+    if (solving) {
+        lines << ColourSwatch(colours::kFound) + " " + tr("найденный путь");
+    } else {
+        lines << ColourSwatch(colours::kLongestPath) + " " + tr("самый длинный путь");
+        lines << ColourSwatch(colours::kRoute) + " " + tr("путь от начала к цели");
+    }
     legend_->setText(lines.join("<br>"));
 }
 
@@ -463,8 +607,8 @@ void LabWindow::DiscardUnfinished() {
 }
 
 void LabWindow::Play() {
-    if (session_.AtEnd()) return;
-    playedFrom_ = session_.Position();
+    if (Played().AtEnd()) return;
+    playedFrom_ = Played().Position();
     clock_.start();
     // A frame per display refresh at most.
     const double refresh = screen() ? screen()->refreshRate() : 60.0;
@@ -479,10 +623,11 @@ void LabWindow::Pause() {
 }
 
 void LabWindow::Tick() {
+    LabSession& played = Played();
     const auto due = playedFrom_ + static_cast<std::size_t>(
                                        static_cast<double>(clock_.nsecsElapsed()) * 1e-9 * Rate());
-    session_.Seek(std::min(due, session_.StepCount()));
-    if (session_.AtEnd()) {
+    played.Seek(std::min(due, played.StepCount()));
+    if (played.AtEnd()) {
         timer_.stop();
         PositionChanged();
         return;
@@ -490,25 +635,28 @@ void LabWindow::Tick() {
     // A new text lays the panel out again: a few times a second is enough to read.
     if (!labelClock_.isValid() || labelClock_.elapsed() >= 100) {
         labelClock_.start();
-        position_->setText(tr("Шаг %1 из %2").arg(session_.Position()).arg(session_.StepCount()));
+        ShowPosition();
     }
     // The controls change only as the record leaves its start.
-    if (back_->isEnabled() == session_.AtStart()) UpdateControls();
-    view_->UpdateChanged(session_.TakeChanges());
+    if (back_->isEnabled() == played.AtStart()) UpdateControls();
+    view_->UpdateChanged(played.TakeChanges());
 }
 
 void LabWindow::Step(bool forward) {
     Pause();
-    if (forward ? session_.Forward() : session_.Back()) PositionChanged();
+    if (forward ? Played().Forward() : Played().Back()) PositionChanged();
 }
 
 void LabWindow::Jump(bool toEnd) {
     Pause();
-    toEnd ? session_.ToEnd() : session_.ToStart();
+    toEnd ? Played().ToEnd() : Played().ToStart();
     PositionChanged();
 }
 
 void LabWindow::MazeChanged() {
+    timer_.stop();
+    solve_.Clear();
+    ShowPlayed();
     ++mazeVersion_;
     heat_.reset();
     heatFrom_ = {0, 0};
@@ -522,14 +670,22 @@ void LabWindow::MazeChanged() {
 void LabWindow::PositionChanged() {
     if (session_.AtEnd() && session_.HasMaze() && figures_.isEmpty()) StartFigures();
     RefreshOverlays();
-    const std::size_t n = session_.StepCount();
-    position_->setText(session_.HasMaze() && n > 0
-                           ? tr("Шаг %1 из %2").arg(session_.Position()).arg(n)
-                       : session_.HasMaze() ? tr("Готовый лабиринт")
-                                            : tr("Нет лабиринта"));
+    ShowPosition();
     UpdateControls();
-    session_.TakeChanges();
+    Played().TakeChanges();
     view_->update();
+}
+
+void LabWindow::ShowPosition() {
+    const LabSession& played = Played();
+    const std::size_t n = played.StepCount();
+    position_->setText(played.HasMaze() && n > 0 ? tr("Шаг %1 из %2").arg(played.Position()).arg(n)
+                       : played.HasMaze()        ? tr("Готовый лабиринт")
+                                                 : tr("Нет лабиринта"));
+    counts_->setText(played.HasMaze() ? tr("Соединено клеток: %1, тупиков: %2")
+                                            .arg(played.Counts().joined)
+                                            .arg(played.Counts().deadEnds)
+                                      : QString());
 }
 
 void LabWindow::RefreshOverlays() {
@@ -574,6 +730,8 @@ QString LabWindow::FiguresText() const {
 
 void LabWindow::CellClicked(core::CellPos cell, Qt::KeyboardModifiers modifiers) {
     if (!session_.HasMaze() || !session_.AtEnd()) return;
+    // The solver's run went between the old ends, and would hide what the click shows.
+    DropSolve();
     if (modifiers & Qt::ShiftModifier) {
         routeStart_ = cell;
         routeBox_->setChecked(true);
@@ -589,14 +747,15 @@ void LabWindow::CellClicked(core::CellPos cell, Qt::KeyboardModifiers modifiers)
 }
 
 void LabWindow::UpdateControls() {
-    const bool recorded = session_.StepCount() > 0;
+    const LabSession& played = Played();
+    const bool recorded = played.StepCount() > 0;
     const bool maze = session_.HasMaze();
-    play_->setEnabled(recorded && !session_.AtEnd());
+    play_->setEnabled(recorded && !played.AtEnd());
     play_->setText(Playing() ? tr("Пауза") : tr("Пуск"));
-    forward_->setEnabled(recorded && !session_.AtEnd());
-    toEnd_->setEnabled(recorded && !session_.AtEnd());
-    back_->setEnabled(recorded && !session_.AtStart());
-    toStart_->setEnabled(recorded && !session_.AtStart());
+    forward_->setEnabled(recorded && !played.AtEnd());
+    toEnd_->setEnabled(recorded && !played.AtEnd());
+    back_->setEnabled(recorded && !played.AtStart());
+    toStart_->setEnabled(recorded && !played.AtStart());
     faster_->setEnabled(speed_->value() < speed_->maximum());
     slower_->setEnabled(speed_->value() > speed_->minimum());
     for (QAction* act : {save_, saveAs_, export_, print_, copy_})
@@ -606,6 +765,8 @@ void LabWindow::UpdateControls() {
     const bool finished = maze && session_.AtEnd();
     for (QCheckBox* box : {heatBox_, longestBox_, routeBox_, deadEndBox_})
         box->setEnabled(finished);
+    solveAction_->setEnabled(finished);
+    dropSolve_->setEnabled(solve_.HasMaze());
 }
 
 void LabWindow::Open() {
@@ -663,8 +824,8 @@ std::unique_ptr<platform::RecordedCanvas> LabWindow::Picture() const {
     const int w = session_.Width() * cell + 2 * margin + 1;
     const int h = session_.Height() * cell + 2 * margin + 1;
     auto picture = std::make_unique<platform::RecordedCanvas>(w, h);
-    DrawLabPicture(*picture, session_, {cell, margin, margin, {0, 0, w, h}}, overlays_,
-                   LegendFor(Generator().name).state);
+    DrawLabPicture(*picture, Played(), {cell, margin, margin, {0, 0, w, h}}, overlays_,
+                   solve_.HasMaze() ? WorkingState::Marks : LegendFor(Generator().name).state);
     return picture;
 }
 
@@ -689,6 +850,9 @@ void LabWindow::LoadSettings() {
     const int index = algorithm_->findText(algorithm);
     if (index >= 0) algorithm_->setCurrentIndex(index);
     GeneratorChosen();
+    const int solver = solver_->findText(settings.value("solver", "depth-first").toString());
+    if (solver >= 0) solver_->setCurrentIndex(solver);
+    SolverChosen();
     width_->setValue(settings.value("width", 30).toInt());
     height_->setValue(settings.value("height", 20).toInt());
     speed_->setValue(settings.value("speed", kSpeedTicks / 2).toInt());
@@ -702,6 +866,7 @@ void LabWindow::LoadSettings() {
 void LabWindow::SaveSettings() const {
     QSettings settings;
     settings.setValue("algorithm", algorithm_->currentText());
+    settings.setValue("solver", solver_->currentText());
     settings.setValue("width", width_->value());
     settings.setValue("height", height_->value());
     settings.setValue("speed", speed_->value());

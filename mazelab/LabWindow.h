@@ -48,6 +48,13 @@ class LabWindow : public QMainWindow {
     bool SaveFile(const QString& path);
 
     const LabSession& Session() const { return session_; }
+    // The solver's run shown over the finished maze; empty when none is.
+    const LabSession& SolveSession() const { return solve_; }
+    // Runs the chosen solver from the route's start to its goal, and plays its record.
+    void Solve();
+    // The route's ends, as Shift+click and Ctrl+click set them.
+    core::CellPos RouteStart() const { return routeStart_; }
+    core::CellPos RouteGoal() const { return routeGoal_; }
     bool Playing() const { return timer_.isActive(); }
     // Steps a second at the slider's position.
     double Rate() const;
@@ -71,12 +78,23 @@ class LabWindow : public QMainWindow {
     void Tick();
     void Step(bool forward);
     void Jump(bool toEnd);
+    // The run the controls play: the solver's when one is shown, else the build.
+    LabSession& Played() { return solve_.HasMaze() ? solve_ : session_; }
+    const LabSession& Played() const { return solve_.HasMaze() ? solve_ : session_; }
+    // Drops the solver's run, after a change that makes it stale.
+    void DropSolve();
+    void SolverChosen();
+    const registry::Solver& Solver() const;
+    // Points the view at the run played, with the legend that goes with it.
+    void ShowPlayed();
     // Drops the record of a build that has not reached its end, after a change
     // that makes it stale.
     void DiscardUnfinished();
     void GeneratorChosen();
     void MazeChanged();
     void PositionChanged();
+    // Shows the step reached and the maze's running counts there.
+    void ShowPosition();
     void RefreshOverlays();
     void StartFigures();
     void UpdateControls();
@@ -96,6 +114,7 @@ class LabWindow : public QMainWindow {
     void SaveSettings() const;
 
     LabSession session_;
+    LabSession solve_;
     Overlays overlays_;
     std::optional<analysis::DistanceMap> heat_;
     core::CellPos heatFrom_{0, 0};
@@ -123,14 +142,21 @@ class LabWindow : public QMainWindow {
     QSlider* speed_ = nullptr;
     QLabel* speedLabel_ = nullptr;
     QLabel* legend_ = nullptr;
+    QComboBox* solver_ = nullptr;
+    QLabel* solverOptionLabel_ = nullptr;
+    QComboBox* solverOption_ = nullptr;
+    QLabel* solverAbout_ = nullptr;
     QCheckBox* heatBox_ = nullptr;
     QCheckBox* longestBox_ = nullptr;
     QCheckBox* routeBox_ = nullptr;
     QCheckBox* deadEndBox_ = nullptr;
     QPlainTextEdit* figuresView_ = nullptr;
+    QLabel* counts_ = nullptr;
 
     QAction* build_ = nullptr;
     QAction* newSeed_ = nullptr;
+    QAction* solveAction_ = nullptr;
+    QAction* dropSolve_ = nullptr;
     QAction* play_ = nullptr;
     QAction* forward_ = nullptr;
     QAction* back_ = nullptr;

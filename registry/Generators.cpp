@@ -96,6 +96,14 @@ BuiltMaze Eller(int width, int height, core::RandomSource& random, const BuildOp
     return {rowmaze::SaveGrid(*state), state->MazeWidth, state->MazeHeight};
 }
 
+BuiltMaze EllerWatched(int width, int height, core::RandomSource& random,
+                       const BuildOptions& options, const core::StepFunction& observe) {
+    RefuseMask(options);
+    auto state = std::make_unique<rowmaze::EllerState>();
+    rowmaze::BuildEllerMazeWatched(*state, width, height, random, observe);
+    return {rowmaze::SaveGrid(*state), state->MazeWidth, state->MazeHeight};
+}
+
 // A classic generator of the whole rectangle fills a grid of the maze's size.
 template <void (*Generate)(core::Maze&, int, int, core::RandomSource&)>
 BuiltMaze Classic(int width, int height, core::RandomSource& random, const BuildOptions& options) {
@@ -179,7 +187,8 @@ const std::vector<Generator>& Generators() {
          .character = "rowmaze's modified Eller: row by row, its parts joined afterwards",
          .minSide = rowmaze::kMinSide,
          .maxSide = rowmaze::kMaxSide,
-         .build = Eller},
+         .build = Eller,
+         .buildWatched = EllerWatched},
         {.name = "binary-tree",
          .character = "each cell opens north or east: open top row and east column",
          .minSide = kClassicMinSide,

@@ -6,6 +6,7 @@
 #include "Canvas.h"
 #include "EllerState.h"
 #include "RandomSource.h"
+#include "StepObserver.h"
 
 namespace rowmaze {
 
@@ -19,6 +20,14 @@ bool IsBuildableSize(int width, int height);
 // maze. Throws std::invalid_argument for a size that IsBuildableSize refuses.
 void BuildEllerMaze(EllerState& state, int width, int height, core::RandomSource& random,
                     canvas::Canvas* canvas = nullptr);
+
+// The same build, telling `observe` of its steps in the wall grid's terms (cell (c, i) of the rows
+// is cell (c - 1, i - 1)): each side a row closes (Close), the label each cell of the row being
+// built takes (Label; 0 when its row is done), then each cell the repair's flood marks (Reach) and
+// each wall it opens (Open). The same draws and the same rows; a build of at most 50 x 50 cells
+// runs to its end whatever the observer answers. No canvas: nothing is drawn.
+void BuildEllerMazeWatched(EllerState& state, int width, int height, core::RandomSource& random,
+                           const core::StepFunction& observe);
 
 // Row 1 and cell row 1 of a build: the top border, PlaceFirstRowWestWalls, LabelFirstRowRuns, the
 // open wall row 3 and CloseFirstRowSouthSides. MazeWidth and MazeHeight must be set.

@@ -1,10 +1,29 @@
 #include "EllerRepair.h"
 
+#include <cstdint>
+#include <vector>
+
+#include "StepReport.h"
+
 namespace rowmaze {
 
 namespace {
 
 constexpr char kMark = '*';
+constexpr int kWest = 2;
+
+// Tells the observer of every cell marked since it was last told (`told`, per cell), column by
+// column: the flood itself stays as it is, free of any observer.
+template <class Observer>
+void TellNewMarks(const EllerState& state, std::vector<std::uint8_t>& told, Observer& observe) {
+    std::size_t cell = 0;
+    for (int c = 1; c <= state.MazeWidth; ++c)
+        for (int i = 1; i <= state.MazeHeight; ++i, ++cell)
+            if (!told[cell] && state.FloodRows.Is(2 * i, MarkPos(c), kMark)) {
+                told[cell] = 1;
+                core::Report(observe, core::StepKind::Reach, c - 1, i - 1);
+            }
+}
 
 // Whether the still unmarked cell c of cell row i is reached from a marked
 // neighbour through an open side: from below, above, the left, the right.
@@ -19,7 +38,8 @@ bool ReachedFromNeighbour(const RowTable& rows, int c, int i, int width, int hei
 
 // Opens the wall at WestPos(c) of row r when exactly one of cells c - 1 and c
 // is marked, marking both. Returns whether it opened it.
-bool OpenIfEdge(RowTable& rows, int r, int c) {
+template <class Observer>
+bool OpenIfEdge(RowTable& rows, int r, int c, Observer& observe) {
     const int p = MarkPos(c - 1);  // the four characters p..p + 3
     auto reads = [&](const char* four) {
         for (int k = 0; k < 4; ++k)
@@ -31,6 +51,7 @@ bool OpenIfEdge(RowTable& rows, int r, int c) {
         rows.Put(r, p + 1, ' ');
         rows.Put(r, p + 2, ' ');
         rows.Put(r, p + 3, kMark);
+        core::Report(observe, core::StepKind::Open, c - 1, r / 2 - 1, kWest);
     };
     if (reads("* | ")) {
         open();
@@ -43,20 +64,48 @@ bool OpenIfEdge(RowTable& rows, int r, int c) {
     return false;
 }
 
+template <class Observer>
+void OpenWallToUnreachedCell(EllerState& state, core::RandomSource& random, Observer& observe) {
+    RowTable& rows = state.FloodRows;
+    const int start = ScanStart(state.MazeHeight, random);
+    const int lastRow = 2 * state.MazeHeight + 1;
+    // Rows from start + 2 in steps of 2 up to the first at 2H or beyond, and
+    // never past the bottom border.
+    for (int r = start + 2; r <= lastRow; r += 2) {
+        for (int c = 2; c <= state.MazeWidth; ++c)
+            if (OpenIfEdge(rows, r, c, observe) && state.BreakAll == 0) return;
+        if (r >= 2 * state.MazeHeight) break;
+    }
+}
+
+constexpr core::NoObserver kUnwatched;
+
 }  // namespace
 
-void RepairConnectivity(EllerState& state, core::RandomSource& random) {
+template <class Observer>
+void RepairConnectivityWatched(EllerState& state, core::RandomSource& random, Observer& observe) {
     const int cells = state.MazeWidth * state.MazeHeight;
+    std::vector<std::uint8_t> told;  // per cell: the observer knows of its mark
+    if constexpr (core::kWatched<Observer>) told.assign(static_cast<std::size_t>(cells), 0);
     state.BreakAll = 0;
     for (int iteration = 1; iteration <= kRepairIterations; ++iteration) {
         state.RepairIterations = iteration;
         state.ExitReached = 0;
         FloodFromTopLeft(state);
+        if constexpr (core::kWatched<Observer>) TellNewMarks(state, told, observe);
         if (state.ExitReached == 1) state.BreakAll = 1;
         CountMarkedCells(state);
         if (state.MarkedCells == cells) return;
-        OpenWallToUnreachedCell(state, random);
+        OpenWallToUnreachedCell(state, random, observe);
+        if constexpr (core::kWatched<Observer>) TellNewMarks(state, told, observe);
     }
+}
+
+template void RepairConnectivityWatched(EllerState&, core::RandomSource&, const core::NoObserver&);
+template void RepairConnectivityWatched(EllerState&, core::RandomSource&, core::StepCallback&);
+
+void RepairConnectivity(EllerState& state, core::RandomSource& random) {
+    RepairConnectivityWatched(state, random, kUnwatched);
 }
 
 int FloodFromTopLeft(EllerState& state) {
@@ -98,16 +147,7 @@ int ScanStart(int height, core::RandomSource& random) {
 }
 
 void OpenWallToUnreachedCell(EllerState& state, core::RandomSource& random) {
-    RowTable& rows = state.FloodRows;
-    const int start = ScanStart(state.MazeHeight, random);
-    const int lastRow = 2 * state.MazeHeight + 1;
-    // Rows from start + 2 in steps of 2 up to the first at 2H or beyond, and
-    // never past the bottom border.
-    for (int r = start + 2; r <= lastRow; r += 2) {
-        for (int c = 2; c <= state.MazeWidth; ++c)
-            if (OpenIfEdge(rows, r, c) && state.BreakAll == 0) return;
-        if (r >= 2 * state.MazeHeight) break;
-    }
+    OpenWallToUnreachedCell(state, random, kUnwatched);
 }
 
 }  // namespace rowmaze

@@ -328,8 +328,8 @@
         <translation>Depth-first search: a random walk with a stack, backing up at a dead end. Long winding corridors, few dead ends. O(N).</translation>
     </message>
     <message>
-        <source>Модифицированный алгоритм Эллера программы rowmaze: ряд за рядом, затем части соединяются. Показывается готовым. O(N).</source>
-        <translation>rowmaze's modified Eller method: row by row, then the parts are joined. Shown finished. O(N).</translation>
+        <source>Модифицированный алгоритм Эллера программы rowmaze: ряд за рядом, у каждого отрезка ряда своя метка; затем заливка от угла находит отрезанные части и открывает к ним стены. O(N).</source>
+        <translation>rowmaze's modified Eller method: row by row, each run of a row with its own label; then a flood from the corner finds the parts left cut off and opens walls to them. O(N).</translation>
     </message>
     <message>
         <source>Двоичное дерево: каждая клетка открывает север или восток. Открыты верхний ряд и восточный столбец. O(N).</source>
@@ -578,6 +578,94 @@
     <message>
         <source>Лабиринты (*.txt)</source>
         <translation>Mazes (*.txt)</translation>
+    </message>
+    <message>
+        <source>взяты из очереди</source>
+        <translation>taken from the queue</translation>
+    </message>
+    <message>
+        <source>в очереди</source>
+        <translation>in the queue</translation>
+    </message>
+    <message>
+        <source>пройденные клетки</source>
+        <translation>cells walked</translation>
+    </message>
+    <message>
+        <source>Поиск в глубину (Solve окон): идёт вглубь по первому открытому проходу, из тупика возвращается. Путь не обязательно кратчайший. O(N).</source>
+        <translation>Depth first (the windows' Solve): goes deep through the first open passage, backs out of dead ends. The path need not be the shortest. O(N).</translation>
+    </message>
+    <message>
+        <source>Поиск в ширину (волна): клетки берутся из очереди по порядку, волна расходится от начала. Кратчайший путь. O(N).</source>
+        <translation>Breadth first (the wave): cells are taken from the queue in order, the wave spreads from the start. A shortest path. O(N).</translation>
+    </message>
+    <message>
+        <source>Правило руки: одна рука всегда на стене. Без памяти; не находит цель на острове. Каждый проход не больше двух раз.</source>
+        <translation>Wall follower: one hand always on the wall. No memory; never finds a goal on an island. Each passage at most twice.</translation>
+    </message>
+    <message>
+        <source>Метод Тремо: мелом отмечается каждый проход, ни один не проходится больше двух раз. Поиск в глубину пешком. O(N).</source>
+        <translation>Trémaux's method: every passage is chalked, none walked more than twice. Depth first on foot. O(N).</translation>
+    </message>
+    <message>
+        <source>Заполнение тупиков: без ходока; тупики заполняются, пока не останутся только пути между началом и целью. O(N).</source>
+        <translation>Dead-end filling: no walker; dead ends are filled in until only the ways between start and goal remain. O(N).</translation>
+    </message>
+    <message>
+        <source>Случайная мышь: на развилке поворачивает наугад, назад только из тупика. Сдаётся после 100 шагов на клетку. Очень медленно.</source>
+        <translation>Random mouse: turns at random at each fork, back only out of dead ends. Gives up after 100 steps a cell. Very slow.</translation>
+    </message>
+    <message>
+        <source>A*: из очереди берётся клетка с наименьшей суммой пройденного и расстояния до цели по Манхэттену. Кратчайший путь, часто меньше работы. O(N log N).</source>
+        <translation>A*: takes from its queue the cell with the least sum of the way so far and the Manhattan distance to the goal. A shortest path, often with less work. O(N log N).</translation>
+    </message>
+    <message>
+        <source>Двунаправленный поиск: две волны, от начала и от цели, встречаются посередине. Кратчайший путь. O(N).</source>
+        <translation>Bidirectional search: two waves, from the start and from the goal, meet halfway. A shortest path. O(N).</translation>
+    </message>
+    <message>
+        <source>Решить</source>
+        <translation>Solve</translation>
+    </message>
+    <message>
+        <source>Убрать решение</source>
+        <translation>Remove the solution</translation>
+    </message>
+    <message>
+        <source>&amp;Решение</source>
+        <translation>&amp;Solve</translation>
+    </message>
+    <message>
+        <source>Решение</source>
+        <translation>Solving</translation>
+    </message>
+    <message>
+        <source>Метод</source>
+        <translation>Method</translation>
+    </message>
+    <message>
+        <source>пройдено, тупик</source>
+        <translation>searched, a dead end</translation>
+    </message>
+    <message>
+        <source>заполненные тупики</source>
+        <translation>filled dead ends</translation>
+    </message>
+    <message>
+        <source>найденный путь</source>
+        <translation>path found</translation>
+    </message>
+    <message>
+        <source>залито при починке</source>
+        <translation>flooded by the repair</translation>
+    </message>
+    <message>
+        <source>метки отрезков текущего ряда</source>
+        <translation>run labels of the current row</translation>
+    </message>
+    <message>
+        <source>Соединено клеток: %1, тупиков: %2</source>
+        <translation>Cells joined: %1, dead ends: %2</translation>
     </message>
 </context>
 <context>

@@ -68,6 +68,10 @@ TEST(LabPicture, PrimsFrontierAndMazeCellsAndTheCurrentCellCarryTheirColours) {
                     break;
                 case mazelab::CellMark::None:
                     EXPECT_EQ(fill, fills.end());
+                    break;
+                case mazelab::CellMark::Visited:
+                case mazelab::CellMark::Filled:
+                    ADD_FAILURE() << "a build marks no cell as a solver does";
             }
         }
     EXPECT_GT(frontier, 0);
@@ -137,4 +141,132 @@ TEST(LabPicture, OverlaysShowOnlyOnAFinishedMaze) {
     EXPECT_EQ(CellFills(finished).at({7, 7}),
               canvas::Rgb(analysis::HeatRgb(heat.At({7, 7}), heat.Farthest())));
     EXPECT_GT(SegmentsIn(finished, mazelab::colours::kLongestPath), 0);
+}
+
+TEST(LabPicture, EllersRowShowsItsRunsByLabelThenTheRepairsFloodShows) {
+    mazelab::LabSession session = Built("eller", 10, 9, 0);
+    // Part-way through a cell row: its labelled cells carry a colour per run, neighbours in one
+    // run the same, neighbours across a wall another.
+    while (session.Label(6, 2) == 0)
+        ASSERT_TRUE(session.Forward());
+    const auto fills = CellFills(Draw(session, {}));
+    int runs = 0;
+    for (int x = 0; x < 10; ++x)
+        for (int y = 0; y < 9; ++y) {
+            if (session.Label(x, y) == 0) continue;
+            ASSERT_TRUE(fills.count({x, y})) << x << ", " << y;
+            if (x == 0 || session.Label(x - 1, y) == 0) continue;
+            const bool joined = session.Current()(x, y).West == 0;
+            EXPECT_EQ(joined, session.Label(x, y) == session.Label(x - 1, y)) << x << ", " << y;
+            EXPECT_EQ(joined, fills.at({x, y}) == fills.at({x - 1, y})) << x << ", " << y;
+            runs += !joined;
+        }
+    EXPECT_GT(runs, 0);
+    // Once the rows are done no label is left, and the flood colours what it reached.
+    const auto anyFlooded = [&] {
+        for (int x = 0; x < 10; ++x)
+            for (int y = 0; y < 9; ++y)
+                if (session.Mark(x, y) == mazelab::CellMark::Frontier) return true;
+        return false;
+    };
+    while (!anyFlooded())
+        ASSERT_TRUE(session.Forward());
+    const auto flooded = CellFills(Draw(session, {}));
+    ASSERT_FALSE(flooded.empty());
+    for (const auto& [cell, colour] : flooded) {
+        EXPECT_EQ(colour, mazelab::colours::kFrontier);
+        EXPECT_EQ(session.Mark(cell.first, cell.second), mazelab::CellMark::Frontier);
+        EXPECT_EQ(session.Label(cell.first, cell.second), 0);
+    }
+}
+
+TEST(LabPicture, ASolveShowsWhatItSearchedAndAtItsEndThePathItFound) {
+    mazelab::LabSession built = Built("prim", 10, 10, 0);
+    built.ToEnd();
+    mazelab::LabSession solve;
+    solve.Solve(built.Finished(), 10, 10,
+                {registry::FindSolver("breadth-first"), {}, {0, 0}, {9, 9}});
+    solve.Seek(solve.StepCount() / 2);
+    const canvas::RecordingCanvas half = Draw(solve, {});
+    EXPECT_EQ(SegmentsIn(half, mazelab::colours::kFound), 0);
+    for (const auto& [cell, colour] : CellFills(half))
+        EXPECT_EQ(colour, solve.Mark(cell.first, cell.second) == mazelab::CellMark::Frontier
+                              ? mazelab::colours::kFrontier
+                              : mazelab::colours::kActive);
+    solve.ToEnd();
+    const canvas::RecordingCanvas end = Draw(solve, {});
+    EXPECT_GT(SegmentsIn(end, mazelab::colours::kFound), 0);
+    EXPECT_FALSE(CellFills(end).empty());  // what it searched stays shown
+}
+
+// A Wilson walk carved into the maze, or wiped, once left the current cell where the walk had met
+// the maze, drawn away from the tinted walk (step 1981 of this build): the current cell is drawn
+// on a cell the step just changed, at every step of the walkers and the backing-out search.
+TEST(LabPicture, TheCurrentCellIsDrawnWhereTheStepActed) {
+    mazelab::LabSession built = Built("prim", 12, 10, 0);
+    mazelab::LabSession solve;
+    solve.Solve(built.Finished(), 12, 10,
+                {registry::FindSolver("depth-first"), {}, {0, 0}, {11, 9}});
+    mazelab::LabSession wilson;
+    wilson.Build({registry::FindGenerator("wilson"), {}, 30, 20, 7});
+    std::vector<std::pair<std::string, mazelab::LabSession>> sessions;
+    sessions.emplace_back("wilson", std::move(wilson));
+    sessions.emplace_back("depth", Built("depth", 12, 10, 0));
+    sessions.emplace_back("hunt-and-kill", Built("hunt-and-kill", 12, 10, 0));
+    sessions.emplace_back("depth-first solve", std::move(solve));
+    for (auto& [name, session] : sessions) {
+        session.ToStart();
+        session.TakeChanges();
+        while (session.Forward()) {
+            const std::vector<core::CellPos> changed = session.TakeChanges().cells;
+            const canvas::RecordingCanvas canvas = Draw(session, {});
+            const auto current =
+                std::find_if(canvas.Calls().begin(), canvas.Calls().end(), [](auto& c) {
+                    return c.op == canvas::RecordingCanvas::Op::FillRect &&
+                           c.brush == mazelab::colours::kCurrent;
+                });
+            if (current == canvas.Calls().end()) continue;
+            const core::CellPos drawn{(current->box.Left - kOrigin) / kCell,
+                                      (current->box.Top - kOrigin) / kCell};
+            ASSERT_NE(std::find(changed.begin(), changed.end(), drawn), changed.end())
+                << name << " step " << session.Position() << " current " << drawn.x << ", "
+                << drawn.y;
+        }
+    }
+}
+
+// Below two pixels a cell each pixel is the average of the cells under it: white darkened by the
+// share of their north and west sides that are walls; the route's cells go over it.
+TEST(LabPicture, TheRasterAveragesTheWallsOfTheCellsUnderEachPixel) {
+    mazelab::LabSession session = Built("kruskal", 12, 10, 0);
+    session.ToEnd();
+    const core::Maze& grid = session.Current();
+    std::vector<std::uint32_t> pixels(6 * 5, 0);
+    mazelab::DrawLabRaster(pixels.data(), 6, session, {0, 0, 0.5, {0, 0, 6, 5}}, {},
+                           mazelab::WorkingState::Marks);
+    const auto shade = [](int walls, int cells) {
+        const int share = walls * 128 / cells;
+        std::uint32_t argb = 0xff000000u;
+        for (int shift : {16, 8, 0}) {
+            const int back = (canvas::RgbValue(mazelab::colours::kBackground) >> shift) & 0xff;
+            const int wall = (canvas::RgbValue(mazelab::colours::kWall) >> shift) & 0xff;
+            argb |= static_cast<std::uint32_t>((back * (256 - share) + wall * share) >> 8) << shift;
+        }
+        return argb;
+    };
+    for (int px = 0; px < 6; ++px)
+        for (int py = 0; py < 5; ++py) {
+            int walls = 0;
+            for (int x = 2 * px; x < 2 * px + 2; ++x)
+                for (int y = 2 * py; y < 2 * py + 2; ++y)
+                    walls += grid(x, y).North + grid(x, y).West;
+            EXPECT_EQ(pixels[static_cast<std::size_t>(py * 6 + px)], shade(walls, 4))
+                << px << ", " << py;
+        }
+    mazelab::Overlays route;
+    route.route = {{0, 0}, {11, 9}};
+    mazelab::DrawLabRaster(pixels.data(), 6, session, {0, 0, 0.5, {0, 0, 6, 5}}, route,
+                           mazelab::WorkingState::Marks);
+    EXPECT_EQ(pixels[0], 0xff000000u | canvas::RgbValue(mazelab::colours::kRoute));
+    EXPECT_EQ(pixels[4 * 6 + 5], 0xff000000u | canvas::RgbValue(mazelab::colours::kRoute));
 }

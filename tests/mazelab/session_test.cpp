@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <set>
 #include <string>
+#include <tuple>
 
 #include "Braid.h"
 #include "LabSession.h"
@@ -41,20 +43,94 @@ std::vector<Case> Cases() {
 struct Picture {
     std::string maze;
     std::vector<mazelab::CellMark> marks;
+    std::vector<int> labels;
     core::CellPos current;
     mazelab::Chamber chamber;
     friend bool operator==(const Picture&, const Picture&) = default;
 };
 
+// Every solver variant over a few mazes, perfect and braided, between corners and between two
+// inner cells; the random mouse on two seeds.
+struct SolveCase {
+    const registry::SolverVariant* variant;
+    const core::Maze* grid;
+    int width, height;
+    core::CellPos start, goal;
+    std::uint32_t seed;
+    std::string Label() const {
+        return variant->label + " " + std::to_string(width) + " x " + std::to_string(height) +
+               " from " + std::to_string(start.x) + "," + std::to_string(start.y) + " seed " +
+               std::to_string(seed);
+    }
+    mazelab::SolveRequest Request() const {
+        return {variant->solver, variant->options, start, goal, seed};
+    }
+};
+
+std::vector<SolveCase> SolveCases() {
+    static const std::vector<registry::SolverVariant> variants = registry::SolverVariants();
+    static const std::vector<registry::BuiltMaze> mazes = [] {
+        std::vector<registry::BuiltMaze> built;
+        for (auto [name, w, h, braid] : {std::tuple{"prim", 12, 9, 0.0},
+                                         {"kruskal", 15, 11, 0.6},
+                                         {"recursive-division", 9, 14, 0.3}}) {
+            core::MersenneSource random(5);
+            built.push_back(registry::FindGenerator(name)->build(w, h, random, {}));
+            if (braid > 0) analysis::Braid(built.back().grid, w, h, braid, random);
+        }
+        return built;
+    }();
+    std::vector<SolveCase> cases;
+    for (const registry::SolverVariant& variant : variants)
+        for (const registry::BuiltMaze& maze : mazes)
+            for (auto [start, goal] :
+                 {std::pair{core::CellPos{0, 0}, core::CellPos{maze.width - 1, maze.height - 1}},
+                  {core::CellPos{maze.width / 2, 1}, core::CellPos{1, maze.height - 2}}})
+                for (std::uint32_t seed : {3u, 41u}) {
+                    if (seed != 3 && !variant.solver->draws) continue;
+                    cases.push_back(
+                        {&variant, &maze.grid, maze.width, maze.height, start, goal, seed});
+                }
+    return cases;
+}
+
 Picture PictureOf(const mazelab::LabSession& session) {
     Picture picture{core::FormatMazeText(session.Current(), session.Width(), session.Height()),
+                    {},
                     {},
                     session.CurrentCell(),
                     session.CurrentChamber()};
     for (int x = 0; x < session.Width(); ++x)
-        for (int y = 0; y < session.Height(); ++y)
+        for (int y = 0; y < session.Height(); ++y) {
             picture.marks.push_back(session.Mark(x, y));
+            picture.labels.push_back(session.Label(x, y));
+        }
     return picture;
+}
+
+// After k steps forward and j back the session shows what k - j forward show, for random k, j.
+void ExpectStepsBackUndoStepsForward(mazelab::LabSession& session, const std::string& label,
+                                     std::mt19937& draw) {
+    const std::size_t n = session.StepCount();
+    if (n == 0) return;
+    std::vector<Picture> forward;
+    session.ToStart();
+    do
+        forward.push_back(PictureOf(session));
+    while (session.Forward());
+    ASSERT_EQ(forward.size(), n + 1) << label;
+    for (int trial = 0; trial < 4; ++trial) {
+        const std::size_t k = draw() % (n + 1), j = draw() % (k + 1);
+        SCOPED_TRACE(label + " k " + std::to_string(k) + " j " + std::to_string(j));
+        session.Seek(k);
+        for (std::size_t i = 0; i < j; ++i)
+            ASSERT_TRUE(session.Back());
+        EXPECT_EQ(session.Position(), k - j);
+        EXPECT_TRUE(PictureOf(session) == forward[k - j]);
+        // The counts kept step by step are those of the maze shown.
+        EXPECT_EQ(session.Counts(), mazelab::LabSession::CountCells(
+                                        session.Current(), session.Width(), session.Height()));
+    }
 }
 
 }  // namespace
@@ -105,23 +181,53 @@ TEST(LabSession, KStepsForwardAndJBackShowWhatKMinusJForwardShow) {
     for (const Case& c : Cases()) {
         mazelab::LabSession session;
         ASSERT_TRUE(session.Build(c.Request()));
-        const std::size_t n = session.StepCount();
-        if (n == 0) continue;
-        std::vector<Picture> forward;
+        ExpectStepsBackUndoStepsForward(session, c.Label(), draw);
+    }
+}
+
+TEST(LabSession, APlayedSolveEndsOnTheSolversOwnPathAndMarksWhatItVisited) {
+    for (const SolveCase& c : SolveCases()) {
+        SCOPED_TRACE(c.Label());
+        core::MersenneSource random(c.seed);
+        const solvers::Solution own = c.variant->solver->solve(
+            {*c.grid, c.width, c.height, c.start, c.goal}, c.variant->options, random, nullptr);
+        mazelab::LabSession session;
+        session.Solve(*c.grid, c.width, c.height, c.Request());
+        ASSERT_TRUE(session.IsSolve());
+        EXPECT_EQ(session.Solution().outcome, own.outcome);
+        EXPECT_EQ(session.Solution().path, own.path);
+        EXPECT_EQ(session.Current(), session.Finished());
+        ASSERT_GT(session.StepCount(), 0u);
+        // Played to its end, the marks are the cells it visited (a walker's start it never
+        // steps into, dead-end filling's path it never fills).
         session.ToStart();
-        do
-            forward.push_back(PictureOf(session));
-        while (session.Forward());
-        ASSERT_EQ(forward.size(), n + 1) << c.Label();
-        for (int trial = 0; trial < 4; ++trial) {
-            const std::size_t k = draw() % (n + 1), j = draw() % (k + 1);
-            SCOPED_TRACE(c.Label() + " k " + std::to_string(k) + " j " + std::to_string(j));
-            session.Seek(k);
-            for (std::size_t i = 0; i < j; ++i)
-                ASSERT_TRUE(session.Back());
-            EXPECT_EQ(session.Position(), k - j);
-            EXPECT_TRUE(PictureOf(session) == forward[k - j]);
+        session.ToEnd();
+        std::set<std::pair<int, int>> marked{{c.start.x, c.start.y}}, visited = marked;
+        for (int x = 0; x < c.width; ++x)
+            for (int y = 0; y < c.height; ++y)
+                if (session.Mark(x, y) != mazelab::CellMark::None) marked.insert({x, y});
+        for (const core::CellPos cell : own.visited)
+            visited.insert({cell.x, cell.y});
+        if (std::string(c.variant->solver->name) == "dead-end-filling")
+            for (const core::CellPos cell : own.path)
+                if (cell != c.start) visited.erase({cell.x, cell.y});
+        EXPECT_EQ(marked, visited);
+        if (std::string(c.variant->solver->name) == "depth-first" && !own.path.empty()) {
+            // Its stack at the end is its path.
+            std::size_t onStack = 0;
+            for (const core::CellPos cell : own.path)
+                onStack += session.Mark(cell.x, cell.y) == mazelab::CellMark::Active;
+            EXPECT_EQ(onStack, own.path.size());
         }
+    }
+}
+
+TEST(LabSession, SolvesStepBackAsBuildsDo) {
+    std::mt19937 draw(1618);
+    for (const SolveCase& c : SolveCases()) {
+        mazelab::LabSession session;
+        session.Solve(*c.grid, c.width, c.height, c.Request());
+        ExpectStepsBackUndoStepsForward(session, c.Label(), draw);
     }
 }
 

@@ -5,7 +5,9 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QSettings>
 #include <QSignalSpy>
@@ -13,8 +15,11 @@
 #include <QSpinBox>
 #include <QStandardPaths>
 #include <QTest>
+#include <cmath>
 #include <functional>
+#include <set>
 
+#include "ChildProcess.h"
 #include "LabWindow.h"
 #include "LongestPath.h"
 #include "MazeFile.h"
@@ -289,4 +294,174 @@ TEST_F(LabWindowTest, ShiftAndCtrlClicksSetTheRoutesEnds) {
     QTest::mouseMove(view, from + QPoint(30, 0));
     QTest::mouseRelease(view, Qt::LeftButton, {}, from + QPoint(30, 0));
     EXPECT_EQ(window.ShownOverlays().heat, nullptr);
+}
+
+TEST_F(LabWindowTest, APlayedSolveEndsOnTheSameCellsMazekitSolvePrints) {
+    Choose("kruskal", 14, 10, 6);
+    Child<QDoubleSpinBox>("braid")->setValue(0.5);
+    window.Build();
+    Action("toEnd")->trigger();
+    ASSERT_TRUE(window.SaveFile("solved.txt"));
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    mazelab::MazeView* view = window.View();
+    QTest::mouseClick(view, Qt::LeftButton, Qt::ShiftModifier, view->CentreOf({3, 2}));
+    const std::vector<std::pair<const char*, const char*>> solvers = {
+        {"depth-first", nullptr}, {"breadth-first", nullptr},    {"wall-follower", "right"},
+        {"tremaux", nullptr},     {"dead-end-filling", nullptr}, {"random-mouse", nullptr},
+        {"a-star", nullptr},      {"bidirectional", nullptr}};
+    for (const auto& [name, hand] : solvers) {
+        SCOPED_TRACE(name);
+        Child<QComboBox>("solver")->setCurrentText(name);
+        if (hand) Child<QComboBox>("solverOption")->setCurrentText(hand);
+        Action("solve")->trigger();
+        const mazelab::LabSession& solve = window.SolveSession();
+        ASSERT_TRUE(solve.IsSolve());
+        EXPECT_TRUE(window.Playing());
+        EXPECT_TRUE(Action("dropSolve")->isEnabled());
+        Action("toEnd")->trigger();
+        EXPECT_TRUE(solve.AtEnd());
+        std::vector<std::string> arguments = {"solve", "solved.txt", "--method",
+                                              name,    "--from",     "3,2"};
+        if (hand) arguments.insert(arguments.end(), {"--hand", hand});
+        // The window's seed field walks the mouse.
+        if (std::string(name) == "random-mouse") arguments.insert(arguments.end(), {"--seed", "6"});
+        const testing_support::ProgramOutcome mazekit =
+            testing_support::RunProgramBytes(MAZEKIT_BINARY, arguments);
+        std::string played;
+        for (const core::CellPos cell : solve.Solution().path)
+            played += std::to_string(cell.x) + " " + std::to_string(cell.y) + "\n";
+        EXPECT_EQ(played, mazekit.out);
+        EXPECT_FALSE(played.empty());
+    }
+}
+
+TEST_F(LabWindowTest, ANewGoalOrMazeDropsTheSolversRun) {
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    window.Build();
+    EXPECT_FALSE(Action("solve")->isEnabled());  // not while the build plays
+    Action("toEnd")->trigger();
+    mazelab::MazeView* view = window.View();
+    const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+        {"goal",
+         [&] {
+             QTest::mouseClick(view, Qt::LeftButton, Qt::ControlModifier, view->CentreOf({4, 4}));
+         }},
+        {"start",
+         [&] {
+             QTest::mouseClick(view, Qt::LeftButton, Qt::ShiftModifier, view->CentreOf({1, 2}));
+         }},
+        {"solver", [&] { Child<QComboBox>("solver")->setCurrentText("a-star"); }},
+        {"drop", [&] { Action("dropSolve")->trigger(); }},
+        {"rebuild", [&] { window.Build(); }},
+    };
+    for (const auto& [what, change] : changes) {
+        SCOPED_TRACE(what);
+        Action("toEnd")->trigger();
+        Action("solve")->trigger();
+        ASSERT_TRUE(window.SolveSession().IsSolve());
+        EXPECT_EQ(window.SolveSession().Solution().path.front(), window.RouteStart());
+        EXPECT_EQ(window.SolveSession().Solution().path.back(), window.RouteGoal());
+        Action("forward")->trigger();
+        change();
+        EXPECT_FALSE(window.SolveSession().HasMaze());
+        EXPECT_FALSE(Action("dropSolve")->isEnabled());
+    }
+    // The controls play the new build.
+    EXPECT_TRUE(window.Playing());
+    EXPECT_FALSE(window.Session().AtEnd());
+}
+
+namespace {
+
+// The lengths of the runs of wall-coloured pixels shorter than `shorterThan` across the rows
+// (alongRows) or the columns: a wall crossed is one such run.
+std::set<int> ShortWallRuns(const QImage& image, bool alongRows, int shorterThan) {
+    const QRgb wall = canvas::RgbValue(mazelab::colours::kWall);
+    std::set<int> lengths;
+    const int lines = alongRows ? image.height() : image.width();
+    const int length = alongRows ? image.width() : image.height();
+    for (int line = 0; line < lines; ++line) {
+        int run = 0;
+        for (int i = 0; i <= length; ++i) {
+            if (i < length &&
+                (image.pixel(alongRows ? i : line, alongRows ? line : i) & 0xFFFFFF) == wall) {
+                ++run;
+                continue;
+            }
+            if (run > 0 && run < shorterThan) lengths.insert(run);
+            run = 0;
+        }
+    }
+    return lengths;
+}
+
+}  // namespace
+
+// At display scales 1, 1.5 and 2 the view draws at device pixels: every pixel the background
+// or a wall, nothing smoothed between them, every wall crossed equally thick (as thick as the
+// scale rounds to where walls are lines, one device pixel in the raster below three pixels a cell).
+TEST_F(LabWindowTest, TheViewIsCrispAtTheDisplaysScale) {
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    Choose("prim", 30, 20, 4);
+    window.Build();
+    Action("toEnd")->trigger();
+    mazelab::MazeView* view = window.View();
+    const double ratio = view->devicePixelRatioF();
+    SCOPED_TRACE(ratio);
+    for (const auto& [scale, thickness] :
+         {std::pair{8.0, std::max(1, static_cast<int>(std::lround(ratio)))}, {2.0, 1}}) {
+        SCOPED_TRACE(scale);
+        view->SetScale(scale);
+        const QImage shown = view->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        ASSERT_EQ(shown.width(), static_cast<int>(std::lround(view->width() * ratio)));
+        const std::set<QRgb> palette = {canvas::RgbValue(mazelab::colours::kBackground),
+                                        canvas::RgbValue(mazelab::colours::kWall)};
+        int off = 0;
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x)
+                off += !palette.count(shown.pixel(x, y) & 0xFFFFFF);
+        EXPECT_EQ(off, 0) << "pixels of none of the picture's colours";
+        const std::set<int> expected{thickness};
+        const int cell = static_cast<int>(scale * ratio);
+        EXPECT_EQ(ShortWallRuns(shown, true, cell), expected) << "across the vertical walls";
+        EXPECT_EQ(ShortWallRuns(shown, false, cell), expected) << "across the horizontal walls";
+    }
+}
+
+// Below a pixel a cell the whole of the largest maze fits the view on a 1366 x 768 screen.
+TEST_F(LabWindowTest, A2000By2000MazeFitsA1366By768View) {
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    mazelab::MazeView* view = window.View();
+    view->resize(1366, 768);
+    Choose("binary-tree", 2000, 2000, 4);
+    window.Build();
+    view->Fit();
+    EXPECT_LT(view->Scale(), 1.0);
+    EXPECT_EQ(view->CellAt({1366 / 2, 768 / 2}).x, 1000);
+    const QImage shown = view->grab().toImage();
+    // The raster shows walls as darker pixels everywhere the maze lies.
+    EXPECT_NE(shown.pixel(shown.width() / 2, shown.height() / 2) & 0xFFFFFF,
+              canvas::RgbValue(mazelab::colours::kBackground));
+}
+
+TEST_F(LabWindowTest, TheRunningCountsShownAreThoseOfTheMazeAtTheStep) {
+    Choose("kruskal", 12, 9, 5);
+    window.Build();
+    Action("toStart")->trigger();
+    const auto shown = [this] {
+        const mazelab::RunningCounts counts = mazelab::LabSession::CountCells(
+            window.Session().Current(), window.Session().Width(), window.Session().Height());
+        return QString("Соединено клеток: %1, тупиков: %2").arg(counts.joined).arg(counts.deadEnds);
+    };
+    for (int k = 0; k < 40; ++k)
+        Action("forward")->trigger();
+    EXPECT_EQ(Child<QLabel>("counts")->text(), shown());
+    EXPECT_NE(window.Session().Counts().joined, 0);
+    for (int j = 0; j < 15; ++j)
+        Action("back")->trigger();
+    EXPECT_EQ(Child<QLabel>("counts")->text(), shown());
 }
