@@ -41,7 +41,7 @@ PickedMaze BuildFromSeed(const MazeRecipe& recipe, std::uint32_t seed);
 // `count` mazes from seeds firstSeed, firstSeed + 1, ... (wrapping past 4294967295 to 0):
 // without a band every one; with a band the first `count` whose figure falls in it among at
 // most kMaxCandidates, or the command fails with how many of each band were built.
-// `building(done)` is told before each build.
+// `building(built, found)` is told before each build how many were built and found so far.
 std::vector<PickedMaze> PickMazes(const MazeRecipe& recipe, std::uint32_t firstSeed, int count,
                                   std::optional<analysis::DifficultyBand> band,
                                   const std::function<void(int built, int found)>& building = {});
