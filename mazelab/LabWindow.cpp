@@ -34,6 +34,7 @@
 #include <QtConcurrent/QtConcurrentRun>
 #include <atomic>
 #include <cmath>
+#include <initializer_list>
 
 #include "Dialogs.h"
 #include "LongestPath.h"
@@ -509,8 +510,7 @@ void LabWindow::UpdateShapeBox() {
                                 : tr("По форме строят только: %1").arg(names.join(", ")));
     // A shape's size is the mask's; the braid would open walls into the cells outside it.
     const bool onShape = BuildMask() != nullptr;
-    for (QWidget* control : {static_cast<QWidget*>(width_), static_cast<QWidget*>(height_),
-                             static_cast<QWidget*>(braid_)})
+    for (QWidget* control : std::initializer_list<QWidget*>{width_, height_, braid_})
         control->setEnabled(!onShape);
 }
 
@@ -599,13 +599,11 @@ void LabWindow::Build() {
                          height_->value(),
                          static_cast<std::uint32_t>(seed_->value()),
                          braid_->value()};
-    // On the shape the request holds the mask itself: the session it points into is replaced.
-    const core::Mask* shape = BuildMask();
-    const auto mask = std::make_shared<const core::Mask>(shape ? *shape : core::Mask{});
-    if (shape) {
-        request.options.mask = mask.get();
-        request.width = mask->Width();
-        request.height = mask->Height();
+    // On the shape the session copies the mask before it drops its maze.
+    if (const core::Mask* shape = BuildMask()) {
+        request.options.mask = shape;
+        request.width = shape->Width();
+        request.height = shape->Height();
         request.braid = 0;
     }
     const long long area = static_cast<long long>(request.width) * request.height;
@@ -621,7 +619,7 @@ void LabWindow::Build() {
         QFutureWatcher<bool> watcher;
         connect(&watcher, &QFutureWatcher<bool>::finished, &progress, &QProgressDialog::reset);
         connect(&progress, &QProgressDialog::canceled, this, [&] { cancelled = true; });
-        watcher.setFuture(QtConcurrent::run([fresh, request, mask, &cancelled] {
+        watcher.setFuture(QtConcurrent::run([fresh, request, &cancelled] {
             return fresh->Build(request, [&cancelled] { return !cancelled.load(); });
         }));
         if (!watcher.isFinished()) progress.exec();
