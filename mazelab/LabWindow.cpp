@@ -501,13 +501,21 @@ void LabWindow::GeneratorChosen() {
 void LabWindow::UpdateShapeBox() {
     const core::Mask& mask = session_.Mask();
     shapeBox_->setVisible(!mask.Empty());
-    const bool takes = Generator().takesMask;
-    shapeBox_->setEnabled(takes);
+    const registry::Generator& generator = Generator();
+    const auto fits = [&](int side) {
+        return side >= generator.minSide && side <= generator.maxSide;
+    };
+    const bool takes = generator.takesMask;
+    shapeBox_->setEnabled(takes && fits(mask.Width()) && fits(mask.Height()));
     QStringList names;
-    for (const registry::Generator* generator : registry::GeneratorsTakingMask())
-        names << QString::fromLatin1(generator->name);
-    shapeBox_->setToolTip(takes ? tr("Лабиринт размером с форму, только на её клетках")
-                                : tr("По форме строят только: %1").arg(names.join(", ")));
+    for (const registry::Generator* taker : registry::GeneratorsTakingMask())
+        names << QString::fromLatin1(taker->name);
+    shapeBox_->setToolTip(!takes ? tr("По форме строят только: %1").arg(names.join(", "))
+                          : shapeBox_->isEnabled()
+                              ? tr("Лабиринт размером с форму, только на её клетках")
+                              : tr("Этот алгоритм строит от %1 до %2 клеток в стороне")
+                                    .arg(generator.minSide)
+                                    .arg(generator.maxSide));
     // A shape's size is the mask's; the braid would open walls into the cells outside it.
     const bool onShape = BuildMask() != nullptr;
     for (QWidget* control : std::initializer_list<QWidget*>{width_, height_, braid_})
@@ -516,7 +524,7 @@ void LabWindow::UpdateShapeBox() {
 
 const core::Mask* LabWindow::BuildMask() const {
     const core::Mask& mask = session_.Mask();
-    return !mask.Empty() && shapeBox_->isChecked() && Generator().takesMask ? &mask : nullptr;
+    return !mask.Empty() && shapeBox_->isChecked() && shapeBox_->isEnabled() ? &mask : nullptr;
 }
 
 const registry::Solver& LabWindow::Solver() const {

@@ -492,6 +492,10 @@
         <translation>Only these build on a shape: %1</translation>
     </message>
     <message>
+        <source>Этот алгоритм строит от %1 до %2 клеток в стороне</source>
+        <translation>This algorithm builds %1 to %2 cells a side</translation>
+    </message>
+    <message>
         <source>Размер</source>
         <translation>Size</translation>
     </message>
