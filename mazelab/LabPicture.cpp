@@ -16,6 +16,12 @@ std::size_t Index(int x, int y, int height) {
            static_cast<std::size_t>(y);
 }
 
+// Whether the side between two cells is drawn: on a mask only where one of them is a mask cell,
+// so nothing shows between two outside cells or between an outside cell and the border.
+bool SideShown(const core::Mask& mask, int x1, int y1, int x2, int y2) {
+    return mask.Empty() || mask.Contains(x1, y1) || mask.Contains(x2, y2);
+}
+
 int OpenWays(const core::Maze& grid, int width, int height, int x, int y) {
     int ways = 0;
     for (int d = 0; d < 4; ++d)
@@ -79,6 +85,7 @@ class CellColours {
         const core::Maze& grid = session_.Current();
         const int width = session_.Width(), height = session_.Height();
         canvas::Colour colour = colours::kBackground;
+        if (!core::InMaze(session_.Mask(), x, y)) return colour;
         if (playing_) {
             const CellMark mark = session_.Mark(x, y);
             if (mark == CellMark::Frontier) colour = colours::kFrontier;
@@ -159,6 +166,7 @@ void DrawLabPicture(canvas::Canvas& canvas, const LabSession& session, const Pla
                             top + cell - inset + 1};
     };
 
+    const core::Mask& mask = session.Mask();
     const CellColours colourOf(session, overlays, working);
     for (int x = x0; x < x1; ++x)
         for (int y = y0; y < y1; ++y) {
@@ -212,12 +220,13 @@ void DrawLabPicture(canvas::Canvas& canvas, const LabSession& session, const Pla
     // sides of columns x0..x1 (column `width` the east border).
     runs(
         y0, std::min(y1 + 1, height + 1), x0, x1,
-        [&](int y, int x) { return grid(x, y).North == 1; },
+        [&](int y, int x) { return grid(x, y).North == 1 && SideShown(mask, x, y, x, y - 1); },
         [&](int y, int from, int to) {
             Line(canvas, left + from * cell, top + y * cell, left + to * cell, top + y * cell);
         });
     runs(
-        x0, std::min(x1 + 1, width + 1), y0, y1, [&](int x, int y) { return grid(x, y).West == 1; },
+        x0, std::min(x1 + 1, width + 1), y0, y1,
+        [&](int x, int y) { return grid(x, y).West == 1 && SideShown(mask, x, y, x - 1, y); },
         [&](int x, int from, int to) {
             Line(canvas, left + x * cell, top + from * cell, left + x * cell, top + to * cell);
         });
@@ -259,6 +268,7 @@ void DrawLabRaster(std::uint32_t* pixels, std::ptrdiff_t stride, const LabSessio
     if (!session.HasMaze()) return;
     const int width = session.Width(), height = session.Height();
     const core::Maze& grid = session.Current();
+    const core::Mask& mask = session.Mask();
     const double ox = placement.originX, oy = placement.originY, scale = placement.scale;
     const CellColours colourOf(session, overlays, working);
     const auto fill = [&](int left, int top, int right, int bottom, std::uint32_t argb) {
@@ -291,12 +301,12 @@ void DrawLabRaster(std::uint32_t* pixels, std::ptrdiff_t stride, const LabSessio
                              PixelOf(ox, scale, x + 1), PixelOf(oy, scale, y + 1), Argb(colour));
         for (int y = y0; y <= std::min(y1, height); ++y)
             for (int x = x0; x < x1; ++x)
-                if (grid(x, y).North == 1)
+                if (grid(x, y).North == 1 && SideShown(mask, x, y, x, y - 1))
                     fill(PixelOf(ox, scale, x), PixelOf(oy, scale, y),
                          PixelOf(ox, scale, x + 1) + 1, PixelOf(oy, scale, y) + 1, wall);
         for (int x = x0; x <= std::min(x1, width); ++x)
             for (int y = y0; y < y1; ++y)
-                if (grid(x, y).West == 1)
+                if (grid(x, y).West == 1 && SideShown(mask, x, y, x - 1, y))
                     fill(PixelOf(ox, scale, x), PixelOf(oy, scale, y), PixelOf(ox, scale, x) + 1,
                          PixelOf(oy, scale, y + 1) + 1, wall);
     } else {
@@ -353,8 +363,13 @@ void DrawLabRaster(std::uint32_t* pixels, std::ptrdiff_t stride, const LabSessio
                 const core::MazeCell* column = &grid(x, 0);
                 for (std::size_t i = 0; i < rows.size(); ++i) {
                     int closed = 0;
-                    for (int y = rows[i].first; y < rows[i].second; ++y)
-                        closed += column[y].North + column[y].West;
+                    if (mask.Empty())
+                        for (int y = rows[i].first; y < rows[i].second; ++y)
+                            closed += column[y].North + column[y].West;
+                    else
+                        for (int y = rows[i].first; y < rows[i].second; ++y)
+                            closed += (column[y].North == 1 && SideShown(mask, x, y, x, y - 1)) +
+                                      (column[y].West == 1 && SideShown(mask, x, y, x - 1, y));
                     walls[i] += closed;
                 }
                 if (plain) continue;

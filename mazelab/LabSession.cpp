@@ -32,6 +32,10 @@ bool MovesCurrent(StepKind kind) {
 }  // namespace
 
 bool LabSession::Build(const BuildRequest& request, const std::function<bool()>& keepGoing) {
+    // Taken before Clear(), which would drop a mask the request points at in this session.
+    core::Mask mask = request.options.mask ? *request.options.mask : core::Mask{};
+    registry::BuildOptions options = request.options;
+    if (options.mask) options.mask = &mask;
     Clear();
     const registry::Generator& generator = *request.generator;
     core::MersenneSource random(request.seed);
@@ -58,9 +62,8 @@ bool LabSession::Build(const BuildRequest& request, const std::function<bool()>&
     };
     registry::BuiltMaze maze =
         record || (keepGoing && generator.buildWatched)
-            ? generator.buildWatched(request.width, request.height, random, request.options,
-                                     observe)
-            : generator.build(request.width, request.height, random, request.options);
+            ? generator.buildWatched(request.width, request.height, random, options, observe)
+            : generator.build(request.width, request.height, random, options);
     if (stopped) return false;
     if (request.braid > 0) {
         // The walls the braid opens, told as the last steps of the build.
@@ -76,6 +79,7 @@ bool LabSession::Build(const BuildRequest& request, const std::function<bool()>&
     }
 
     finished_ = std::move(maze.grid);
+    mask_ = std::move(mask);
     Reset(maze.width, maze.height);
     if (!record) {
         current_ = finished_;
@@ -96,7 +100,9 @@ bool LabSession::Build(const BuildRequest& request, const std::function<bool()>&
     return true;
 }
 
-void LabSession::Solve(const core::Maze& grid, int width, int height, const SolveRequest& request) {
+void LabSession::Solve(const core::Maze& grid, int width, int height, const SolveRequest& request,
+                       const core::Mask& mask) {
+    core::Mask kept = mask;
     Clear();
     core::MersenneSource random(request.seed);
     random.Randomize();  // as mazekit solve --seed: ignored by a fixed seed
@@ -110,8 +116,10 @@ void LabSession::Solve(const core::Maze& grid, int width, int height, const Solv
         if (record) steps.push_back(step);
         return true;
     };
-    solution_ = request.solver->solve({grid, width, height, request.start, request.goal},
-                                      request.options, random, &observe);
+    mask_ = std::move(kept);
+    solution_ = request.solver->solve(
+        {grid, width, height, request.start, request.goal, mask_.Empty() ? nullptr : &mask_},
+        request.options, random, &observe);
     finished_ = grid;
     Reset(width, height);
     records_.reserve(steps.size());
@@ -120,9 +128,10 @@ void LabSession::Solve(const core::Maze& grid, int width, int height, const Solv
     position_ = StepCount();
 }
 
-void LabSession::Show(core::Maze grid, int width, int height) {
+void LabSession::Show(core::Maze grid, int width, int height, core::Mask mask) {
     Clear();
     finished_ = std::move(grid);
+    mask_ = std::move(mask);
     Reset(width, height);
     current_ = finished_;
 }

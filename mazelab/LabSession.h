@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Generators.h"
+#include "Mask.h"
 #include "Maze.h"
 #include "Solvers.h"
 #include "StepObserver.h"
@@ -68,7 +69,8 @@ class LabSession {
     // finished.
     static constexpr std::size_t kRecordedSolveSteps = std::size_t{1} << 22;
 
-    // Builds as mazekit generate does with --seed (and --braid), recording the steps when the
+    // Builds as mazekit generate does with --seed (and --braid, and --mask when
+    // request.options.mask is set: the session keeps a copy), recording the steps when the
     // generator tells them and the area is small enough. `keepGoing` is asked
     // now and then; when it answers false the build stops and the session is
     // left empty. Returns false when it was stopped. The session starts at its end.
@@ -76,9 +78,10 @@ class LabSession {
     // Runs a solver over `grid` as mazekit solve --seed does, recording its steps when the area
     // is small enough and the run not too long; the grid stays as it is, only the solver's
     // marks change. The session starts at its end.
-    void Solve(const core::Maze& grid, int width, int height, const SolveRequest& request);
+    void Solve(const core::Maze& grid, int width, int height, const SolveRequest& request,
+               const core::Mask& mask = {});
     // Shows a maze read from a file: finished, nothing recorded.
-    void Show(core::Maze grid, int width, int height);
+    void Show(core::Maze grid, int width, int height, core::Mask mask = {});
     void Clear();
 
     bool HasMaze() const { return width_ > 0; }
@@ -88,6 +91,8 @@ class LabSession {
     const solvers::Solution& Solution() const { return *solution_; }
     int Width() const { return width_; }
     int Height() const { return height_; }
+    // The cells the maze is on: Width() x Height(), or empty for the whole rectangle.
+    const core::Mask& Mask() const { return mask_; }
 
     // The finished maze, as mazekit writes it (the file holds its first
     // Width() x Height() cells).
@@ -171,6 +176,7 @@ class LabSession {
 
     int width_ = 0;
     int height_ = 0;
+    core::Mask mask_;
     core::Maze finished_;
     core::Maze current_;
     std::vector<std::uint8_t> marks_;

@@ -34,6 +34,7 @@
 #include <QtConcurrent/QtConcurrentRun>
 #include <atomic>
 #include <cmath>
+#include <initializer_list>
 
 #include "Dialogs.h"
 #include "LongestPath.h"
@@ -362,6 +363,9 @@ void LabWindow::MakePanel() {
     braid_->setDecimals(2);
     braid_->setToolTip(tr("Доля тупиков, открываемых в петли после построения"));
     form->addRow(tr("Петли"), braid_);
+    shapeBox_ = new QCheckBox(tr("Строить по этой форме"));
+    shapeBox_->setObjectName("shape");
+    form->addRow(shapeBox_);
     form->addRow(ButtonFor(build_, "buildButton"));
     about_ = AboutLabel("about");
     form->addRow(about_);
@@ -464,6 +468,7 @@ void LabWindow::MakePanel() {
         connect(spin, &QSpinBox::valueChanged, this, &LabWindow::DiscardUnfinished);
     connect(option_, &QComboBox::currentTextChanged, this, &LabWindow::DiscardUnfinished);
     connect(braid_, &QDoubleSpinBox::valueChanged, this, &LabWindow::DiscardUnfinished);
+    connect(shapeBox_, &QCheckBox::toggled, this, &LabWindow::UpdateShapeBox);
 }
 
 const registry::Generator& LabWindow::Generator() const {
@@ -489,7 +494,37 @@ void LabWindow::GeneratorChosen() {
         spin->blockSignals(false);
     }
     about_->setText(AboutText(generator.name));
+    UpdateShapeBox();
     ShowPlayed();
+}
+
+void LabWindow::UpdateShapeBox() {
+    const core::Mask& mask = session_.Mask();
+    shapeBox_->setVisible(!mask.Empty());
+    const registry::Generator& generator = Generator();
+    const auto fits = [&](int side) {
+        return side >= generator.minSide && side <= generator.maxSide;
+    };
+    const bool takes = generator.takesMask;
+    shapeBox_->setEnabled(takes && fits(mask.Width()) && fits(mask.Height()));
+    QStringList names;
+    for (const registry::Generator* taker : registry::GeneratorsTakingMask())
+        names << QString::fromLatin1(taker->name);
+    shapeBox_->setToolTip(!takes ? tr("По форме строят только: %1").arg(names.join(", "))
+                          : shapeBox_->isEnabled()
+                              ? tr("Лабиринт размером с форму, только на её клетках")
+                              : tr("Этот алгоритм строит от %1 до %2 клеток в стороне")
+                                    .arg(generator.minSide)
+                                    .arg(generator.maxSide));
+    // A shape's size is the mask's; the braid would open walls into the cells outside it.
+    const bool onShape = BuildMask() != nullptr;
+    for (QWidget* control : std::initializer_list<QWidget*>{width_, height_, braid_})
+        control->setEnabled(!onShape);
+}
+
+const core::Mask* LabWindow::BuildMask() const {
+    const core::Mask& mask = session_.Mask();
+    return !mask.Empty() && shapeBox_->isChecked() && shapeBox_->isEnabled() ? &mask : nullptr;
 }
 
 const registry::Solver& LabWindow::Solver() const {
@@ -511,7 +546,8 @@ void LabWindow::Solve() {
         &Solver(), {}, routeStart_, routeGoal_, static_cast<std::uint32_t>(seed_->value())};
     if (!Solver().options.empty())
         Solver().options.front().read(solverOption_->currentText().toStdString(), request.options);
-    solve_.Solve(session_.Finished(), session_.Width(), session_.Height(), request);
+    solve_.Solve(session_.Finished(), session_.Width(), session_.Height(), request,
+                 session_.Mask());
     solve_.ToStart();
     ShowPlayed();
     PositionChanged();
@@ -571,6 +607,13 @@ void LabWindow::Build() {
                          height_->value(),
                          static_cast<std::uint32_t>(seed_->value()),
                          braid_->value()};
+    // On the shape the session copies the mask before it drops its maze.
+    if (const core::Mask* shape = BuildMask()) {
+        request.options.mask = shape;
+        request.width = shape->Width();
+        request.height = shape->Height();
+        request.braid = 0;
+    }
     const long long area = static_cast<long long>(request.width) * request.height;
     if (area <= LabSession::kRecordedArea) {
         session_.Build(request);
@@ -659,9 +702,13 @@ void LabWindow::MazeChanged() {
     ShowPlayed();
     ++mazeVersion_;
     heat_.reset();
-    heatFrom_ = {0, 0};
-    routeStart_ = {0, 0};
-    routeGoal_ = {session_.Width() - 1, session_.Height() - 1};
+    // On a mask the ends are its first and last cells in row order, as mazekit's.
+    const core::Mask& mask = session_.Mask();
+    heatFrom_ = mask.Empty() ? core::CellPos{0, 0} : *mask.FirstInside();
+    routeStart_ = heatFrom_;
+    routeGoal_ = mask.Empty() ? core::CellPos{session_.Width() - 1, session_.Height() - 1}
+                              : *mask.LastInside();
+    UpdateShapeBox();
     figures_.clear();
     figuresView_->clear();
     PositionChanged();
@@ -698,7 +745,8 @@ void LabWindow::RefreshOverlays() {
         overlays_.heat = &*heat_;
     }
     if (finished && longestBox_->isChecked()) {
-        const analysis::LongestPath longest = analysis::FindLongestPath(grid, w, h);
+        const analysis::LongestPath longest =
+            analysis::FindLongestPath(grid, w, h, session_.Mask());
         if (longest.length > 0)
             overlays_.longestPath = analysis::ShortestPath(grid, w, h, longest.from, longest.to);
     }
@@ -718,10 +766,11 @@ void LabWindow::StartFigures() {
         figuresView_->setPlainText(figures_);
         emit FiguresShown();
     });
-    watcher->setFuture(QtConcurrent::run(
-        [grid = Cropped(session_.Finished(), session_.Width(), session_.Height())] {
-            return QString::fromStdString(analysis::FormatStats(analysis::ComputeStats(grid)));
-        }));
+    watcher->setFuture(QtConcurrent::run([grid = Cropped(session_.Finished(), session_.Width(),
+                                                         session_.Height()),
+                                          mask = session_.Mask()] {
+        return QString::fromStdString(analysis::FormatStats(analysis::ComputeStats(grid, mask)));
+    }));
 }
 
 QString LabWindow::FiguresText() const {
@@ -730,6 +779,8 @@ QString LabWindow::FiguresText() const {
 
 void LabWindow::CellClicked(core::CellPos cell, Qt::KeyboardModifiers modifiers) {
     if (!session_.HasMaze() || !session_.AtEnd()) return;
+    // Outside the mask there is nothing to start from or reach.
+    if (!core::InMaze(session_.Mask(), cell.x, cell.y)) return;
     // The solver's run went between the old ends, and would hide what the click shows.
     DropSolve();
     if (modifiers & Qt::ShiftModifier) {
@@ -778,13 +829,13 @@ void LabWindow::Open() {
 
 bool LabWindow::OpenFile(const QString& path) {
     const std::string name = QFile::encodeName(path).toStdString();
-    core::ReadResult result = core::ReadMazeFile(name, registry::kMaxSide);
+    core::ReadResult result = core::ReadMazeFile(name, registry::kMaxSide, core::MaskSection::Read);
     if (!result.Ok()) {
         platform::ShowReadFailure(result, name, platform::MissingFile::Error, registry::kMaxSide);
         return false;
     }
     Pause();
-    session_.Show(std::move(result.maze), result.width, result.height);
+    session_.Show(std::move(result.maze), result.width, result.height, std::move(result.mask));
     fileName_ = path;
     MazeChanged();
     view_->Fit();
@@ -793,8 +844,8 @@ bool LabWindow::OpenFile(const QString& path) {
 
 bool LabWindow::SaveFile(const QString& path) {
     const std::string name = QFile::encodeName(path).toStdString();
-    const core::WriteResult result =
-        core::WriteMazeFile(name, session_.Finished(), session_.Width(), session_.Height());
+    const core::WriteResult result = core::WriteMazeFile(
+        name, session_.Finished(), session_.Width(), session_.Height(), session_.Mask());
     if (!result.ok) {
         platform::ShowSaveFailure(result.failure, name);
         return false;

@@ -91,6 +91,10 @@ class LabWindow : public QMainWindow {
     // that makes it stale.
     void DiscardUnfinished();
     void GeneratorChosen();
+    // Offers "build on this shape" where the maze shown has a mask and the generator takes one.
+    void UpdateShapeBox();
+    // The mask the next build takes: the maze's, when the shape box is ticked; else none.
+    const core::Mask* BuildMask() const;
     void MazeChanged();
     void PositionChanged();
     // Shows the step reached and the maze's running counts there.
@@ -137,6 +141,7 @@ class LabWindow : public QMainWindow {
     QSpinBox* height_ = nullptr;
     QSpinBox* seed_ = nullptr;
     QDoubleSpinBox* braid_ = nullptr;
+    QCheckBox* shapeBox_ = nullptr;
     QLabel* about_ = nullptr;
     QLabel* position_ = nullptr;
     QSlider* speed_ = nullptr;

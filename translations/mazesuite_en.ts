@@ -480,6 +480,22 @@
         <translation>Loops</translation>
     </message>
     <message>
+        <source>Строить по этой форме</source>
+        <translation>Build on this shape</translation>
+    </message>
+    <message>
+        <source>Лабиринт размером с форму, только на её клетках</source>
+        <translation>A maze the size of the shape, on its cells only</translation>
+    </message>
+    <message>
+        <source>По форме строят только: %1</source>
+        <translation>Only these build on a shape: %1</translation>
+    </message>
+    <message>
+        <source>Этот алгоритм строит от %1 до %2 клеток в стороне</source>
+        <translation>This algorithm builds %1 to %2 cells a side</translation>
+    </message>
+    <message>
         <source>Размер</source>
         <translation>Size</translation>
     </message>

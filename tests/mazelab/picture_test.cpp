@@ -4,10 +4,13 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
+#include <tuple>
 #include <utility>
 
 #include "HeatPalette.h"
 #include "LabPicture.h"
+#include "MaskedMazes.h"
 #include "RecordingCanvas.h"
 
 namespace {
@@ -44,6 +47,29 @@ mazelab::LabSession Built(const char* name, int width, int height, std::size_t p
     session.Build({registry::FindGenerator(name), {}, width, height, 3});
     session.Seek(position);
     return session;
+}
+
+// A shape with outside cells wider than a cell's neighbours on all sides: a cut-off corner and a
+// hole.
+core::Mask CornerAndHole() {
+    return testing_support::ParseMask({"XXXXXX..........", "XXXXXX..........", "XXXXXX..........",
+                                       "XXXXXX..........", "................", "................",
+                                       "......XXXXX.....", "......XXXXX.....", "......XXXXX.....",
+                                       "......XXXXX.....", "................", "................"});
+}
+
+mazelab::LabSession ShownOnMask(const core::Mask& mask) {
+    mazelab::LabSession session;
+    session.Show(testing_support::SpanningTreeOn(mask), mask.Width(), mask.Height(), mask);
+    return session;
+}
+
+// Whether the cell and the eight round it all lie outside the mask (or off the grid).
+bool FarOutside(const core::Mask& mask, int x, int y) {
+    for (int dx = -1; dx <= 1; ++dx)
+        for (int dy = -1; dy <= 1; ++dy)
+            if (mask.Contains(x + dx, y + dy)) return false;
+    return true;
 }
 
 }  // namespace
@@ -269,4 +295,64 @@ TEST(LabPicture, TheRasterAveragesTheWallsOfTheCellsUnderEachPixel) {
                            mazelab::WorkingState::Marks);
     EXPECT_EQ(pixels[0], 0xff000000u | canvas::RgbValue(mazelab::colours::kRoute));
     EXPECT_EQ(pixels[4 * 6 + 5], 0xff000000u | canvas::RgbValue(mazelab::colours::kRoute));
+}
+
+// On a mask the walls drawn are exactly the closed sides with a mask cell on one side: the
+// outline and the inner walls, nothing between outside cells or along the border outside it;
+// the overlays colour no outside cell.
+TEST(LabPicture, OnAMaskOnlyTheSidesOfItsCellsAreDrawn) {
+    const core::Mask mask = CornerAndHole();
+    const mazelab::LabSession session = ShownOnMask(mask);
+    const core::Maze& grid = session.Current();
+    const int w = mask.Width(), h = mask.Height();
+    const analysis::DistanceMap heat = analysis::DistancesFrom(grid, w, h, *mask.FirstInside());
+    const canvas::RecordingCanvas canvas = Draw(session, {&heat, {}, {}, true});
+
+    // Sides as (x, y, north?) from the wall segments, each a run of whole sides.
+    std::set<std::tuple<int, int, bool>> drawn, expected;
+    for (const auto& segment : canvas.Segments()) {
+        if (segment.pen != mazelab::colours::kWall) continue;
+        const bool north = segment.y1 == segment.y2;
+        const int from = ((north ? segment.x1 : segment.y1) - kOrigin) / kCell;
+        const int to = ((north ? segment.x2 : segment.y2) - 1 - kOrigin) / kCell;
+        const int line = ((north ? segment.y1 : segment.x1) - kOrigin) / kCell;
+        for (int i = from; i < to; ++i)
+            drawn.insert(north ? std::tuple{i, line, true} : std::tuple{line, i, false});
+    }
+    for (int x = 0; x <= w; ++x)
+        for (int y = 0; y <= h; ++y) {
+            if (x < w && grid(x, y).North == 1 && (mask.Contains(x, y) || mask.Contains(x, y - 1)))
+                expected.insert({x, y, true});
+            if (y < h && grid(x, y).West == 1 && (mask.Contains(x, y) || mask.Contains(x - 1, y)))
+                expected.insert({x, y, false});
+        }
+    EXPECT_EQ(drawn, expected);
+    for (const auto& [cell, colour] : CellFills(canvas))
+        EXPECT_TRUE(mask.Inside(cell.first, cell.second)) << cell.first << ", " << cell.second;
+}
+
+// The raster, with walls as lines and averaged below two pixels a cell, leaves the background
+// wherever no mask cell is near, and still draws the maze.
+TEST(LabPicture, TheRasterDrawsNothingFarFromTheMask) {
+    const core::Mask mask = CornerAndHole();
+    const mazelab::LabSession session = ShownOnMask(mask);
+    const std::uint32_t background = 0xff000000u | canvas::RgbValue(mazelab::colours::kBackground);
+    for (const double scale : {4.0, 1.0, 0.5}) {
+        SCOPED_TRACE(scale);
+        const int pw = static_cast<int>(mask.Width() * scale) + 1;
+        const int ph = static_cast<int>(mask.Height() * scale) + 1;
+        std::vector<std::uint32_t> pixels(static_cast<std::size_t>(pw * ph), 0);
+        mazelab::DrawLabRaster(pixels.data(), pw, session, {0, 0, scale, {0, 0, pw, ph}},
+                               {nullptr, {}, {}, true}, mazelab::WorkingState::Marks);
+        int drawn = 0;
+        for (int px = 0; px < pw; ++px)
+            for (int py = 0; py < ph; ++py) {
+                const std::uint32_t pixel = pixels[static_cast<std::size_t>(py * pw + px)];
+                drawn += pixel != background;
+                if (FarOutside(mask, static_cast<int>(px / scale), static_cast<int>(py / scale))) {
+                    EXPECT_EQ(pixel, background) << px << ", " << py;
+                }
+            }
+        EXPECT_GT(drawn, pw * ph / 10);
+    }
 }

@@ -9,6 +9,7 @@
 
 #include "Braid.h"
 #include "LabSession.h"
+#include "MaskedMazes.h"
 #include "MazeFile.h"
 
 namespace {
@@ -264,4 +265,31 @@ TEST(LabSession, AStoppedBuildLeavesTheSessionEmptyAndLargeOnesAreShownFinished)
     EXPECT_EQ(session.StepCount(), 0u);
     EXPECT_TRUE(session.AtEnd());
     EXPECT_EQ(session.Current(), session.Finished());
+}
+
+// On a mask every generator that takes one ends on the registry's maze on it, keeps the mask,
+// and steps back as it does on a rectangle; the request may point at the session's own mask.
+TEST(LabSession, ABuildOnAMaskIsTheRegistrysAndStepsBackAsAnyOther) {
+    std::mt19937 draw(3141);
+    for (const testing_support::NamedMask& shape : testing_support::SampleMasks())
+        for (const registry::Generator* generator : registry::GeneratorsTakingMask()) {
+            const auto fits = [&](int side) {
+                return side >= generator->minSide && side <= generator->maxSide;
+            };
+            if (!fits(shape.mask.Width()) || !fits(shape.mask.Height())) continue;
+            const std::string label = std::string(generator->name) + " on " + shape.name;
+            SCOPED_TRACE(label);
+            registry::BuildOptions options;
+            options.mask = &shape.mask;
+            core::MersenneSource random(9);
+            const registry::BuiltMaze built = generator->build(0, 0, random, options);
+            mazelab::LabSession session;
+            session.Show(core::Maze(1, 1), 1, 1, shape.mask);
+            options.mask = &session.Mask();
+            ASSERT_TRUE(session.Build({generator, options, 0, 0, 9}));
+            EXPECT_EQ(session.Mask(), shape.mask);
+            EXPECT_EQ(core::FormatMazeText(session.Current(), session.Width(), session.Height()),
+                      core::FormatMazeText(built.grid, built.width, built.height));
+            ExpectStepsBackUndoStepsForward(session, label, draw);
+        }
 }

@@ -22,6 +22,7 @@
 #include "ChildProcess.h"
 #include "LabWindow.h"
 #include "LongestPath.h"
+#include "MaskedMazes.h"
 #include "MazeFile.h"
 #include "MazeStats.h"
 #include "MazeView.h"
@@ -77,6 +78,16 @@ class LabWindowTest : public ::testing::Test {
         const registry::BuiltMaze maze =
             registry::FindGenerator(algorithm)->build(width, height, random, {});
         return core::FormatMazeText(maze.grid, maze.width, maze.height);
+    }
+
+    // The same on a mask, as the file holds it with its mask section.
+    static std::string RegistryTextOn(const core::Mask& mask, const char* algorithm, int seed) {
+        core::MersenneSource random(static_cast<std::uint32_t>(seed));
+        registry::BuildOptions options;
+        options.mask = &mask;
+        const registry::BuiltMaze maze =
+            registry::FindGenerator(algorithm)->build(0, 0, random, options);
+        return core::FormatMazeText(maze.grid, maze.width, maze.height, mask);
     }
 
     static std::string FileText(const QString& path) {
@@ -148,14 +159,22 @@ TEST_F(LabWindowTest, OpenMidBuildShowsTheFileFinished) {
 }
 
 TEST_F(LabWindowTest, AFileThatCannotBeReadIsRefusedInABoxAndTheBuildGoesOn) {
-    WriteFile("bad.txt", "3 3\r\n1 x\r\n");
-    BuildPartWay();
-    const std::size_t position = window.Session().Position();
-    EXPECT_FALSE(window.OpenFile("bad.txt"));
-    ASSERT_EQ(harness.shown.size(), 1u);
-    EXPECT_EQ(harness.shown[0].kind, platform::MessageKind::Error);
-    EXPECT_EQ(window.Session().Position(), position);
-    EXPECT_EQ(window.Session().Width(), 12);
+    // A damaged mask section after sound cells: its last row one character short.
+    std::string damagedMask = RegistryTextOn(testing_support::WindowSizedMask(), "prim", 2);
+    damagedMask.erase(damagedMask.size() - 3, 1);
+    for (const std::string& text : {std::string("3 3\r\n1 x\r\n"), damagedMask}) {
+        SCOPED_TRACE(text.substr(0, 12));
+        harness.shown.clear();
+        WriteFile("bad.txt", text);
+        BuildPartWay();
+        const std::size_t position = window.Session().Position();
+        EXPECT_FALSE(window.OpenFile("bad.txt"));
+        ASSERT_EQ(harness.shown.size(), 1u);
+        EXPECT_EQ(harness.shown[0].kind, platform::MessageKind::Error);
+        EXPECT_EQ(window.Session().Position(), position);
+        EXPECT_EQ(window.Session().Width(), 12);
+        EXPECT_TRUE(window.Session().Mask().Empty());
+    }
 }
 
 TEST_F(LabWindowTest, BuildPressedTwiceStartsOneFreshPlayback) {
@@ -464,4 +483,97 @@ TEST_F(LabWindowTest, TheRunningCountsShownAreThoseOfTheMazeAtTheStep) {
     for (int j = 0; j < 15; ++j)
         Action("back")->trigger();
     EXPECT_EQ(Child<QLabel>("counts")->text(), shown());
+}
+
+// A masked file: held with its mask, saved back byte for byte, its figures, overlays and solve
+// on the mask's cells, and the view showing nothing far from them at any zoom.
+TEST_F(LabWindowTest, AMaskedFileIsShownSolvedAndSavedOnItsMask) {
+    const core::Mask mask = testing_support::WindowSizedMask();
+    const int w = mask.Width(), h = mask.Height();
+    const std::string text = RegistryTextOn(mask, "prim", 3);
+    WriteFile("masked.txt", text);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(window.OpenFile("masked.txt"));
+    const mazelab::LabSession& session = window.Session();
+    EXPECT_EQ(session.Mask(), mask);
+    ASSERT_TRUE(window.SaveFile("resaved.txt"));
+    EXPECT_EQ(FileText("resaved.txt"), text);
+    WaitForFigures();
+    EXPECT_EQ(
+        window.FiguresText().toStdString(),
+        analysis::FormatStats(analysis::ComputeStats(core::ReadMazeFile("masked.txt").maze, mask)));
+
+    Child<QCheckBox>("longest")->setChecked(true);
+    const analysis::LongestPath longest = analysis::FindLongestPath(session.Finished(), w, h, mask);
+    EXPECT_EQ(window.ShownOverlays().longestPath,
+              analysis::ShortestPath(session.Finished(), w, h, longest.from, longest.to));
+    mazelab::MazeView* view = window.View();
+    QTest::mouseClick(view, Qt::LeftButton, {}, view->CentreOf({w - 1, 0}));  // outside
+    EXPECT_EQ(window.ShownOverlays().heat, nullptr);
+    EXPECT_EQ(window.RouteStart(), *mask.FirstInside());
+    EXPECT_EQ(window.RouteGoal(), *mask.LastInside());
+    Child<QComboBox>("solver")->setCurrentText("breadth-first");
+    Action("solve")->trigger();
+    Action("toEnd")->trigger();
+    std::string played;
+    for (const core::CellPos cell : window.SolveSession().Solution().path)
+        played += std::to_string(cell.x) + " " + std::to_string(cell.y) + "\n";
+    EXPECT_EQ(played, testing_support::RunProgramBytes(
+                          MAZEKIT_BINARY, {"solve", "masked.txt", "--method", "breadth-first"})
+                          .out);
+    Action("dropSolve")->trigger();
+    Child<QCheckBox>("longest")->setChecked(false);
+
+    // Walls drawn as lines, then as the raster: the background round every cell whose
+    // neighbours all lie outside the mask.
+    const auto farOutside = [&](core::CellPos cell) {
+        for (int dx = -1; dx <= 1; ++dx)
+            for (int dy = -1; dy <= 1; ++dy)
+                if (mask.Contains(cell.x + dx, cell.y + dy)) return false;
+        return true;
+    };
+    for (const double scale : {8.0, 1.0}) {
+        SCOPED_TRACE(scale);
+        view->SetScale(scale);
+        const QImage shown = view->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        int walls = 0, outside = 0;
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x) {
+                const bool wall = (shown.pixel(x, y) & 0xFFFFFF) !=
+                                  canvas::RgbValue(mazelab::colours::kBackground);
+                walls += wall;
+                const core::CellPos cell = view->CellAt({x, y});
+                if (cell.x >= 0 && cell.y >= 0 && cell.x < w && cell.y < h && farOutside(cell))
+                    outside += wall;
+            }
+        EXPECT_EQ(outside, 0);
+        EXPECT_GT(walls, 0);
+    }
+}
+
+// Build on the shape: offered only to the generators that take a mask, and the maze it builds
+// is the registry's on the same mask and seed.
+TEST_F(LabWindowTest, ABuildOnTheShapeIsTheRegistrysOnTheSameMask) {
+    const core::Mask mask = testing_support::WindowSizedMask();
+    WriteFile("masked.txt", RegistryTextOn(mask, "prim", 3));
+    QCheckBox* shape = Child<QCheckBox>("shape");
+    EXPECT_TRUE(shape->isHidden());
+    ASSERT_TRUE(window.OpenFile("masked.txt"));
+    EXPECT_FALSE(shape->isHidden());
+    Choose("sidewinder", 12, 9, 7);
+    EXPECT_FALSE(shape->isEnabled());
+    for (const registry::Generator* generator : registry::GeneratorsTakingMask())
+        EXPECT_TRUE(shape->toolTip().contains(generator->name)) << generator->name;
+    for (const char* algorithm : {"wilson", "growing-tree"}) {
+        SCOPED_TRACE(algorithm);
+        Choose(algorithm, 12, 9, 7);
+        ASSERT_TRUE(shape->isEnabled());
+        shape->setChecked(true);
+        window.Build();
+        Action("toEnd")->trigger();
+        EXPECT_EQ(window.Session().Mask(), mask);
+        ASSERT_TRUE(window.SaveFile("shaped.txt"));
+        EXPECT_EQ(FileText("shaped.txt"), RegistryTextOn(mask, algorithm, 7));
+    }
 }
