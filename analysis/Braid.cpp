@@ -13,7 +13,8 @@ int OpenSides(const core::Maze& grid, int width, int height, int x, int y) {
 
 }  // namespace
 
-void Braid(core::Maze& grid, int width, int height, double p, core::RandomSource& random) {
+void Braid(core::Maze& grid, int width, int height, double p, core::RandomSource& random,
+           const core::Mask& mask) {
     if (p <= 0) return;
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x) {
@@ -23,7 +24,7 @@ void Braid(core::Maze& grid, int width, int height, double p, core::RandomSource
             int closedCount = 0, toDeadEndCount = 0;
             for (int d = 0; d < 4; ++d) {
                 const int nx = x + core::DirX[d], ny = y + core::DirY[d];
-                if (!core::InArea(nx, ny, width, height) ||
+                if (!core::InArea(nx, ny, width, height) || !core::InMaze(mask, nx, ny) ||
                     core::CanPass(grid, x, y, core::DirX[d], core::DirY[d]))
                     continue;
                 closed[closedCount++] = d;

@@ -1,6 +1,7 @@
 // Braiding: opening extra sides at dead ends, which turns a perfect maze into one with loops.
 #pragma once
 
+#include "Mask.h"
 #include "Maze.h"
 #include "RandomSource.h"
 
@@ -15,7 +16,9 @@ namespace analysis {
 // east, north, west, south (Random(1) is drawn too). So p = 1 leaves no dead end
 // (except in a maze one cell wide, where a dead end may have no closed inner
 // side; it stays), and a seed gives one braided maze. p <= 0 draws nothing and
-// changes nothing. Outer sides are never opened.
-void Braid(core::Maze& grid, int width, int height, double p, core::RandomSource& random);
+// changes nothing. Outer sides are never opened. On a mask (W x H, or empty for
+// none) only sides towards a mask cell are candidates, so no way leads outside it.
+void Braid(core::Maze& grid, int width, int height, double p, core::RandomSource& random,
+           const core::Mask& mask = {});
 
 }  // namespace analysis

@@ -68,7 +68,7 @@ bool LabSession::Build(const BuildRequest& request, const std::function<bool()>&
     if (request.braid > 0) {
         // The walls the braid opens, told as the last steps of the build.
         const core::Maze built = maze.grid;
-        analysis::Braid(maze.grid, maze.width, maze.height, request.braid, random);
+        analysis::Braid(maze.grid, maze.width, maze.height, request.braid, random, mask);
         if (record)
             for (int x = 0; x < maze.width; ++x)
                 for (int y = 0; y < maze.height; ++y)

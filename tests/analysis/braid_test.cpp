@@ -4,6 +4,7 @@
 #include "Braid.h"
 #include "Figures.h"
 #include "KruskalGenerator.h"
+#include "MaskedMazes.h"
 #include "MazeChecks.h"
 #include "MazeShapes.h"
 #include "PrimGenerator.h"
@@ -75,4 +76,23 @@ TEST(AnalysisBraid, NothingAtZeroNoDeadEndAtOne) {
                 EXPECT_EQ(testing_support::ReachableCells(grid, w, h), w * h);
             }
         }
+}
+
+// Outside cells are never dead ends, but a dead end beside one must not open towards it.
+TEST(AnalysisBraid, OnAMaskNoWayLeadsOutside) {
+    for (const testing_support::NamedMask& sample : testing_support::SampleMasks()) {
+        const core::Mask& mask = sample.mask;
+        core::Maze grid = testing_support::SpanningTreeOn(mask);
+        core::MersenneSource random(3);
+        analysis::Braid(grid, mask.Width(), mask.Height(), 1, random, mask);
+        for (int y = 0; y < mask.Height(); ++y)
+            for (int x = 0; x < mask.Width(); ++x)
+                for (int d = 0; d < 4; ++d) {
+                    if (!mask.Inside(x, y) ||
+                        !core::CanStep(grid, mask.Width(), mask.Height(), x, y, d))
+                        continue;
+                    EXPECT_TRUE(mask.Contains(x + core::DirX[d], y + core::DirY[d]))
+                        << sample.name << " (" << x << ", " << y << ") " << d;
+                }
+    }
 }

@@ -55,7 +55,7 @@ int Generate(const CommandLine& line, std::ostream& out, std::ostream& err) {
         // replayed sequence ignores that.
         random->Randomize();
         maze = sized.algorithm->build(sized.width, sized.height, *random, options);
-        analysis::Braid(maze.grid, maze.width, maze.height, braid, *random);
+        analysis::Braid(maze.grid, maze.width, maze.height, braid, *random, mask.mask);
     } catch (const core::DrawsExhausted& exhausted) {
         Fail("the draw sequence ran out after " + std::to_string(exhausted.Used()) + " draws",
              kDrawsRanOut);

@@ -15,8 +15,9 @@ PickedMaze BuildFromSeed(const MazeRecipe& recipe, std::uint32_t seed) {
     random.Randomize();
     maze.built = recipe.algorithm->build(recipe.width, recipe.height, random, recipe.options);
     registry::BuiltMaze& built = maze.built;
-    analysis::Braid(built.grid, built.width, built.height, recipe.braid, random);
     const core::Mask* mask = recipe.options.mask;
+    analysis::Braid(built.grid, built.width, built.height, recipe.braid, random,
+                    mask ? *mask : core::Mask());
     if (recipe.farthest) {
         const analysis::EdgeEnds ends = analysis::FarthestEdgeEnds(
             built.grid, built.width, built.height, mask ? *mask : core::Mask());
