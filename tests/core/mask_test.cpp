@@ -5,11 +5,12 @@
 #include <vector>
 
 #include "Mask.h"
+#include "MaskedMazes.h"
 
 namespace {
 
 // Rows of '.' (inside) and 'X' (outside).
-core::Mask MaskOf(const std::vector<std::string>& rows) {
+core::Mask ParseMask(const std::vector<std::string>& rows) {
     core::Mask mask(static_cast<int>(rows[0].size()), static_cast<int>(rows.size()));
     for (int y = 0; y < mask.Height(); ++y)
         for (int x = 0; x < mask.Width(); ++x)
@@ -26,7 +27,7 @@ struct PiecesCase {
 class MaskPieces : public testing::TestWithParam<PiecesCase> {};
 
 TEST_P(MaskPieces, CountsCellsJoinedBySides) {
-    EXPECT_EQ(core::CountPieces(MaskOf(GetParam().rows)), GetParam().pieces);
+    EXPECT_EQ(core::CountPieces(ParseMask(GetParam().rows)), GetParam().pieces);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, MaskPieces,
@@ -39,16 +40,16 @@ INSTANTIATE_TEST_SUITE_P(Shapes, MaskPieces,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Mask, FirstAndLastInsideGoInRowOrder) {
-    const core::Mask mask = MaskOf({"XX.", ".XX", "X.X"});
+    const core::Mask mask = ParseMask({"XX.", ".XX", "X.X"});
     EXPECT_EQ(mask.InsideCount(), 3);
     EXPECT_EQ(mask.FirstInside(), (core::CellPos{2, 0}));
     EXPECT_EQ(mask.LastInside(), (core::CellPos{1, 2}));
-    EXPECT_FALSE(MaskOf({"XX"}).FirstInside().has_value());
-    EXPECT_FALSE(MaskOf({"XX"}).LastInside().has_value());
+    EXPECT_FALSE(ParseMask({"XX"}).FirstInside().has_value());
+    EXPECT_FALSE(ParseMask({"XX"}).LastInside().has_value());
 }
 
 TEST(Mask, EdgeCellsTouchTheBorderOrAnOutsideCell) {
-    const core::Mask mask = MaskOf({".....", ".....", "..X..", ".....", "....."});
+    const core::Mask mask = ParseMask({".....", ".....", "..X..", ".....", "....."});
     EXPECT_TRUE(mask.OnEdge(0, 0));
     EXPECT_TRUE(mask.OnEdge(2, 1));  // beside the hole
     EXPECT_FALSE(mask.OnEdge(1, 1));
@@ -56,7 +57,7 @@ TEST(Mask, EdgeCellsTouchTheBorderOrAnOutsideCell) {
 }
 
 TEST(Mask, CloseOutsideShutsEveryWallOfAnOutsideCell) {
-    const core::Mask mask = MaskOf({"...", ".X.", "..."});
+    const core::Mask mask = ParseMask({"...", ".X.", "..."});
     core::Maze grid(4, 4, {0, 0});
     core::CloseOutside(grid, mask);
     for (int d = 0; d < 4; ++d)
@@ -69,7 +70,7 @@ TEST(Mask, EmptyMaskMeansEveryCell) {
     EXPECT_TRUE(core::Mask().Empty());
     EXPECT_TRUE(core::Mask(0, 5).Empty());
     EXPECT_TRUE(core::InMaze(core::Mask(), 7, 7));
-    EXPECT_FALSE(core::InMaze(MaskOf({"X"}), 0, 0));
+    EXPECT_FALSE(core::InMaze(ParseMask({"X"}), 0, 0));
 }
 
 }  // namespace

@@ -27,8 +27,8 @@ namespace {
 // The algorithms whose registry row takes a mask.
 std::vector<std::string> MaskTakers() {
     std::vector<std::string> names;
-    for (const registry::Generator& generator : registry::Generators())
-        if (generator.takesMask) names.push_back(generator.name);
+    for (const registry::Generator* generator : registry::GeneratorsTakingMask())
+        names.push_back(generator->name);
     return names;
 }
 

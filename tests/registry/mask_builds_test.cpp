@@ -14,42 +14,33 @@
 
 #include "Generators.h"
 #include "Mask.h"
+#include "MaskedMazes.h"
 
 namespace {
 
-// A mask drawn as text: one line a row, '.' inside, anything else outside.
-core::Mask MaskFrom(const std::vector<std::string>& rows) {
-    core::Mask mask(static_cast<int>(rows.front().size()), static_cast<int>(rows.size()), false);
-    for (int y = 0; y < mask.Height(); ++y)
-        for (int x = 0; x < mask.Width(); ++x)
-            mask.Set(x, y, rows[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)] == '.');
-    return mask;
-}
-
-struct NamedMask {
-    const char* name;
-    core::Mask mask;
-};
+using testing_support::NamedMask;
+using testing_support::ParseMask;
 
 // At least 10 a side, the smallest the workbench builds; odd sides too.
 const std::vector<NamedMask>& Masks() {
     static const std::vector<NamedMask> masks = {
-        {"ring", MaskFrom({"XXX......XXX", "X..........X", "...XXXXXX...", "..XXXXXXXX..",
-                           "..XXXXXXXX..", "..XXXXXXXX..", "...XXXXXX...", "X..........X",
-                           "XXX......XXX", "XXXXXXXXXXXX"})},
-        {"L", MaskFrom({"...XXXXXXX", "...XXXXXXX", "...XXXXXXX", "...XXXXXXX", "...XXXXXXX",
-                        "...XXXXXXX", "...XXXXXXX", "..........", "..........", ".........."})},
-        {"letter A", MaskFrom({"XXXX...XXXX", "XXX.....XXX", "XXX..X..XXX", "XX...X...XX",
-                               "XX..XXX..XX", "X.........X", "X.........X", "X..XXXXX..X",
-                               "...XXXXX...", "..XXXXXXX..", "..XXXXXXX..", "XXXXXXXXXXX"})},
-        {"holes", MaskFrom({"..........", ".X...X..X.", "...X......", ".X....XX..", "....X.XX..",
-                            "..X.......", "......X.X.", ".XX.X.....", ".XX...X.X.", ".........."})},
+        {"ring", ParseMask({"XXX......XXX", "X..........X", "...XXXXXX...", "..XXXXXXXX..",
+                            "..XXXXXXXX..", "..XXXXXXXX..", "...XXXXXX...", "X..........X",
+                            "XXX......XXX", "XXXXXXXXXXXX"})},
+        {"L", ParseMask({"...XXXXXXX", "...XXXXXXX", "...XXXXXXX", "...XXXXXXX", "...XXXXXXX",
+                         "...XXXXXXX", "...XXXXXXX", "..........", "..........", ".........."})},
+        {"letter A", ParseMask({"XXXX...XXXX", "XXX.....XXX", "XXX..X..XXX", "XX...X...XX",
+                                "XX..XXX..XX", "X.........X", "X.........X", "X..XXXXX..X",
+                                "...XXXXX...", "..XXXXXXX..", "..XXXXXXX..", "XXXXXXXXXXX"})},
+        {"holes",
+         ParseMask({"..........", ".X...X..X.", "...X......", ".X....XX..", "....X.XX..",
+                    "..X.......", "......X.X.", ".XX.X.....", ".XX...X.X.", ".........."})},
         {"one cell",
-         MaskFrom({"XXXXXXXXXX", "XXXXXXXXXX", "XXXXXXXXXX", "XXXXXXXXXX", "XXXXXXXXXX",
-                   "XXXXXXXXXX", "XXXX.XXXXX", "XXXXXXXXXX", "XXXXXXXXXX", "XXXXXXXXXX"})},
-        {"snake", MaskFrom({".............", "XXXXXXXXXXXX.", ".............", ".XXXXXXXXXXXX",
-                            ".............", "XXXXXXXXXXXX.", ".............", ".XXXXXXXXXXXX",
-                            ".............", "XXXXXXXXXXXX.", "XXXXXXXXXXXX."})},
+         ParseMask({"XXXXXXXXXX", "XXXXXXXXXX", "XXXXXXXXXX", "XXXXXXXXXX", "XXXXXXXXXX",
+                    "XXXXXXXXXX", "XXXX.XXXXX", "XXXXXXXXXX", "XXXXXXXXXX", "XXXXXXXXXX"})},
+        {"snake", ParseMask({".............", "XXXXXXXXXXXX.", ".............", ".XXXXXXXXXXXX",
+                             ".............", "XXXXXXXXXXXX.", ".............", ".XXXXXXXXXXXX",
+                             ".............", "XXXXXXXXXXXX.", "XXXXXXXXXXXX."})},
     };
     return masks;
 }
@@ -181,8 +172,8 @@ TEST(MaskBuilds, OnlyTheGeneratorsThatNeedTheWholeRectangleRefuseAMask) {
 
 TEST(MaskBuilds, AMaskInTwoPiecesOrNoneIsRefused) {
     const core::Mask apart =
-        MaskFrom({"...XXXXXXX", "...XXXXXXX", "XXXXXXXXXX", "XXXXXXXXXX", "XXXXXXXXXX",
-                  "XXXXXXXXXX", "XXXXXXXXXX", "XXXXXXX...", "XXXXXXX...", "XXXXXXX..."});
+        ParseMask({"...XXXXXXX", "...XXXXXXX", "XXXXXXXXXX", "XXXXXXXXXX", "XXXXXXXXXX",
+                   "XXXXXXXXXX", "XXXXXXXXXX", "XXXXXXX...", "XXXXXXX...", "XXXXXXX..."});
     const core::Mask none(10, 10, false);
     for (const registry::Generator* generator : registry::GeneratorsTakingMask())
         for (const core::Mask* mask : {&apart, &none}) {
@@ -269,11 +260,11 @@ double ChiSquare(const char* name, const core::Mask& shape, long long trees) {
 }  // namespace
 
 TEST(MaskBuilds, WilsonAndAldousBroderGiveEverySpanningTreeOfAMaskedShapeEquallyOften) {
-    const core::Mask shape = MaskFrom(kTreeShape);
+    const core::Mask shape = ParseMask(kTreeShape);
     const long long trees = SpanningTreeCount(shape);
     // The 2 x 2 square's four trees and a 3 x 3 grid's 192 check the count itself.
-    ASSERT_EQ(SpanningTreeCount(MaskFrom({"..", ".."})), 4);
-    ASSERT_EQ(SpanningTreeCount(MaskFrom({"...", "...", "..."})), 192);
+    ASSERT_EQ(SpanningTreeCount(ParseMask({"..", ".."})), 4);
+    ASSERT_EQ(SpanningTreeCount(ParseMask({"...", "...", "..."})), 192);
     ASSERT_EQ(trees, 120);
     for (const char* name : {"wilson", "aldous-broder"})
         EXPECT_LT(ChiSquare(name, shape, trees), kChiSquareBound) << name;
