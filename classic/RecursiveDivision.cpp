@@ -30,10 +30,15 @@ bool RecursiveDivisionWatched(core::Maze& grid, int W, int H, core::RandomSource
         for (int y = 0; y < H; ++y) {
             if (x > 0) grid(x, y).West = 0;
             if (y > 0) grid(x, y).North = 0;
-            if ((x > 0 && !Report(observe, StepKind::Open, x, y, 2)) ||
-                (y > 0 && !Report(observe, StepKind::Open, x, y, 1)))
-                return false;
         }
+    // Told as lines: each column's west sides top down, then each row's north sides left to
+    // right, which a watcher keeps as a few runs rather than a side at a time.
+    for (int x = 1; x < W; ++x)
+        for (int y = 0; y < H; ++y)
+            if (!Report(observe, StepKind::Open, x, y, 2)) return false;
+    for (int y = 1; y < H; ++y)
+        for (int x = 0; x < W; ++x)
+            if (!Report(observe, StepKind::Open, x, y, 1)) return false;
     std::vector<Area> stack{{0, 0, W, H}};
     while (!stack.empty()) {
         const Area area = stack.back();
