@@ -1,8 +1,10 @@
-// The lab: a recorded 500 x 500 build of each generator (its bytes per step, one step back with the
-// repaint of a 1366 x 768 view at fit zoom), the repaint of a 1366 x 768 view of a 2000 x 2000
+// The lab: a recorded 500 x 500 build of each generator (its bytes per step, the most memory it
+// takes beyond an unrecorded build, one step back with the repaint of a 1366 x 768 view at fit
+// zoom), the repaint of a 1366 x 768 view of a 2000 x 2000
 // maze at each zoom, a 2000 x 2000 Kruskal shown finished beside the registry's build,
 // and the process time a played 100 x 100 build takes for its wall time at 1000 steps a second.
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 #include <sys/resource.h>
 
 #include <QApplication>
@@ -14,11 +16,59 @@
 #include <QStandardPaths>
 #include <QTimer>
 #include <QWindow>
+#include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <cstdlib>
+#include <new>
 
 #include "LabPicture.h"
 #include "LabWindow.h"
 #include "MazeView.h"
+
+namespace {
+
+// The heap in use, and the most it reached since the last MarkHeap(), through the program's own
+// operator new and delete below.
+std::atomic<std::size_t> heapInUse{0};
+std::atomic<std::size_t> heapPeak{0};
+
+void CountHeap(void* block, bool taken) {
+    const std::size_t size = malloc_usable_size(block);
+    if (!taken) {
+        heapInUse -= size;
+        return;
+    }
+    const std::size_t now = heapInUse += size;
+    std::size_t peak = heapPeak.load();
+    while (now > peak && !heapPeak.compare_exchange_weak(peak, now)) {
+    }
+}
+
+// Starts a new peak from the heap in use now, which it returns.
+std::size_t MarkHeap() {
+    heapPeak = heapInUse.load();
+    return heapPeak;
+}
+
+}  // namespace
+
+void* operator new(std::size_t size) {
+    void* block = std::malloc(size == 0 ? 1 : size);
+    if (block == nullptr) throw std::bad_alloc();
+    CountHeap(block, true);
+    return block;
+}
+
+void operator delete(void* block) noexcept {
+    if (block == nullptr) return;
+    CountHeap(block, false);
+    std::free(block);
+}
+
+void operator delete(void* block, std::size_t) noexcept {
+    operator delete(block);
+}
 
 namespace {
 
@@ -41,10 +91,12 @@ struct ShownView {
 };
 
 // One step back and the repaint of the view at fit zoom, from the middle of a recorded
-// 500 x 500 build.
+// 500 x 500 build (or as large as the generator builds).
 void BM_StepBack(benchmark::State& state, const registry::Generator* generator) {
     mazelab::LabSession session;
-    session.Build({generator, {}, 500, 500, 1});
+    // Recorded builds go up to 500 x 500; the row builder stops short of that.
+    const int side = std::min(500, generator->maxSide);
+    session.Build({generator, {}, side, side, 1});
     ShownView shown(session);
     session.Seek(session.StepCount() / 2);
     for (auto _ : state) {
@@ -58,6 +110,35 @@ void BM_StepBack(benchmark::State& state, const registry::Generator* generator) 
     state.counters["bytes_per_change"] =
         static_cast<double>(session.RecordBytes()) / static_cast<double>(session.RecordCount());
     state.counters["scale"] = shown.view.Scale();
+    state.counters["side"] = side;
+}
+
+// The most heap a recorded build takes beyond the same build unrecorded (the registry's build
+// shown finished), a step: the cost of recording, told steps, record and all.
+void BM_RecordPeak(benchmark::State& state, const registry::Generator* generator) {
+    const int side = std::min(500, generator->maxSide);
+    double extra = 0, steps = 0;
+    for (auto _ : state) {
+        std::size_t from = MarkHeap();
+        {
+            mazelab::LabSession session;
+            session.Build({generator, {}, side, side, 1});
+            steps = static_cast<double>(session.StepCount());
+        }
+        const std::size_t recorded = heapPeak - from;
+        from = MarkHeap();
+        {
+            core::MersenneSource random(1);
+            random.Randomize();
+            registry::BuiltMaze built = generator->build(side, side, random, {});
+            mazelab::LabSession session;
+            session.Show(std::move(built.grid), side, side);
+        }
+        const std::size_t plain = heapPeak - from;
+        extra = static_cast<double>(recorded) - static_cast<double>(plain);
+    }
+    state.counters["steps"] = steps;
+    state.counters["peak_bytes_per_step"] = extra / steps;
 }
 
 // A repaint of a 1366 x 768 view of a 2000 x 2000 maze at range(0) / 1000 pixels a cell, 0 for
@@ -154,9 +235,15 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     for (const registry::Generator& generator : registry::Generators())
-        if (generator.buildWatched && generator.maxSide >= 500)
+        if (generator.buildWatched)
             benchmark::RegisterBenchmark((std::string("BM_StepBack/") + generator.name).c_str(),
                                          BM_StepBack, &generator)
+                ->Unit(benchmark::kMillisecond);
+    for (const registry::Generator& generator : registry::Generators())
+        if (generator.buildWatched)
+            benchmark::RegisterBenchmark((std::string("BM_RecordPeak/") + generator.name).c_str(),
+                                         BM_RecordPeak, &generator)
+                ->Iterations(1)
                 ->Unit(benchmark::kMillisecond);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -15,6 +15,39 @@ using core::StepKind;
 // How often a build asks whether to go on, in steps.
 constexpr std::size_t kAskEvery = 4096;
 
+// The record packs each change into a 32-bit word, with one word more before it when it needs
+// one:
+//   bits 0-3    the kind, or kExtra for the word before a change
+//   bit 4       the change is the first of a step (set on its first word)
+//   bits 5-6    the side of Open and Close
+//   bits 7-13   Open and Close: the run's length less one; Enter, Reach, Back and Fill: the mark
+//               before (bits 7-9); Enter, Move and Back: where the current cell was (bits 10-12):
+//               kSameCell, kNextCell + d beside the cell on side d, or kCellBefore in the word
+//               before
+//   bits 14-31  the cell, x * height + y
+// The word before holds (from bit 5) a Label's label and the one it replaced (bits 8 up), a
+// chamber's corner before, or the current cell before when it was not beside the new one: a
+// cell as x * height + y + 1, 0 for none.
+constexpr std::uint32_t kExtra = 15;
+constexpr std::uint32_t kStartBit = 1u << 4;
+constexpr int kSideShift = 5;
+constexpr int kPayloadShift = 7;
+constexpr int kCellShift = 14;
+constexpr std::uint32_t kPayloadMask = 0x7F;
+constexpr int kMaxRun = 128;
+// A side as a build tells it: whether a step has told it yet, and whether it is closed.
+constexpr std::uint8_t kSideTold = 2;
+constexpr std::uint32_t kSameCell = 0, kNextCell = 1, kCellBefore = 5;
+static_assert(LabSession::kRecordedArea <= (1LL << (32 - kCellShift)));
+
+StepKind KindOf(std::uint32_t word) {
+    return static_cast<StepKind>(word & 0xF);
+}
+
+bool IsExtra(std::uint32_t word) {
+    return (word & 0xF) == kExtra;
+}
+
 bool IsWall(StepKind kind) {
     return kind == StepKind::Open || kind == StepKind::Close;
 }
@@ -38,65 +71,47 @@ bool LabSession::Build(const BuildRequest& request, const std::function<bool()>&
     if (options.mask) options.mask = &mask;
     Clear();
     const registry::Generator& generator = *request.generator;
+    // A build on a mask has the mask's size.
+    const int width = options.mask ? mask.Width() : request.width;
+    const int height = options.mask ? mask.Height() : request.height;
     core::MersenneSource random(request.seed);
     // As mazekit: the programs seed from the clock when they start, which a fixed seed ignores.
     random.Randomize();
-    const bool record = generator.buildWatched != nullptr &&
-                        static_cast<long long>(request.width) * request.height <= kRecordedArea;
+    const long long area = static_cast<long long>(width) * height;
+    const bool record = generator.buildWatched != nullptr && area <= kRecordedArea;
 
-    std::vector<core::Step> steps;
+    // The record is taken as the build goes, so nothing but the record itself is kept of its
+    // steps.
+    Reset(width, height);
+    walkStepsTogether_ = area > kEveryWalkStepArea;
     std::size_t told = 0;
     bool stopped = false;
-    const bool walkStepsTogether =
-        static_cast<long long>(request.width) * request.height > kEveryWalkStepArea;
     const core::StepFunction observe = [&](const core::Step& step) {
-        // Where a walk's steps play together, a move that only follows another
-        // replaces it: a plain walk draws no trail.
-        if (record && walkStepsTogether && step.kind == StepKind::Move && !steps.empty() &&
-            steps.back().kind == StepKind::Move)
-            steps.back() = step;
-        else if (record)
-            steps.push_back(step);
+        if (record) Tell(step);
         if (++told % kAskEvery == 0 && keepGoing && !keepGoing()) stopped = true;
         return !stopped;
     };
-    registry::BuiltMaze maze =
-        record || (keepGoing && generator.buildWatched)
-            ? generator.buildWatched(request.width, request.height, random, options, observe)
-            : generator.build(request.width, request.height, random, options);
-    if (stopped) return false;
+    registry::BuiltMaze maze = record || (keepGoing && generator.buildWatched)
+                                   ? generator.buildWatched(width, height, random, options, observe)
+                                   : generator.build(width, height, random, options);
+    if (stopped) {
+        Clear();
+        return false;
+    }
     if (request.braid > 0) {
         // The walls the braid opens, told as the last steps of the build.
         const core::Maze built = maze.grid;
-        analysis::Braid(maze.grid, maze.width, maze.height, request.braid, random, mask);
+        analysis::Braid(maze.grid, width, height, request.braid, random, mask);
         if (record)
-            for (int x = 0; x < maze.width; ++x)
-                for (int y = 0; y < maze.height; ++y)
+            for (int x = 0; x < width; ++x)
+                for (int y = 0; y < height; ++y)
                     for (int d : {0, 3})
-                        if (core::CanStep(maze.grid, maze.width, maze.height, x, y, d) &&
-                            !core::CanStep(built, maze.width, maze.height, x, y, d))
-                            steps.push_back({StepKind::Open, static_cast<std::int8_t>(d), {x, y}});
+                        if (core::CanStep(maze.grid, width, height, x, y, d) &&
+                            !core::CanStep(built, width, height, x, y, d))
+                            Tell({StepKind::Open, static_cast<std::int8_t>(d), {x, y}});
     }
-
-    finished_ = std::move(maze.grid);
     mask_ = std::move(mask);
-    Reset(maze.width, maze.height);
-    if (!record) {
-        current_ = finished_;
-        return true;
-    }
-    walkStepsTogether_ = walkStepsTogether;
-    // The grid before the first step: the finished one with the walls the steps
-    // changed turned back, last step first. Whatever no step touched (a border,
-    // the strip a depth-first build leaves of an odd side) stays as built.
-    for (auto step = steps.rbegin(); step != steps.rend(); ++step)
-        if (IsWall(step->kind))
-            Flag(step->cell.x, step->cell.y, step->direction) = step->kind == StepKind::Open;
-    counts_ = CountCells(current_, width_, height_);
-    records_.reserve(steps.size());
-    for (const core::Step& step : steps)
-        Take(step);
-    position_ = StepCount();
+    Finish(std::move(maze.grid));
     return true;
 }
 
@@ -106,34 +121,30 @@ void LabSession::Solve(const core::Maze& grid, int width, int height, const Solv
     Clear();
     core::MersenneSource random(request.seed);
     random.Randomize();  // as mazekit solve --seed: ignored by a fixed seed
+    mask_ = std::move(kept);
+    solution_.emplace();  // a solver's step back leaves its cell searched
+    Reset(width, height);
     bool record = static_cast<long long>(width) * height <= kRecordedArea;
-    std::vector<core::Step> steps;
+    std::size_t told = 0;
     const core::StepFunction observe = [&](const core::Step& step) {
-        if (record && steps.size() == kRecordedSolveSteps) {
+        if (record && told++ == kRecordedSolveSteps) {
             record = false;
-            steps = {};
+            Reset(width, height);
         }
-        if (record) steps.push_back(step);
+        if (record) Tell(step);
         return true;
     };
-    mask_ = std::move(kept);
     solution_ = request.solver->solve(
         {grid, width, height, request.start, request.goal, mask_.Empty() ? nullptr : &mask_},
         request.options, random, &observe);
-    finished_ = grid;
-    Reset(width, height);
-    records_.reserve(steps.size());
-    for (const core::Step& step : steps)
-        Take(step);
-    position_ = StepCount();
+    Finish(grid);
 }
 
 void LabSession::Show(core::Maze grid, int width, int height, core::Mask mask) {
     Clear();
-    finished_ = std::move(grid);
     mask_ = std::move(mask);
     Reset(width, height);
-    current_ = finished_;
+    Finish(std::move(grid));
 }
 
 void LabSession::Clear() {
@@ -143,16 +154,39 @@ void LabSession::Clear() {
 void LabSession::Reset(int width, int height) {
     width_ = width;
     height_ = height;
-    current_ = finished_;
-    counts_ = CountCells(current_, width, height);
     marks_.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height),
                   static_cast<std::uint8_t>(CellMark::None));
     labels_.assign(marks_.size(), 0);
     currentCell_ = {-1, -1};
     chamber_ = {};
-    records_.clear();
-    groupStarts_.clear();
-    position_ = 0;
+    sides_.assign(static_cast<std::size_t>(width + 1) * static_cast<std::size_t>(height + 1), 0);
+    words_.clear();
+    stepCount_ = changeCount_ = position_ = cursor_ = 0;
+    lastCell_ = {-1, -1};
+    pendingMove_.reset();
+}
+
+void LabSession::Finish(core::Maze grid) {
+    if (pendingMove_) Take(*std::exchange(pendingMove_, std::nullopt));
+    finished_ = std::move(grid);
+    current_ = finished_;
+    counts_ = CountCells(current_, width_, height_);
+    sides_ = {};
+    words_.shrink_to_fit();
+    position_ = stepCount_;
+    cursor_ = words_.size();
+    changes_ = {};
+}
+
+void LabSession::Tell(const core::Step& step) {
+    // Where a walk's steps play together, a move that only follows another replaces it: a plain
+    // walk draws no trail.
+    if (walkStepsTogether_ && step.kind == StepKind::Move) {
+        pendingMove_ = step;
+        return;
+    }
+    if (pendingMove_) Take(*std::exchange(pendingMove_, std::nullopt));
+    Take(step);
 }
 
 std::uint8_t& LabSession::Flag(int x, int y, int direction) {
@@ -216,14 +250,14 @@ void LabSession::SetSide(int x, int y, int direction, std::uint8_t closed) {
     Count(nx, ny, 1);
 }
 
-// Records a step with what it replaces and applies it; a step that changes
-// nothing is left out.
+// Records a step with what it replaces and applies it, to all but the grid, which is the
+// finished one when the record is done; a step that changes nothing is left out.
 void LabSession::Take(const core::Step& step) {
-    Record record{
-        step.cell.x, step.cell.y, currentCell_.x, currentCell_.y, step.kind, step.direction, 0};
+    Change change{step.kind, step.cell.x, step.cell.y, step.direction};
+    change.priorCell = currentCell_;
     const auto mark = [&](CellMark to) {
-        record.prior = MarkAt(step.cell.x, step.cell.y);
-        return record.prior != static_cast<std::uint8_t>(to);
+        change.prior = MarkAt(step.cell.x, step.cell.y);
+        return change.prior != static_cast<std::uint8_t>(to);
     };
     bool changes = false;
     switch (step.kind) {
@@ -241,23 +275,28 @@ void LabSession::Take(const core::Step& step) {
             changes = mark(MarkOf(step.kind));
             break;
         case StepKind::Open:
-        case StepKind::Close:
-            record.prior = Flag(step.cell.x, step.cell.y, step.direction);
-            changes = record.prior != (step.kind == StepKind::Open ? 0 : 1);
+        case StepKind::Close: {
+            // The first step on a side changes it: before the build it stood the other way.
+            // Later ones change it when it stands the other way now.
+            const auto [cell, shift] = SideOf(step.cell.x, step.cell.y, step.direction);
+            const std::uint8_t closed = step.kind == StepKind::Close ? 1 : 0;
+            const std::uint8_t now = static_cast<std::uint8_t>(kSideTold | closed) << shift;
+            changes =
+                (sides_[cell] & (kSideTold << shift)) == 0 || (sides_[cell] & (3u << shift)) != now;
+            sides_[cell] = static_cast<std::uint8_t>((sides_[cell] & ~(3u << shift)) | now);
             break;
+        }
         case StepKind::Label:
-            record.direction = static_cast<std::int8_t>(step.label);
-            record.prior = LabelAt(step.cell.x, step.cell.y);
-            changes = record.prior != step.label;
+            change.label = step.label;
+            change.prior = LabelAt(step.cell.x, step.cell.y);
+            changes = change.prior != step.label;
             break;
         case StepKind::Chamber:
-            record.priorX = chamber_.left;
-            record.priorY = chamber_.top;
+            change.priorCell = {chamber_.left, chamber_.top};
             changes = true;
             break;
         case StepKind::ChamberEnd:
-            record.priorX = chamber_.right;
-            record.priorY = chamber_.bottom;
+            change.priorCell = {chamber_.right, chamber_.bottom};
             changes = true;
             break;
         default:
@@ -266,7 +305,7 @@ void LabSession::Take(const core::Step& step) {
     if (!changes) return;
 
     bool startsStep = true;
-    if (!groupStarts_.empty() && step.kind != StepKind::Chamber) {
+    if (stepCount_ > 0 && step.kind != StepKind::Chamber) {
         if (groupIsChamber_)
             startsStep = false;
         else if (IsWall(step.kind) || step.kind == StepKind::Reach ||
@@ -277,11 +316,10 @@ void LabSession::Take(const core::Step& step) {
         else if (step.kind == StepKind::Label)
             // A cell labelled goes with the wall just placed beside it; a row's labels
             // wiped go with the step before.
-            startsStep = step.label != 0 &&
-                         (records_.back().x != step.cell.x || records_.back().y != step.cell.y);
+            startsStep = step.label != 0 && lastCell_ != step.cell;
     }
     if (startsStep) {
-        groupStarts_.push_back(static_cast<std::uint32_t>(records_.size()));
+        ++stepCount_;
         groupHasWall_ = false;
         groupIsWalk_ = IsWalk(step.kind);
         groupIsChamber_ = step.kind == StepKind::Chamber;
@@ -289,99 +327,263 @@ void LabSession::Take(const core::Step& step) {
         groupIsWalk_ = false;
     }
     groupHasWall_ = groupHasWall_ || IsWall(step.kind);
-    records_.push_back(record);
-    Apply(record);
+    Append(change, startsStep);
+    if (!IsWall(change.kind)) ApplyOne(change);
+}
+
+std::pair<std::size_t, int> LabSession::SideOf(int x, int y, int direction) const {
+    // Each cell holds its west side in bits 0-1 and its north side in bits 2-3; the row and
+    // column past the grid hold the east and south borders.
+    const auto at = [&](int cx, int cy) {
+        return static_cast<std::size_t>(cx) * static_cast<std::size_t>(height_ + 1) +
+               static_cast<std::size_t>(cy);
+    };
+    switch (direction) {
+        case 0:
+            return {at(x + 1, y), 0};
+        case 1:
+            return {at(x, y), 2};
+        case 2:
+            return {at(x, y), 0};
+        default:
+            return {at(x, y + 1), 2};
+    }
+}
+
+std::uint32_t LabSession::CellCode(core::CellPos cell) const {
+    if (cell.x < 0) return 0;
+    return static_cast<std::uint32_t>(cell.x) * static_cast<std::uint32_t>(height_) +
+           static_cast<std::uint32_t>(cell.y) + 1;
+}
+
+core::CellPos LabSession::CellOf(std::uint32_t code) const {
+    if (code == 0) return {-1, -1};
+    const auto height = static_cast<std::uint32_t>(height_);
+    return {static_cast<int>((code - 1) / height), static_cast<int>((code - 1) % height)};
+}
+
+namespace {
+
+// The way a run of sides goes: down a column for east and west sides, along a row for north and
+// south ones.
+core::CellPos RunStep(int direction) {
+    return direction % 2 == 0 ? core::CellPos{0, 1} : core::CellPos{1, 0};
+}
+
+}  // namespace
+
+void LabSession::Append(const Change& change, bool startsStep) {
+    ++changeCount_;
+    const core::CellPos cell{change.x, change.y};
+    if (IsWall(change.kind) && !startsStep) {
+        std::uint32_t& last = words_.back();
+        const core::CellPos step = RunStep(change.direction);
+        if (KindOf(last) == change.kind &&
+            static_cast<int>((last >> kSideShift) & 3) == change.direction &&
+            ((last >> kPayloadShift) & kPayloadMask) + 1 < kMaxRun &&
+            cell == core::CellPos{lastCell_.x + step.x, lastCell_.y + step.y}) {
+            last += 1u << kPayloadShift;
+            lastCell_ = cell;
+            return;
+        }
+    }
+    lastCell_ = cell;
+
+    std::uint32_t payload = 0;
+    std::optional<std::uint32_t> extra;
+    const auto where = [&] {  // where the current cell was
+        if (change.priorCell == cell) return kSameCell;
+        for (std::uint32_t d = 0; d < 4; ++d)
+            if (change.priorCell ==
+                core::CellPos{change.x + core::DirX[d], change.y + core::DirY[d]})
+                return kNextCell + d;
+        extra = CellCode(change.priorCell);
+        return kCellBefore;
+    };
+    switch (change.kind) {
+        case StepKind::Enter:
+        case StepKind::Back:
+            payload = change.prior | where() << 3;
+            break;
+        case StepKind::Move:
+            payload = where() << 3;
+            break;
+        case StepKind::Reach:
+        case StepKind::Fill:
+            payload = change.prior;
+            break;
+        case StepKind::Label:
+            extra = change.label | static_cast<std::uint32_t>(change.prior) << 8;
+            break;
+        case StepKind::Chamber:
+        case StepKind::ChamberEnd:
+            extra = CellCode(change.priorCell);
+            break;
+        default:  // a side: a run of one
+            break;
+    }
+    const std::uint32_t start = startsStep ? kStartBit : 0;
+    if (extra) words_.push_back(kExtra | start | *extra << kSideShift);
+    const std::uint32_t side =
+        IsWall(change.kind) ? static_cast<std::uint32_t>(change.direction) : 0;
+    words_.push_back(static_cast<std::uint32_t>(change.kind) | (extra ? 0 : start) |
+                     side << kSideShift | payload << kPayloadShift |
+                     (CellCode(cell) - 1) << kCellShift);
+}
+
+LabSession::Change LabSession::Decode(std::uint32_t word, std::uint32_t extra) const {
+    Change change;
+    change.kind = KindOf(word);
+    const core::CellPos cell = CellOf((word >> kCellShift) + 1);
+    change.x = cell.x;
+    change.y = cell.y;
+    const std::uint32_t payload = (word >> kPayloadShift) & kPayloadMask;
+    const auto was = [&](std::uint32_t where) {
+        if (where == kSameCell) return cell;
+        if (where == kCellBefore) return CellOf(extra);
+        const std::uint32_t d = where - kNextCell;
+        return core::CellPos{cell.x + core::DirX[d], cell.y + core::DirY[d]};
+    };
+    switch (change.kind) {
+        case StepKind::Enter:
+        case StepKind::Back:
+            change.prior = static_cast<std::uint8_t>(payload & 7);
+            change.priorCell = was(payload >> 3);
+            break;
+        case StepKind::Move:
+            change.priorCell = was(payload >> 3);
+            break;
+        case StepKind::Reach:
+        case StepKind::Fill:
+            change.prior = static_cast<std::uint8_t>(payload);
+            break;
+        case StepKind::Open:
+        case StepKind::Close:
+            change.direction = static_cast<int>((word >> kSideShift) & 3);
+            change.run = static_cast<int>(payload) + 1;
+            break;
+        case StepKind::Label:
+            change.label = static_cast<std::uint8_t>(extra & 0xFF);
+            change.prior = static_cast<std::uint8_t>(extra >> 8);
+            break;
+        case StepKind::Chamber:
+        case StepKind::ChamberEnd:
+            change.priorCell = CellOf(extra);
+            break;
+        default:
+            break;
+    }
+    return change;
 }
 
 // Beyond this many changed cells a window repaints the whole view anyway.
 constexpr std::size_t kListedChanges = 4096;
 
-void LabSession::Changed(const Record& record) {
+void LabSession::Changed(const Change& change) {
     if (changes_.all) return;
-    const bool moves = MovesCurrent(record.kind);
-    const bool chamber = record.kind == StepKind::Chamber || record.kind == StepKind::ChamberEnd;
+    const bool moves = MovesCurrent(change.kind);
+    const bool chamber = change.kind == StepKind::Chamber || change.kind == StepKind::ChamberEnd;
     if (chamber || changes_.cells.size() + 2 > kListedChanges) {
         changes_ = {{}, true};
         return;
     }
-    changes_.cells.push_back({record.x, record.y});
-    if (moves && record.priorX >= 0) changes_.cells.push_back({record.priorX, record.priorY});
+    changes_.cells.push_back({change.x, change.y});
+    if (moves && change.priorCell.x >= 0) changes_.cells.push_back(change.priorCell);
 }
 
 LabSession::Changes LabSession::TakeChanges() {
     return std::exchange(changes_, {});
 }
 
-void LabSession::Apply(const Record& record) {
-    Changed(record);
-    switch (record.kind) {
+void LabSession::Apply(const Change& change) {
+    Change one = change;
+    const core::CellPos step = RunStep(change.direction);
+    for (int i = 0; i < change.run; ++i, one.x += step.x, one.y += step.y)
+        ApplyOne(one);
+}
+
+void LabSession::Undo(const Change& change) {
+    const core::CellPos step = RunStep(change.direction);
+    Change one = change;
+    for (int i = change.run; i-- > 0;) {
+        one.x = change.x + i * step.x;
+        one.y = change.y + i * step.y;
+        UndoOne(one);
+    }
+}
+
+void LabSession::ApplyOne(const Change& change) {
+    Changed(change);
+    switch (change.kind) {
         case StepKind::Enter:
-            MarkAt(record.x, record.y) = static_cast<std::uint8_t>(CellMark::Active);
-            currentCell_ = {record.x, record.y};
+            MarkAt(change.x, change.y) = static_cast<std::uint8_t>(CellMark::Active);
+            currentCell_ = {change.x, change.y};
             break;
         case StepKind::Move:
-            currentCell_ = {record.x, record.y};
+            currentCell_ = {change.x, change.y};
             break;
         case StepKind::Back:
-            currentCell_ = {record.x, record.y};
+            currentCell_ = {change.x, change.y};
             [[fallthrough]];
         case StepKind::Reach:
         case StepKind::Fill:
-            MarkAt(record.x, record.y) = static_cast<std::uint8_t>(MarkOf(record.kind));
+            MarkAt(change.x, change.y) = static_cast<std::uint8_t>(MarkOf(change.kind));
             break;
         case StepKind::Open:
-            SetSide(record.x, record.y, record.direction, 0);
+            SetSide(change.x, change.y, change.direction, 0);
             break;
         case StepKind::Close:
-            SetSide(record.x, record.y, record.direction, 1);
+            SetSide(change.x, change.y, change.direction, 1);
             break;
         case StepKind::Label:
-            LabelAt(record.x, record.y) = static_cast<std::uint8_t>(record.direction);
+            LabelAt(change.x, change.y) = change.label;
             break;
         case StepKind::Chamber:
-            chamber_.left = record.x;
-            chamber_.top = record.y;
+            chamber_.left = change.x;
+            chamber_.top = change.y;
             break;
         case StepKind::ChamberEnd:
-            chamber_.right = record.x;
-            chamber_.bottom = record.y;
+            chamber_.right = change.x;
+            chamber_.bottom = change.y;
             break;
         default:
             break;
     }
 }
 
-void LabSession::Undo(const Record& record) {
-    Changed(record);
-    switch (record.kind) {
+void LabSession::UndoOne(const Change& change) {
+    Changed(change);
+    switch (change.kind) {
         case StepKind::Enter:
-            MarkAt(record.x, record.y) = record.prior;
-            currentCell_ = {record.priorX, record.priorY};
+            MarkAt(change.x, change.y) = change.prior;
+            currentCell_ = change.priorCell;
             break;
         case StepKind::Move:
-            currentCell_ = {record.priorX, record.priorY};
+            currentCell_ = change.priorCell;
             break;
         case StepKind::Back:
-            currentCell_ = {record.priorX, record.priorY};
+            currentCell_ = change.priorCell;
             [[fallthrough]];
         case StepKind::Reach:
         case StepKind::Fill:
-            MarkAt(record.x, record.y) = record.prior;
+            MarkAt(change.x, change.y) = change.prior;
             break;
         case StepKind::Open:
+            SetSide(change.x, change.y, change.direction, 1);
+            break;
         case StepKind::Close:
-            SetSide(record.x, record.y, record.direction, record.prior);
+            SetSide(change.x, change.y, change.direction, 0);
             break;
         case StepKind::Label:
-            LabelAt(record.x, record.y) = record.prior;
+            LabelAt(change.x, change.y) = change.prior;
             break;
         case StepKind::Chamber:
-            chamber_.left = record.priorX;
-            chamber_.top = record.priorY;
+            chamber_.left = change.priorCell.x;
+            chamber_.top = change.priorCell.y;
             break;
         case StepKind::ChamberEnd:
-            chamber_.right = record.priorX;
-            chamber_.bottom = record.priorY;
+            chamber_.right = change.priorCell.x;
+            chamber_.bottom = change.priorCell.y;
             break;
         default:
             break;
@@ -390,10 +592,14 @@ void LabSession::Undo(const Record& record) {
 
 bool LabSession::Forward() {
     if (AtEnd()) return false;
-    const std::size_t end =
-        position_ + 1 < StepCount() ? groupStarts_[position_ + 1] : records_.size();
-    for (std::size_t i = groupStarts_[position_]; i < end; ++i)
-        Apply(records_[i]);
+    std::size_t end = cursor_ + 1;
+    while (end < words_.size() && (words_[end] & kStartBit) == 0)
+        ++end;
+    for (std::size_t at = cursor_; at < end; ++at) {
+        const std::uint32_t extra = IsExtra(words_[at]) ? words_[at++] >> kSideShift : 0;
+        Apply(Decode(words_[at], extra));
+    }
+    cursor_ = end;
     ++position_;
     return true;
 }
@@ -401,10 +607,15 @@ bool LabSession::Forward() {
 bool LabSession::Back() {
     if (AtStart()) return false;
     --position_;
-    const std::size_t end =
-        position_ + 1 < StepCount() ? groupStarts_[position_ + 1] : records_.size();
-    for (std::size_t i = end; i-- > groupStarts_[position_];)
-        Undo(records_[i]);
+    std::size_t at = cursor_;
+    do {
+        // A change's word before it, if any, comes right before it.
+        const std::uint32_t word = words_[--at];
+        const std::uint32_t extra =
+            at > 0 && IsExtra(words_[at - 1]) ? words_[--at] >> kSideShift : 0;
+        Undo(Decode(word, extra));
+    } while ((words_[at] & kStartBit) == 0);
+    cursor_ = at;
     return true;
 }
 
@@ -422,10 +633,6 @@ void LabSession::ToStart() {
 
 void LabSession::ToEnd() {
     Seek(StepCount());
-}
-
-std::size_t LabSession::RecordBytes() const {
-    return records_.size() * sizeof(Record) + groupStarts_.size() * sizeof(std::uint32_t);
 }
 
 }  // namespace mazelab

@@ -3,8 +3,10 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "Generators.h"
@@ -100,7 +102,7 @@ class LabSession {
     // The maze at the current position.
     const core::Maze& Current() const { return current_; }
 
-    std::size_t StepCount() const { return groupStarts_.size(); }
+    std::size_t StepCount() const { return stepCount_; }
     std::size_t Position() const { return position_; }
     bool AtStart() const { return position_ == 0; }
     bool AtEnd() const { return position_ == StepCount(); }
@@ -138,33 +140,49 @@ class LabSession {
     Changes TakeChanges();
 
     // The memory the record takes and the changes it holds, for the benchmarks.
-    std::size_t RecordBytes() const;
-    std::size_t RecordCount() const { return records_.size(); }
-    static constexpr std::size_t kBytesPerRecord = 20;
+    std::size_t RecordBytes() const { return words_.size() * sizeof(std::uint32_t); }
+    std::size_t RecordCount() const { return changeCount_; }
 
   private:
-    // One change: the step as told, with what it replaced so it can be undone.
-    struct Record {
-        std::int32_t x, y;
-        std::int32_t priorX, priorY;  // the current cell, or the chamber corner, before
-        core::StepKind kind;
-        std::int8_t direction;  // the side, or a Label's label
-        std::uint8_t prior;     // the mark, the wall flag or the label before
-        std::uint8_t unused = 0;
+    // One change: the step as told, with what it replaced so it can be undone. The record
+    // holds it packed (see LabSession.cpp), most in one 32-bit word.
+    struct Change {
+        core::StepKind kind = core::StepKind::Enter;
+        int x = 0, y = 0;
+        int direction = -1;               // the side of Open and Close
+        std::uint8_t prior = 0;           // the mark or the label before
+        std::uint8_t label = 0;           // the label a Label gives
+        core::CellPos priorCell{-1, -1};  // the current cell, or the chamber's corner, before
+        int run = 1;                      // Open and Close: sides in a row, from (x, y) on
     };
-    static_assert(sizeof(Record) == kBytesPerRecord);
 
     void Reset(int width, int height);
+    // Ends a build or a solve on its finished grid, the record played to its end.
+    void Finish(core::Maze grid);
+    // A step as the algorithm tells it; a walk's moves that play together wait for the next.
+    void Tell(const core::Step& step);
     void Take(const core::Step& step);
+    // Where the build's own view of a side is kept: its cell in sides_ and the bit it starts at.
+    std::pair<std::size_t, int> SideOf(int x, int y, int direction) const;
+    // Appends a change to the record; a side next in line after the last change's run of
+    // the same kind joins it.
+    void Append(const Change& change, bool startsStep);
+    // A change from its word and the word before it (shifted down to its value), if any.
+    Change Decode(std::uint32_t word, std::uint32_t extra) const;
+    std::uint32_t CellCode(core::CellPos cell) const;
+    core::CellPos CellOf(std::uint32_t code) const;
     // The mark a step leaves on its cell.
     CellMark MarkOf(core::StepKind kind) const;
-    void Apply(const Record& record);
-    void Undo(const Record& record);
-    std::uint8_t& Flag(int x, int y, int direction);
+    // Applies or undoes one change, each side of a run in turn.
+    void Apply(const Change& change);
+    void Undo(const Change& change);
+    void ApplyOne(const Change& change);
+    void UndoOne(const Change& change);
     // Sets a side to `closed`, keeping the counts of the two cells it divides.
     void SetSide(int x, int y, int direction, std::uint8_t closed);
+    std::uint8_t& Flag(int x, int y, int direction);
     void Count(int x, int y, int sign);
-    void Changed(const Record& record);
+    void Changed(const Change& change);
     std::uint8_t& MarkAt(int x, int y) {
         return marks_[static_cast<std::size_t>(x) * static_cast<std::size_t>(height_) +
                       static_cast<std::size_t>(y)];
@@ -186,15 +204,23 @@ class LabSession {
     RunningCounts counts_;
     std::optional<solvers::Solution> solution_;
 
-    std::vector<Record> records_;
-    std::vector<std::uint32_t> groupStarts_;  // the first record of each step
-    std::size_t position_ = 0;                // steps applied
+    // The record. Kept in blocks, so that it grows as a build tells its steps without ever
+    // holding two copies of itself.
+    std::deque<std::uint32_t> words_;
+    std::size_t stepCount_ = 0;
+    std::size_t changeCount_ = 0;
+    std::size_t position_ = 0;  // steps applied
+    std::size_t cursor_ = 0;    // the words they took
     Changes changes_;
     // How the record being taken groups its steps.
     bool groupHasWall_ = false;
     bool groupIsWalk_ = false;
     bool groupIsChamber_ = false;
     bool walkStepsTogether_ = false;
+    core::CellPos lastCell_{-1, -1};  // the cell of the last change taken
+    std::optional<core::Step> pendingMove_;
+    // While a build is recorded: each side it has told of, and how it left it.
+    std::vector<std::uint8_t> sides_;
 };
 
 }  // namespace mazelab

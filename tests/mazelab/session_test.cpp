@@ -109,17 +109,62 @@ Picture PictureOf(const mazelab::LabSession& session) {
     return picture;
 }
 
+// The maze before a build's first step, found the plain way: the finished maze with every side a
+// step told of set back to how it stood before the first such step.
+std::string StartOf(const mazelab::BuildRequest& request) {
+    std::vector<core::Step> told;
+    const core::StepFunction observe = [&](const core::Step& step) {
+        told.push_back(step);
+        return true;
+    };
+    core::MersenneSource random(request.seed);
+    registry::BuiltMaze built = request.generator->buildWatched(request.width, request.height,
+                                                                random, request.options, observe);
+    if (request.braid > 0) {
+        const core::Maze plain = built.grid;
+        analysis::Braid(built.grid, built.width, built.height, request.braid, random);
+        for (int x = 0; x < built.width; ++x)
+            for (int y = 0; y < built.height; ++y)
+                for (int d : {0, 3})
+                    if (core::CanStep(built.grid, built.width, built.height, x, y, d) &&
+                        !core::CanStep(plain, built.width, built.height, x, y, d))
+                        told.push_back({core::StepKind::Open, static_cast<std::int8_t>(d), {x, y}});
+    }
+    for (auto step = told.rbegin(); step != told.rend(); ++step) {
+        if (step->kind != core::StepKind::Open && step->kind != core::StepKind::Close) continue;
+        const int d = step->direction;
+        const int x = step->cell.x + (d == 0), y = step->cell.y + (d == 3);
+        (d % 2 == 0 ? built.grid(x, y).West : built.grid(x, y).North) =
+            step->kind == core::StepKind::Open;
+    }
+    return core::FormatMazeText(built.grid, built.width, built.height);
+}
+
+// At its start a session shows the maze before the first step and nothing of the algorithm.
+void ExpectStartIsBeforeTheFirstStep(mazelab::LabSession& session,
+                                     const mazelab::BuildRequest& request) {
+    session.ToStart();
+    const Picture start = PictureOf(session);
+    EXPECT_EQ(start.maze, StartOf(request));
+    EXPECT_EQ(start.current, (core::CellPos{-1, -1}));
+    EXPECT_TRUE(start.chamber.Empty());
+    for (std::size_t i = 0; i < start.marks.size(); ++i) {
+        EXPECT_EQ(start.marks[i], mazelab::CellMark::None);
+        EXPECT_EQ(start.labels[i], 0);
+    }
+}
+
 // After k steps forward and j back the session shows what k - j forward show, for random k, j.
 void ExpectStepsBackUndoStepsForward(mazelab::LabSession& session, const std::string& label,
                                      std::mt19937& draw) {
     const std::size_t n = session.StepCount();
     if (n == 0) return;
-    std::vector<Picture> forward;
     session.ToStart();
-    do
-        forward.push_back(PictureOf(session));
-    while (session.Forward());
-    ASSERT_EQ(forward.size(), n + 1) << label;
+    std::size_t forward = 0;
+    while (session.Forward())
+        ++forward;
+    ASSERT_EQ(forward, n) << label;
+    mazelab::LabSession played = session;
     for (int trial = 0; trial < 4; ++trial) {
         const std::size_t k = draw() % (n + 1), j = draw() % (k + 1);
         SCOPED_TRACE(label + " k " + std::to_string(k) + " j " + std::to_string(j));
@@ -127,7 +172,10 @@ void ExpectStepsBackUndoStepsForward(mazelab::LabSession& session, const std::st
         for (std::size_t i = 0; i < j; ++i)
             ASSERT_TRUE(session.Back());
         EXPECT_EQ(session.Position(), k - j);
-        EXPECT_TRUE(PictureOf(session) == forward[k - j]);
+        played.ToStart();
+        for (std::size_t i = 0; i < k - j; ++i)
+            played.Forward();
+        EXPECT_TRUE(PictureOf(session) == PictureOf(played));
         // The counts kept step by step are those of the maze shown.
         EXPECT_EQ(session.Counts(), mazelab::LabSession::CountCells(
                                         session.Current(), session.Width(), session.Height()));
@@ -152,8 +200,7 @@ TEST(LabSession, TheEndOfEveryBuildIsTheRegistrysMazeByteForByte) {
         EXPECT_EQ(core::FormatMazeText(session.Current(), session.Width(), session.Height()), text);
         if (c.variant->generator->buildWatched == nullptr || c.width * c.height == 1) continue;
         EXPECT_GT(session.StepCount(), 0u);
-        session.ToStart();
-        EXPECT_TRUE(session.AtStart());
+        ExpectStartIsBeforeTheFirstStep(session, c.Request());
         session.ToEnd();
         EXPECT_EQ(core::FormatMazeText(session.Current(), session.Width(), session.Height()), text);
     }
@@ -184,6 +231,41 @@ TEST(LabSession, KStepsForwardAndJBackShowWhatKMinusJForwardShow) {
         ASSERT_TRUE(session.Build(c.Request()));
         ExpectStepsBackUndoStepsForward(session, c.Label(), draw);
     }
+}
+
+// Long walls are kept as runs of sides, a run no longer than the record holds and never round a
+// column's end; far jumps of the current cell and a braid's openings are kept as well.
+TEST(LabSession, LongWallsJumpsAndBraidsStepBackExactly) {
+    std::mt19937 draw(577);
+    for (auto [name, w, h, braid] : {std::tuple{"recursive-division", 140, 150, 0.0},
+                                     {"recursive-division", 151, 139, 0.0},
+                                     {"recursive-division", 3, 290, 0.0},
+                                     {"recursive-division", 40, 33, 0.7},
+                                     {"hunt-and-kill", 150, 3, 0.0},
+                                     {"growing-tree", 17, 61, 0.5}}) {
+        const registry::Generator& generator = *registry::FindGenerator(name);
+        const mazelab::BuildRequest request{&generator, {}, w, h, 12, braid};
+        mazelab::LabSession session;
+        ASSERT_TRUE(session.Build(request));
+        ExpectStartIsBeforeTheFirstStep(session, request);
+        ExpectStepsBackUndoStepsForward(
+            session, std::string(name) + " " + std::to_string(w) + " x " + std::to_string(h), draw);
+    }
+}
+
+// The largest recorded build, whose last cells need every bit the record gives a cell.
+TEST(LabSession, TheLargestRecordedBuildPlaysBackToItsStartAndOnToItsEnd) {
+    const registry::Generator& kruskal = *registry::FindGenerator("kruskal");
+    mazelab::LabSession session;
+    const mazelab::BuildRequest request{&kruskal, {}, 500, 500, 2};
+    ASSERT_TRUE(session.Build(request));
+    ASSERT_GT(session.StepCount(), 0u);
+    const mazelab::RunningCounts end = session.Counts();
+    ExpectStartIsBeforeTheFirstStep(session, request);
+    EXPECT_EQ(session.Counts().joined, 0);
+    session.ToEnd();
+    EXPECT_EQ(session.Current(), session.Finished());
+    EXPECT_EQ(session.Counts(), end);
 }
 
 TEST(LabSession, APlayedSolveEndsOnTheSolversOwnPathAndMarksWhatItVisited) {
