@@ -37,6 +37,7 @@
 #include <initializer_list>
 
 #include "Dialogs.h"
+#include "LabNotes.h"
 #include "LongestPath.h"
 #include "MazeFile.h"
 #include "MazeStats.h"
@@ -66,133 +67,6 @@ core::Maze Cropped(const core::Maze& grid, int width, int height) {
 QString ColourSwatch(canvas::Colour colour) {
     return QString("<span style=\"background-color:#%1\">&nbsp;&nbsp;&nbsp;&nbsp;</span>")
         .arg(canvas::RgbValue(colour), 6, 16, QChar('0'));
-}
-
-// What an algorithm's working state shows: the sets of joined cells, or its
-// marked cells, and what its marked cells are (empty: none).
-struct WorkingLegend {
-    WorkingState state = WorkingState::Marks;
-    QString active = {};
-    QString frontier = {};
-    bool chamber = false;
-    bool runLabels = false;
-    QString visited = {};  // a solver's cells backed out of
-    QString filled = {};   // a solver's cells filled in
-};
-
-WorkingLegend LegendFor(const std::string& name) {
-    if (name == "kruskal" || name == "eller-classic") return {.state = WorkingState::Sets};
-    if (name == "prim")
-        return {.active = LabWindow::tr("в лабиринте"), .frontier = LabWindow::tr("граница")};
-    if (name == "depth") return {.active = LabWindow::tr("стек")};
-    if (name == "growing-tree") return {.active = LabWindow::tr("активный список")};
-    if (name == "wilson" || name == "hunt-and-kill")
-        return {.active = LabWindow::tr("текущий путь")};
-    if (name == "sidewinder") return {.active = LabWindow::tr("отрезок ряда")};
-    if (name == "recursive-division") return {.chamber = true};
-    if (name == "eller")
-        return {.frontier = LabWindow::tr("залито при починке"), .runLabels = true};
-    return {};
-}
-
-QString AboutText(const std::string& name) {
-    if (name == "prim")
-        return LabWindow::tr(
-            "Алгоритм Прима: лабиринт растёт от одной клетки, каждый шаг присоединяет случайную "
-            "клетку границы. Много коротких тупиков. Время O(N log N).");
-    if (name == "kruskal")
-        return LabWindow::tr(
-            "Алгоритм Краскала: стены убираются в случайном порядке, если клетки по обе стороны "
-            "ещё не соединены. Каждое множество своим цветом. Короткие тупики. O(N log N).");
-    if (name == "depth")
-        return LabWindow::tr(
-            "Поиск в глубину: случайная прогулка со стеком, при тупике возврат назад. Длинные "
-            "извилистые коридоры, мало тупиков. O(N).");
-    if (name == "eller")
-        return LabWindow::tr(
-            "Модифицированный алгоритм Эллера программы rowmaze: ряд за рядом, у каждого отрезка "
-            "ряда своя метка; затем заливка от угла находит отрезанные части и открывает к ним "
-            "стены. O(N).");
-    if (name == "binary-tree")
-        return LabWindow::tr(
-            "Двоичное дерево: каждая клетка открывает север или восток. Открыты верхний ряд и "
-            "восточный столбец. O(N).");
-    if (name == "sidewinder")
-        return LabWindow::tr(
-            "Sidewinder: отрезки ряда растут на восток и один раз открываются на север. Открыт "
-            "верхний ряд. O(N).");
-    if (name == "aldous-broder")
-        return LabWindow::tr(
-            "Алдос—Бродер: случайное блуждание открывает путь в каждую новую клетку. Все "
-            "лабиринты равновероятны; медленно: O(N log² N) шагов.");
-    if (name == "wilson")
-        return LabWindow::tr(
-            "Уилсон: случайные блуждания со стиранием петель до встречи с лабиринтом. Все "
-            "лабиринты равновероятны. Много тупиков.");
-    if (name == "hunt-and-kill")
-        return LabWindow::tr(
-            "Охота и убийство: прогулка по новым клеткам; в тупике — поиск первой новой клетки "
-            "рядом с лабиринтом. Длинные коридоры. O(N).");
-    if (name == "growing-tree")
-        return LabWindow::tr(
-            "Растущее дерево: список активных клеток; рост от новейшей (как поиск в глубину), "
-            "от случайной (как Прим) или от смеси. O(N log N).");
-    if (name == "recursive-division")
-        return LabWindow::tr(
-            "Рекурсивное деление: открытая камера делится прямой стеной с одним проходом, снова "
-            "и снова. Прямоугольная текстура. O(N log N).");
-    if (name == "eller-classic")
-        return LabWindow::tr(
-            "Классический алгоритм Эллера: ряд за рядом, помня множества одного ряда. Короткие "
-            "отрезки с востока на запад. O(N).");
-    return {};
-}
-
-// What a solver's marks show.
-WorkingLegend SolverLegend(const std::string& name) {
-    if (name == "depth-first")
-        return {.active = LabWindow::tr("стек"), .visited = LabWindow::tr("пройдено, тупик")};
-    if (name == "breadth-first" || name == "a-star" || name == "bidirectional")
-        return {.active = LabWindow::tr("взяты из очереди"),
-                .frontier = LabWindow::tr("в очереди")};
-    if (name == "dead-end-filling") return {.filled = LabWindow::tr("заполненные тупики")};
-    return {.active = LabWindow::tr("пройденные клетки")};
-}
-
-QString SolverAboutText(const std::string& name) {
-    if (name == "depth-first")
-        return LabWindow::tr(
-            "Поиск в глубину (Solve окон): идёт вглубь по первому открытому проходу, из тупика "
-            "возвращается. Путь не обязательно кратчайший. O(N).");
-    if (name == "breadth-first")
-        return LabWindow::tr(
-            "Поиск в ширину (волна): клетки берутся из очереди по порядку, волна расходится от "
-            "начала. Кратчайший путь. O(N).");
-    if (name == "wall-follower")
-        return LabWindow::tr(
-            "Правило руки: одна рука всегда на стене. Без памяти; не находит цель на острове. "
-            "Каждый проход не больше двух раз.");
-    if (name == "tremaux")
-        return LabWindow::tr(
-            "Метод Тремо: мелом отмечается каждый проход, ни один не проходится больше двух раз. "
-            "Поиск в глубину пешком. O(N).");
-    if (name == "dead-end-filling")
-        return LabWindow::tr(
-            "Заполнение тупиков: без ходока; тупики заполняются, пока не останутся только пути "
-            "между началом и целью. O(N).");
-    if (name == "random-mouse")
-        return LabWindow::tr(
-            "Случайная мышь: на развилке поворачивает наугад, назад только из тупика. Сдаётся "
-            "после 100 шагов на клетку. Очень медленно.");
-    if (name == "a-star")
-        return LabWindow::tr(
-            "A*: из очереди берётся клетка с наименьшей суммой пройденного и расстояния до цели "
-            "по Манхэттену. Кратчайший путь, часто меньше работы. O(N log N).");
-    if (name == "bidirectional")
-        return LabWindow::tr(
-            "Двунаправленный поиск: две волны, от начала и от цели, встречаются посередине. "
-            "Кратчайший путь. O(N).");
-    return {};
 }
 
 // Offers the first of a registry row's options, with its sample values, or hides the box.
@@ -493,7 +367,7 @@ void LabWindow::GeneratorChosen() {
         spin->setRange(generator.minSide, generator.maxSide);
         spin->blockSignals(false);
     }
-    about_->setText(AboutText(generator.name));
+    about_->setText(GeneratorAbout(generator.name));
     UpdateShapeBox();
     ShowPlayed();
 }
@@ -535,7 +409,7 @@ const registry::Solver& LabWindow::Solver() const {
 void LabWindow::SolverChosen() {
     const registry::Solver& solver = Solver();
     OfferOption(solver.options, solverOptionLabel_, solverOption_);
-    solverAbout_->setText(SolverAboutText(solver.name));
+    solverAbout_->setText(SolverAbout(solver.name));
     DropSolve();
 }
 
@@ -563,15 +437,18 @@ void LabWindow::DropSolve() {
 }
 
 void LabWindow::ShowPlayed() {
-    view_->Show(&Played(), &overlays_,
-                solve_.HasMaze() ? WorkingState::Marks : LegendFor(Generator().name).state);
+    view_->Show(&Played(), &overlays_, PlayedLegend().state);
     UpdateLegend();
+}
+
+WorkingLegend LabWindow::PlayedLegend() const {
+    return (solve_.HasMaze() ? SolverLegend(Solver().name) : GeneratorLegend(Generator().name))
+        .value_or(WorkingLegend{});
 }
 
 void LabWindow::UpdateLegend() {
     const bool solving = solve_.HasMaze();
-    const WorkingLegend legend =
-        solving ? SolverLegend(Solver().name) : LegendFor(Generator().name);
+    const WorkingLegend legend = PlayedLegend();
     QStringList lines{ColourSwatch(colours::kCurrent) + " " + tr("текущая клетка")};
     if (!legend.frontier.isEmpty())
         lines << ColourSwatch(colours::kFrontier) + " " + legend.frontier;
@@ -876,7 +753,7 @@ std::unique_ptr<platform::RecordedCanvas> LabWindow::Picture() const {
     const int h = session_.Height() * cell + 2 * margin + 1;
     auto picture = std::make_unique<platform::RecordedCanvas>(w, h);
     DrawLabPicture(*picture, Played(), {cell, margin, margin, {0, 0, w, h}}, overlays_,
-                   solve_.HasMaze() ? WorkingState::Marks : LegendFor(Generator().name).state);
+                   PlayedLegend().state);
     return picture;
 }
 

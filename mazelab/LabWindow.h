@@ -28,6 +28,7 @@ class RecordedCanvas;
 namespace mazelab {
 
 class MazeView;
+struct WorkingLegend;
 
 class LabWindow : public QMainWindow {
     Q_OBJECT
@@ -102,6 +103,8 @@ class LabWindow : public QMainWindow {
     void RefreshOverlays();
     void StartFigures();
     void UpdateControls();
+    // The legend of the run played: the solver's marks, or the build's working state.
+    WorkingLegend PlayedLegend() const;
     void UpdateLegend();
     void CellClicked(core::CellPos cell, Qt::KeyboardModifiers modifiers);
     const registry::Generator& Generator() const;

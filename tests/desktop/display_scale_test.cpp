@@ -10,6 +10,7 @@
 #include "Depth1.h"
 #include "Eller.h"
 #include "ImageView.h"
+#include "PixelRuns.h"
 #include "WindowTest.h"
 #include "labir.h"
 
@@ -29,30 +30,6 @@ int Thickness() {
     return std::max(1, static_cast<int>(std::lround(Ratio())));
 }
 
-// The lengths of the runs of black pixels shorter than `shorterThan`, along
-// the rows (across the vertical walls) or the columns (across the horizontal
-// ones). A wall crossed is one such run; the long runs are walls run along.
-std::set<int> ShortBlackRuns(const QImage& image, bool alongRows, int shorterThan) {
-    std::set<int> lengths;
-    const int lines = alongRows ? image.height() : image.width();
-    const int length = alongRows ? image.width() : image.height();
-    for (int line = 0; line < lines; ++line) {
-        int run = 0;
-        for (int i = 0; i <= length; ++i) {
-            const bool black =
-                i < length &&
-                (image.pixel(alongRows ? i : line, alongRows ? line : i) & 0xFFFFFF) == kBlack;
-            if (black) {
-                ++run;
-            } else {
-                if (run > 0 && run < shorterThan) lengths.insert(run);
-                run = 0;
-            }
-        }
-    }
-    return lengths;
-}
-
 // The shown picture, at device resolution: every pixel black, blue (the frame
 // delvemaze clears with) or the face colour, nothing smoothed between them;
 // every wall crossed as a run of the same thickness.
@@ -70,8 +47,10 @@ void ExpectCrispWalls(const QImage& shown, QSize logical) {
         }
     EXPECT_EQ(off, 0) << "pixels of none of the picture's colours";
     const std::set<int> expected{Thickness()};
-    EXPECT_EQ(ShortBlackRuns(image, true, 6), expected) << "across the vertical walls";
-    EXPECT_EQ(ShortBlackRuns(image, false, 6), expected) << "across the horizontal walls";
+    EXPECT_EQ(testing_support::ShortRuns(image, kBlack, true, 6), expected)
+        << "across the vertical walls";
+    EXPECT_EQ(testing_support::ShortRuns(image, kBlack, false, 6), expected)
+        << "across the horizontal walls";
 }
 
 class WorkbenchAtScale : public testing_support::WindowTest<mazeloom::TForm1> {};

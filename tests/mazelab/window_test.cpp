@@ -26,6 +26,7 @@
 #include "MazeFile.h"
 #include "MazeStats.h"
 #include "MazeView.h"
+#include "PixelRuns.h"
 #include "WindowHarness.h"
 
 namespace {
@@ -392,32 +393,6 @@ TEST_F(LabWindowTest, ANewGoalOrMazeDropsTheSolversRun) {
     EXPECT_FALSE(window.Session().AtEnd());
 }
 
-namespace {
-
-// The lengths of the runs of wall-coloured pixels shorter than `shorterThan` across the rows
-// (alongRows) or the columns: a wall crossed is one such run.
-std::set<int> ShortWallRuns(const QImage& image, bool alongRows, int shorterThan) {
-    const QRgb wall = canvas::RgbValue(mazelab::colours::kWall);
-    std::set<int> lengths;
-    const int lines = alongRows ? image.height() : image.width();
-    const int length = alongRows ? image.width() : image.height();
-    for (int line = 0; line < lines; ++line) {
-        int run = 0;
-        for (int i = 0; i <= length; ++i) {
-            if (i < length &&
-                (image.pixel(alongRows ? i : line, alongRows ? line : i) & 0xFFFFFF) == wall) {
-                ++run;
-                continue;
-            }
-            if (run > 0 && run < shorterThan) lengths.insert(run);
-            run = 0;
-        }
-    }
-    return lengths;
-}
-
-}  // namespace
-
 // At display scales 1, 1.5 and 2 the view draws at device pixels: every pixel the background
 // or a wall, nothing smoothed between them, every wall crossed equally thick (as thick as the
 // scale rounds to where walls are lines, one device pixel in the raster below three pixels a cell).
@@ -436,8 +411,8 @@ TEST_F(LabWindowTest, TheViewIsCrispAtTheDisplaysScale) {
         view->SetScale(scale);
         const QImage shown = view->grab().toImage().convertToFormat(QImage::Format_RGB32);
         ASSERT_EQ(shown.width(), static_cast<int>(std::lround(view->width() * ratio)));
-        const std::set<QRgb> palette = {canvas::RgbValue(mazelab::colours::kBackground),
-                                        canvas::RgbValue(mazelab::colours::kWall)};
+        const QRgb wall = canvas::RgbValue(mazelab::colours::kWall);
+        const std::set<QRgb> palette = {canvas::RgbValue(mazelab::colours::kBackground), wall};
         int off = 0;
         for (int y = 0; y < shown.height(); ++y)
             for (int x = 0; x < shown.width(); ++x)
@@ -445,8 +420,10 @@ TEST_F(LabWindowTest, TheViewIsCrispAtTheDisplaysScale) {
         EXPECT_EQ(off, 0) << "pixels of none of the picture's colours";
         const std::set<int> expected{thickness};
         const int cell = static_cast<int>(scale * ratio);
-        EXPECT_EQ(ShortWallRuns(shown, true, cell), expected) << "across the vertical walls";
-        EXPECT_EQ(ShortWallRuns(shown, false, cell), expected) << "across the horizontal walls";
+        EXPECT_EQ(testing_support::ShortRuns(shown, wall, true, cell), expected)
+            << "across the vertical walls";
+        EXPECT_EQ(testing_support::ShortRuns(shown, wall, false, cell), expected)
+            << "across the horizontal walls";
     }
 }
 

@@ -1,0 +1,57 @@
+// The lab's words on every generator and solver of the registry, in each language the windows
+// speak: a row added to the registry without an about-text or a legend in the lab fails here.
+#include <gtest/gtest.h>
+
+#include <QLocale>
+#include <QRegularExpression>
+
+#include "Generators.h"
+#include "LabNotes.h"
+#include "Solvers.h"
+#include "Translations.h"
+
+namespace {
+
+class LabNotes : public ::testing::TestWithParam<const char*> {
+  protected:
+    void SetUp() override { language = platform::InstallTranslations(QLocale(GetParam())); }
+    void TearDown() override { platform::RemoveTranslations(); }
+
+    // Said, and in the language installed: English has no Cyrillic left untranslated.
+    void ExpectWorded(const QString& text) const {
+        EXPECT_FALSE(text.isEmpty());
+        EXPECT_EQ(text.contains(QRegularExpression("\\p{Cyrillic}")),
+                  language == platform::Language::Russian)
+            << text.toStdString();
+    }
+
+    // The row's about-text and legend, and every mark the legend names.
+    template <class Rows>
+    void ExpectNotes(const Rows& rows, QString (*about)(const std::string&),
+                     std::optional<mazelab::WorkingLegend> (*legend)(const std::string&)) const {
+        for (const auto& row : rows) {
+            SCOPED_TRACE(row.name);
+            ExpectWorded(about(row.name));
+            const std::optional<mazelab::WorkingLegend> marks = legend(row.name);
+            ASSERT_TRUE(marks.has_value()) << "no legend";
+            for (const QString& mark :
+                 {marks->active, marks->frontier, marks->visited, marks->filled})
+                if (!mark.isEmpty()) ExpectWorded(mark);
+        }
+    }
+
+    platform::Language language = platform::Language::Russian;
+};
+
+}  // namespace
+
+TEST_P(LabNotes, EveryGeneratorHasAnAboutTextAndALegend) {
+    ExpectNotes(registry::Generators(), mazelab::GeneratorAbout, mazelab::GeneratorLegend);
+}
+
+TEST_P(LabNotes, EverySolverHasAnAboutTextAndALegend) {
+    ExpectNotes(registry::Solvers(), mazelab::SolverAbout, mazelab::SolverLegend);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, LabNotes, ::testing::Values("ru_RU", "en_US"),
+                         [](const auto& info) { return std::string(info.param, 2); });
