@@ -39,6 +39,8 @@ constexpr int kMaxRun = 128;
 constexpr std::uint8_t kSideTold = 2;
 constexpr std::uint32_t kSameCell = 0, kNextCell = 1, kCellBefore = 5;
 static_assert(LabSession::kRecordedArea <= (1LL << (32 - kCellShift)));
+static_assert(static_cast<std::uint32_t>(StepKind::Label) < kExtra);  // the last kind
+static_assert(static_cast<int>(CellMark::Filled) < 8);                // the last mark
 
 StepKind KindOf(std::uint32_t word) {
     return static_cast<StepKind>(word & 0xF);
