@@ -141,6 +141,28 @@ void BM_RecordPeak(benchmark::State& state, const registry::Generator* generator
     state.counters["peak_bytes_per_step"] = extra / steps;
 }
 
+// A solver's recorded run over a 500 x 500 Kruskal maze from corner to corner: bytes per step
+// and one step back with the repaint.
+void BM_SolveStepBack(benchmark::State& state, const registry::SolverVariant* variant) {
+    static const registry::BuiltMaze maze = [] {
+        core::MersenneSource random(1);
+        return registry::FindGenerator("kruskal")->build(500, 500, random, {});
+    }();
+    mazelab::LabSession session;
+    session.Solve(maze.grid, maze.width, maze.height,
+                  {variant->solver, variant->options, {0, 0}, {499, 499}, 1});
+    ShownView shown(session);
+    session.Seek(session.StepCount() / 2);
+    for (auto _ : state) {
+        if (!session.Back()) session.ToEnd();
+        shown.view.UpdateChanged(session.TakeChanges());
+        shown.view.repaint();
+    }
+    const auto steps = static_cast<double>(std::max<std::size_t>(session.StepCount(), 1));
+    state.counters["steps"] = static_cast<double>(session.StepCount());
+    state.counters["bytes_per_step"] = static_cast<double>(session.RecordBytes()) / steps;
+}
+
 // A repaint of a 1366 x 768 view of a 2000 x 2000 maze at range(0) / 1000 pixels a cell, 0 for
 // the fit zoom; below three pixels the view draws a raster.
 void BM_RepaintLargeMaze(benchmark::State& state) {
@@ -239,6 +261,11 @@ int main(int argc, char** argv) {
             benchmark::RegisterBenchmark((std::string("BM_StepBack/") + generator.name).c_str(),
                                          BM_StepBack, &generator)
                 ->Unit(benchmark::kMillisecond);
+    static const std::vector<registry::SolverVariant> solverVariants = registry::SolverVariants();
+    for (const registry::SolverVariant& variant : solverVariants)
+        benchmark::RegisterBenchmark(("BM_SolveStepBack/" + variant.label).c_str(),
+                                     BM_SolveStepBack, &variant)
+            ->Unit(benchmark::kMillisecond);
     for (const registry::Generator& generator : registry::Generators())
         if (generator.buildWatched)
             benchmark::RegisterBenchmark((std::string("BM_RecordPeak/") + generator.name).c_str(),
