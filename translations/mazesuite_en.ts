@@ -147,6 +147,18 @@
         <source>Файл лабиринта %1, строка %2: маска после клеток повреждена. Ничего не загружено.</source>
         <translation>Maze file %1, line %2: the mask after the cells is damaged. Nothing was loaded.</translation>
     </message>
+    <message>
+        <source>это не обычный файл (%1)</source>
+        <translation>it is not a regular file (%1)</translation>
+    </message>
+    <message>
+        <source>он слишком велик (больше %1 байт)</source>
+        <translation>it is too large (more than %1 bytes)</translation>
+    </message>
+    <message>
+        <source>он слишком велик (%1 байт при допустимых %2)</source>
+        <translation>it is too large (%1 bytes, at most %2 allowed)</translation>
+    </message>
 </context>
 <context>
     <name>SaveFailures</name>
