@@ -13,6 +13,8 @@
 #include <QFutureWatcher>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QImageReader>
+#include <QInputDialog>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPainter>
@@ -44,6 +46,7 @@
 #include "MazeView.h"
 #include "Notices.h"
 #include "PictureCommands.h"
+#include "PictureMask.h"
 #include "ProgramIcon.h"
 #include "RecordedCanvas.h"
 #include "SaveFailures.h"
@@ -151,6 +154,13 @@ void LabWindow::MakeActions() {
     solveAction_ = action(tr("Решить"), "solve", QKeySequence("Ctrl+R"), &LabWindow::Solve);
     dropSolve_ = action(tr("Убрать решение"), "dropSolve", QKeySequence("Ctrl+Shift+R"),
                         &LabWindow::DropSolve);
+    auto* openShape = action(tr("Открыть форму…"), "openShape", QKeySequence("Ctrl+Shift+O"),
+                             &LabWindow::OpenShape);
+    auto* textShape = action(tr("Форма из текста…"), "textShape", QKeySequence("Ctrl+T"),
+                             &LabWindow::AskShapeText);
+    invertShape_ = action(tr("Обратить форму"), "invertShape", QKeySequence("Ctrl+I"),
+                          &LabWindow::InvertShape);
+    dropShape_ = action(tr("Убрать форму"), "dropShape", QKeySequence(), &LabWindow::DropShape);
     play_ = action(tr("Пуск"), "play", QKeySequence(Qt::Key_Space),
                    [this] { Playing() ? Pause() : Play(); });
     forward_ =
@@ -177,6 +187,10 @@ void LabWindow::MakeActions() {
     file->addAction(quit);
     QMenu* buildMenu = menuBar()->addMenu(tr("&Построение"));
     buildMenu->addActions({build_, newSeed_});
+    QMenu* shapeMenu = menuBar()->addMenu(tr("Ф&орма"));
+    shapeMenu->addActions({openShape, textShape});
+    shapeMenu->addSeparator();
+    shapeMenu->addActions({invertShape_, dropShape_});
     QMenu* solveMenu = menuBar()->addMenu(tr("&Решение"));
     solveMenu->addActions({solveAction_, dropSolve_});
     QMenu* playMenu = menuBar()->addMenu(tr("&Просмотр шагов"));
@@ -237,6 +251,15 @@ void LabWindow::MakePanel() {
     braid_->setDecimals(2);
     braid_->setToolTip(tr("Доля тупиков, открываемых в петли после построения"));
     form->addRow(tr("Петли"), braid_);
+    shapeName_ = new QLabel;
+    shapeName_->setObjectName("shapeName");
+    shapeName_->setWordWrap(true);
+    form->addRow(shapeName_);
+    shapePreview_ = new QLabel;
+    shapePreview_->setObjectName("shapePreview");
+    shapePreview_->setFrameShape(QFrame::Box);
+    shapePreview_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    form->addRow(shapePreview_);
     shapeBox_ = new QCheckBox(tr("Строить по этой форме"));
     shapeBox_->setObjectName("shape");
     form->addRow(shapeBox_);
@@ -340,6 +363,8 @@ void LabWindow::MakePanel() {
     connect(solverOption_, &QComboBox::currentTextChanged, this, &LabWindow::DropSolve);
     for (QSpinBox* spin : {width_, height_, seed_})
         connect(spin, &QSpinBox::valueChanged, this, &LabWindow::DiscardUnfinished);
+    for (QSpinBox* spin : {width_, height_})
+        connect(spin, &QSpinBox::valueChanged, this, &LabWindow::ShapeResized);
     connect(option_, &QComboBox::currentTextChanged, this, &LabWindow::DiscardUnfinished);
     connect(braid_, &QDoubleSpinBox::valueChanged, this, &LabWindow::DiscardUnfinished);
     connect(shapeBox_, &QCheckBox::toggled, this, &LabWindow::UpdateShapeBox);
@@ -368,19 +393,22 @@ void LabWindow::GeneratorChosen() {
         spin->blockSignals(false);
     }
     about_->setText(GeneratorAbout(generator.name));
-    UpdateShapeBox();
+    // The new range may have moved the size without a word.
+    ShapeResized();
     ShowPlayed();
 }
 
 void LabWindow::UpdateShapeBox() {
-    const core::Mask& mask = session_.Mask();
-    shapeBox_->setVisible(!mask.Empty());
+    shapeBox_->setVisible(shape_.has_value());
     const registry::Generator& generator = Generator();
     const auto fits = [&](int side) {
         return side >= generator.minSide && side <= generator.maxSide;
     };
+    // A shape laid on the size fields has a size the generator builds; a maze's mask its own.
+    const bool sized = !shape_ || shape_->Resizes() ||
+                       (fits(shape_->Laid().mask.Width()) && fits(shape_->Laid().mask.Height()));
     const bool takes = generator.takesMask;
-    shapeBox_->setEnabled(takes && fits(mask.Width()) && fits(mask.Height()));
+    shapeBox_->setEnabled(takes && sized);
     QStringList names;
     for (const registry::Generator* taker : registry::GeneratorsTakingMask())
         names << QString::fromLatin1(taker->name);
@@ -390,15 +418,119 @@ void LabWindow::UpdateShapeBox() {
                               : tr("Этот алгоритм строит от %1 до %2 клеток в стороне")
                                     .arg(generator.minSide)
                                     .arg(generator.maxSide));
-    // A shape's size is the mask's; the braid would open walls into the cells outside it.
-    const bool onShape = BuildMask() != nullptr;
-    for (QWidget* control : std::initializer_list<QWidget*>{width_, height_, braid_})
-        control->setEnabled(!onShape);
+    // A maze's mask has its own size; the braid would open walls into the cells outside it.
+    const LabShape* onShape = BuildShape();
+    width_->setEnabled(!onShape || onShape->Resizes());
+    height_->setEnabled(!onShape || onShape->Resizes());
+    braid_->setEnabled(!onShape);
+    invertShape_->setEnabled(shape_.has_value());
+    dropShape_->setEnabled(shape_.has_value());
 }
 
-const core::Mask* LabWindow::BuildMask() const {
-    const core::Mask& mask = session_.Mask();
-    return !mask.Empty() && shapeBox_->isChecked() && shapeBox_->isEnabled() ? &mask : nullptr;
+void LabWindow::ShowShape() {
+    UpdateShapeBox();
+    shapeName_->setVisible(shape_.has_value());
+    shapePreview_->setVisible(shape_ && shape_->Laid().Ok());
+    if (!shape_) return;
+    if (!shape_->Laid().Ok()) {
+        shapeName_->setText(shape_->Failure());
+        return;
+    }
+    const core::Mask& mask = shape_->Laid().mask;
+    shapeName_->setText((shape_->Inverted() ? tr("Форма %1, обращённая: %2 × %3, клеток внутри: %4")
+                                            : tr("Форма %1: %2 × %3, клеток внутри: %4"))
+                            .arg(shape_->Name(), QString::number(mask.Width()),
+                                 QString::number(mask.Height()),
+                                 QString::number(mask.InsideCount())));
+    // Drawn small, dark inside as a picture gives it, at least a pixel a side.
+    QImage preview(mask.Width(), mask.Height(), QImage::Format_RGB32);
+    for (int y = 0; y < mask.Height(); ++y)
+        for (int x = 0; x < mask.Width(); ++x)
+            preview.setPixel(
+                x, y, canvas::RgbValue(mask.Inside(x, y) ? colours::kWall : colours::kBackground));
+    constexpr int kPreviewSide = 120;
+    const QSize side = preview.size()
+                           .scaled(kPreviewSide, kPreviewSide, Qt::KeepAspectRatio)
+                           .expandedTo(QSize(1, 1));
+    shapePreview_->setPixmap(
+        QPixmap::fromImage(preview.scaled(side, Qt::IgnoreAspectRatio, Qt::FastTransformation)));
+}
+
+const LabShape* LabWindow::BuildShape() const {
+    return shape_ && shapeBox_->isChecked() && shapeBox_->isEnabled() ? &*shape_ : nullptr;
+}
+
+bool LabWindow::TakeShape(LabShape shape) {
+    shape.LayOn(width_->value(), height_->value());
+    if (!shape.Laid().Ok()) {
+        platform::ShowMessage(shape.Failure(), platform::MazeCaption());
+        return false;
+    }
+    // The next build differs, as after a change of the size.
+    DiscardUnfinished();
+    shape_ = std::move(shape);
+    ShowShape();
+    return true;
+}
+
+void LabWindow::ShapeResized() {
+    if (shape_ && shape_->Resizes()) shape_->LayOn(width_->value(), height_->value());
+    ShowShape();
+}
+
+void LabWindow::OpenShape() {
+    QStringList patterns{"*.txt"};
+    for (const QByteArray& format : QImageReader::supportedImageFormats())
+        patterns << "*." + QString::fromLatin1(format);
+    const QString path = QFileDialog::getOpenFileName(
+        this, tr("Открыть форму"), QDir::currentPath(),
+        tr("Рисунки и текстовые формы (%1);;Все файлы (*)").arg(patterns.join(' ')));
+    if (!path.isEmpty()) OpenShapeFile(path);
+}
+
+bool LabWindow::OpenShapeFile(const QString& path) {
+    const core::WholeFile file =
+        core::ReadWholeFile(QFile::encodeName(path).toStdString(), shapes::kMaxMaskFileBytes);
+    LabShape shape = LabShape::FromFile(path, QByteArray::fromStdString(file.text));
+    if (file.status != core::FileStatus::Ok) {
+        // A file that cannot be read is a failed file operation; what it holds is refused in
+        // the program's own box.
+        platform::ShowError(ShapeFailureMessage(shapes::FileFailure(file), shape.Name(),
+                                                width_->value(), height_->value()));
+        return false;
+    }
+    if (!TakeShape(std::move(shape))) return false;
+    shapeBox_->setChecked(true);
+    return true;
+}
+
+void LabWindow::AskShapeText() {
+    bool ok = false;
+    const QString text = QInputDialog::getText(
+        this, tr("Форма из текста"),
+        tr("Текст (латинские и русские буквы, цифры, пробел, . , + / ( ) и ♥):"), QLineEdit::Normal,
+        shape_ ? shape_->Text() : QString(), &ok);
+    if (ok) ShapeFromText(text);
+}
+
+bool LabWindow::ShapeFromText(const QString& text) {
+    if (!TakeShape(LabShape::FromText(text))) return false;
+    shapeBox_->setChecked(true);
+    return true;
+}
+
+void LabWindow::InvertShape() {
+    if (!shape_) return;
+    LabShape inverted = *shape_;
+    inverted.Invert();
+    TakeShape(std::move(inverted));
+}
+
+void LabWindow::DropShape() {
+    if (!shape_) return;
+    DiscardUnfinished();
+    shape_.reset();
+    ShowShape();
 }
 
 const registry::Solver& LabWindow::Solver() const {
@@ -484,11 +616,16 @@ void LabWindow::Build() {
                          height_->value(),
                          static_cast<std::uint32_t>(seed_->value()),
                          braid_->value()};
-    // On the shape the session copies the mask before it drops its maze.
-    if (const core::Mask* shape = BuildMask()) {
-        request.options.mask = shape;
-        request.width = shape->Width();
-        request.height = shape->Height();
+    if (const LabShape* shape = BuildShape()) {
+        // A shape that does not lie on the size asked builds nothing; the maze shown stays.
+        const shapes::MaskResult& laid = shape->Laid();
+        if (!laid.Ok()) {
+            platform::ShowMessage(shape->Failure(), platform::MazeCaption());
+            return;
+        }
+        request.options.mask = &laid.mask;
+        request.width = laid.mask.Width();
+        request.height = laid.mask.Height();
         request.braid = 0;
     }
     const long long area = static_cast<long long>(request.width) * request.height;
@@ -712,6 +849,12 @@ bool LabWindow::OpenFile(const QString& path) {
         return false;
     }
     Pause();
+    // A mask the file carries becomes the shape held, to build on again.
+    if (!result.mask.Empty()) {
+        shape_ = LabShape::FromMaze(path, result.mask);
+        shape_->LayOn(result.width, result.height);
+        ShowShape();
+    }
     session_.Show(std::move(result.maze), result.width, result.height, std::move(result.mask));
     fileName_ = path;
     MazeChanged();

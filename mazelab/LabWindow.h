@@ -11,6 +11,7 @@
 
 #include "LabPicture.h"
 #include "LabSession.h"
+#include "LabShape.h"
 
 class QAction;
 class QCheckBox;
@@ -47,6 +48,13 @@ class LabWindow : public QMainWindow {
     // Reads a maze file; a refusal is told in a box and changes nothing.
     bool OpenFile(const QString& path);
     bool SaveFile(const QString& path);
+    // Reads a shape from a picture or ASCII art and lays it on the size fields, as mazekit
+    // --mask does; a failure is told in a box and keeps the shape held before.
+    bool OpenShapeFile(const QString& path);
+    // The same for a shape that spells `text` in the suite's font, as mazekit --mask-text.
+    bool ShapeFromText(const QString& text);
+    // The shape the next build may take, or null.
+    const LabShape* Shape() const { return shape_ ? &*shape_ : nullptr; }
 
     const LabSession& Session() const { return session_; }
     // The solver's run shown over the finished maze; empty when none is.
@@ -92,10 +100,21 @@ class LabWindow : public QMainWindow {
     // that makes it stale.
     void DiscardUnfinished();
     void GeneratorChosen();
-    // Offers "build on this shape" where the maze shown has a mask and the generator takes one.
+    // Offers "build on this shape" while a shape is held and the generator takes one.
     void UpdateShapeBox();
-    // The mask the next build takes: the maze's, when the shape box is ticked; else none.
-    const core::Mask* BuildMask() const;
+    // Names the shape held with its size, or why it does not lie on the size, and draws it small.
+    void ShowShape();
+    // The shape the next build takes: the one held, when the shape box is ticked; else none.
+    const LabShape* BuildShape() const;
+    // Holds `shape`, laid on the size fields; when it gives no mask, tells why in a box and
+    // keeps the shape held before.
+    bool TakeShape(LabShape shape);
+    // Lays the shape held on the size fields once they change.
+    void ShapeResized();
+    void OpenShape();
+    void AskShapeText();
+    void InvertShape();
+    void DropShape();
     void MazeChanged();
     void PositionChanged();
     // Shows the step reached and the maze's running counts there.
@@ -128,6 +147,7 @@ class LabWindow : public QMainWindow {
     core::CellPos routeStart_{-1, -1};
     core::CellPos routeGoal_{-1, -1};
     QString fileName_;
+    std::optional<LabShape> shape_;
     unsigned mazeVersion_ = 0;  // counts the mazes shown, so late figures are dropped
     QString figures_;
 
@@ -145,6 +165,8 @@ class LabWindow : public QMainWindow {
     QSpinBox* seed_ = nullptr;
     QDoubleSpinBox* braid_ = nullptr;
     QCheckBox* shapeBox_ = nullptr;
+    QLabel* shapeName_ = nullptr;
+    QLabel* shapePreview_ = nullptr;
     QLabel* about_ = nullptr;
     QLabel* position_ = nullptr;
     QSlider* speed_ = nullptr;
@@ -165,6 +187,8 @@ class LabWindow : public QMainWindow {
     QAction* newSeed_ = nullptr;
     QAction* solveAction_ = nullptr;
     QAction* dropSolve_ = nullptr;
+    QAction* invertShape_ = nullptr;
+    QAction* dropShape_ = nullptr;
     QAction* play_ = nullptr;
     QAction* forward_ = nullptr;
     QAction* back_ = nullptr;

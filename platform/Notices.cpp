@@ -141,6 +141,27 @@ QString MaskFaultMessage(const core::ReadResult& result, const QString& file) {
 
 }  // namespace
 
+QString FileFailureReason(core::FileStatus status, int errorNumber, core::FileKind kind,
+                          std::uint64_t size, std::uint64_t maxBytes) {
+    switch (status) {
+        case core::FileStatus::Ok:
+            return {};
+        case core::FileStatus::NotFound:
+            return MazeNotices::tr("такого файла нет");
+        case core::FileStatus::CannotOpen:
+            return SystemReason(errorNumber);
+        case core::FileStatus::NotRegular:
+            return MazeNotices::tr("это не обычный файл (%1)").arg(KindOfFile(kind));
+        case core::FileStatus::TooLarge:
+            if (size == 0)
+                return MazeNotices::tr("он слишком велик (больше %1 байт)").arg(maxBytes);
+            return MazeNotices::tr("он слишком велик (%1 байт при допустимых %2)")
+                .arg(size)
+                .arg(maxBytes);
+    }
+    return {};
+}
+
 QString ReadFailureMessage(const core::ReadResult& result, const std::string& fileName,
                            int maxSide) {
     const QString file = Quoted(fileName);

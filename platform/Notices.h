@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QString>
+#include <cstdint>
 #include <string>
 
 #include "MazeFile.h"
@@ -33,6 +34,11 @@ enum class MissingFile { Notice, Error };
 // every other failure in the error box.
 void ShowReadFailure(const core::ReadResult& result, const std::string& fileName,
                      MissingFile missing, int maxSide = core::kMaxMazeFileSide);
+
+// Why a file was not read whole (core::ReadWholeFile), as the end of a sentence: "такого
+// файла нет", "это не обычный файл (папка)", "он слишком велик (…)".
+QString FileFailureReason(core::FileStatus status, int errorNumber, core::FileKind kind,
+                          std::uint64_t size, std::uint64_t maxBytes);
 
 // The text for a failed read: a refusal is the program's notice, a file error
 // names the file (escaped) and, where there is one, the line.

@@ -138,14 +138,23 @@ bool IsPicture(const QByteArray& data, const std::string& fileName) {
     return !QImageReader::imageFormat(&buffer).isEmpty();
 }
 
+MaskResult MaskFromContent(const QByteArray& content, const std::string& fileName, int width,
+                           int height, bool invert) {
+    MaskResult raw =
+        IsPicture(content, fileName)
+            ? PictureMask(content, width, height)
+            : ParseAsciiMask(
+                  std::string_view(content.constData(), static_cast<std::size_t>(content.size())),
+                  width, height);
+    return Finished(std::move(raw), width, height, invert);
+}
+
 MaskResult MaskFromFile(const std::string& path, int width, int height, bool invert) {
     const core::WholeFile file = core::ReadWholeFile(path, kMaxMaskFileBytes);
     if (file.status != core::FileStatus::Ok) return FileFailure(file);
-    const QByteArray data =
-        QByteArray::fromRawData(file.text.data(), static_cast<qsizetype>(file.text.size()));
-    MaskResult raw = IsPicture(data, path) ? PictureMask(data, width, height)
-                                           : ParseAsciiMask(file.text, width, height);
-    return Finished(std::move(raw), width, height, invert);
+    return MaskFromContent(
+        QByteArray::fromRawData(file.text.data(), static_cast<qsizetype>(file.text.size())), path,
+        width, height, invert);
 }
 
 }  // namespace shapes

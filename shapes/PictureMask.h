@@ -33,9 +33,14 @@ MaskResult PictureMask(const QByteArray& data, int width, int height);
 // Anything else is taken for ASCII art.
 bool IsPicture(const QByteArray& data, const std::string& fileName);
 
+// The mask a mask file's content draws for a width x height maze: a picture or ASCII art as
+// IsPicture decides by `fileName` and the content, inverted when `invert` and checked
+// (Finished). For a caller that keeps the content to lay it again on another size.
+MaskResult MaskFromContent(const QByteArray& content, const std::string& fileName, int width,
+                           int height, bool invert);
+
 // The mask in the file at `path` (the name's bytes as the system takes them) for a width x
-// height maze: a regular file of at most kMaxMaskFileBytes, a picture or ASCII art as
-// IsPicture decides, inverted when `invert` and checked (Finished).
+// height maze: a regular file of at most kMaxMaskFileBytes, read by MaskFromContent.
 MaskResult MaskFromFile(const std::string& path, int width, int height, bool invert);
 
 }  // namespace shapes

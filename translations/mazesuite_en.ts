@@ -147,6 +147,18 @@
         <source>Файл лабиринта %1, строка %2: маска после клеток повреждена. Ничего не загружено.</source>
         <translation>Maze file %1, line %2: the mask after the cells is damaged. Nothing was loaded.</translation>
     </message>
+    <message>
+        <source>это не обычный файл (%1)</source>
+        <translation>it is not a regular file (%1)</translation>
+    </message>
+    <message>
+        <source>он слишком велик (больше %1 байт)</source>
+        <translation>it is too large (more than %1 bytes)</translation>
+    </message>
+    <message>
+        <source>он слишком велик (%1 байт при допустимых %2)</source>
+        <translation>it is too large (%1 bytes, at most %2 allowed)</translation>
+    </message>
 </context>
 <context>
     <name>SaveFailures</name>
@@ -682,6 +694,114 @@
     <message>
         <source>Соединено клеток: %1, тупиков: %2</source>
         <translation>Cells joined: %1, dead ends: %2</translation>
+    </message>
+    <message>
+        <source>Открыть форму…</source>
+        <translation>Open shape…</translation>
+    </message>
+    <message>
+        <source>Форма из текста…</source>
+        <translation>Shape from text…</translation>
+    </message>
+    <message>
+        <source>Обратить форму</source>
+        <translation>Invert shape</translation>
+    </message>
+    <message>
+        <source>Убрать форму</source>
+        <translation>Remove shape</translation>
+    </message>
+    <message>
+        <source>Ф&amp;орма</source>
+        <translation>S&amp;hape</translation>
+    </message>
+    <message>
+        <source>Форма %1, обращённая: %2 × %3, клеток внутри: %4</source>
+        <translation>Shape %1, inverted: %2 × %3, %4 cells inside</translation>
+    </message>
+    <message>
+        <source>Форма %1: %2 × %3, клеток внутри: %4</source>
+        <translation>Shape %1: %2 × %3, %4 cells inside</translation>
+    </message>
+    <message>
+        <source>Открыть форму</source>
+        <translation>Open Shape</translation>
+    </message>
+    <message>
+        <source>Рисунки и текстовые формы (%1);;Все файлы (*)</source>
+        <translation>Pictures and ASCII shapes (%1);;All files (*)</translation>
+    </message>
+    <message>
+        <source>Форма из текста</source>
+        <translation>Shape from Text</translation>
+    </message>
+    <message>
+        <source>Текст (латинские и русские буквы, цифры, пробел, . , + / ( ) и ♥):</source>
+        <translation>Text (Latin and Cyrillic letters, digits, space, . , + / ( ) and ♥):</translation>
+    </message>
+    <message>
+        <source>«%1»</source>
+        <translation>“%1”</translation>
+    </message>
+    <message>
+        <source>«%1» (%2)</source>
+        <translation>“%1” (%2)</translation>
+    </message>
+    <message>
+        <source>Не удалось прочитать форму %1: %2.</source>
+        <translation>Cannot read the shape %1: %2.</translation>
+    </message>
+    <message>
+        <source>Форма %1, строка %2: клеток %3, больше ширины лабиринта (%4).</source>
+        <translation>The shape %1, line %2: %3 cells, more than the %4 of the maze's width.</translation>
+    </message>
+    <message>
+        <source>Форма %1, строка %2: строк больше высоты лабиринта (%3).</source>
+        <translation>The shape %1, line %2: more lines than the %3 of the maze's height.</translation>
+    </message>
+    <message>
+        <source>В форме %1 строк: %2, а высота лабиринта — %3.</source>
+        <translation>The shape %1 has %2 lines; the maze is %3 cells high.</translation>
+    </message>
+    <message>
+        <source>Самая длинная строка формы %1 — %2 клеток, а ширина лабиринта — %3.</source>
+        <translation>The shape %1 is %2 cells wide at its widest; the maze is %3.</translation>
+    </message>
+    <message>
+        <source>Форма %1, строка %2, столбец %3: знак %4 — не X, # (снаружи) и не . (внутри).</source>
+        <translation>The shape %1, line %2, column %3: %4 is not X, # (outside) or . (inside).</translation>
+    </message>
+    <message>
+        <source>Форма %1 — рисунок %2 × %3 точек; читаются не больше %4 × %4.</source>
+        <translation>The shape %1 is a picture of %2 × %3 pixels; at most %4 × %4 are read.</translation>
+    </message>
+    <message>
+        <source>Форма %1 — не рисунок, который удаётся прочитать.</source>
+        <translation>The shape %1 is not a picture that can be read.</translation>
+    </message>
+    <message>
+        <source>Для формы из текста нужен хотя бы один знак.</source>
+        <translation>A shape from text needs at least one character.</translation>
+    </message>
+    <message>
+        <source>В шрифте нет знака %1 (текст %2); в нём латинские и русские буквы, цифры, пробел, . , + / ( ) и сердце ♥.</source>
+        <translation>The font has no %1 (the text %2); it draws Latin and Cyrillic letters, digits, space, . , + / ( ) and a heart ♥.</translation>
+    </message>
+    <message>
+        <source>Текст %1 не помещается в лабиринт %2 × %3: ему нужно не меньше %4 × %5 клеток.</source>
+        <translation>The text %1 is too long for a %2 × %3 maze: it needs at least %4 × %5 cells.</translation>
+    </message>
+    <message>
+        <source>Форма %1 размером %2 × %3 клеток, а не %4 × %5.</source>
+        <translation>The shape %1 is %2 × %3 cells, not %4 × %5.</translation>
+    </message>
+    <message>
+        <source>В форме %1 нет ни одной клетки внутри.</source>
+        <translation>The shape %1 has no cell inside.</translation>
+    </message>
+    <message>
+        <source>Клетки формы %1 распадаются на части, их %2; лабиринту нужна одна часть, соединённая через стороны клеток.</source>
+        <translation>The shape %1 falls into %2 pieces; a maze needs its cells in one, joined through their sides.</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,6 @@
-// The lab's words on every generator and solver of the registry, in each language the windows
-// speak: a row added to the registry without an about-text or a legend in the lab fails here.
+// The lab's words on every generator and solver of the registry and on every way a shape fails,
+// in each language the windows speak: a row added to the registry without an about-text or a
+// legend in the lab, or a shape failure without its words, fails here.
 #include <gtest/gtest.h>
 
 #include <QLocale>
@@ -7,6 +8,7 @@
 
 #include "Generators.h"
 #include "LabNotes.h"
+#include "LabShape.h"
 #include "Solvers.h"
 #include "Translations.h"
 
@@ -51,6 +53,18 @@ TEST_P(LabNotes, EveryGeneratorHasAnAboutTextAndALegend) {
 
 TEST_P(LabNotes, EverySolverHasAnAboutTextAndALegend) {
     ExpectNotes(registry::Solvers(), mazelab::SolverAbout, mazelab::SolverLegend);
+}
+
+TEST_P(LabNotes, EveryShapeFailureIsWordedWithEveryFigureInPlace) {
+    for (int failure = 1; failure <= static_cast<int>(shapes::MaskFailure::Pieces); ++failure) {
+        SCOPED_TRACE(failure);
+        shapes::MaskResult result;
+        result.failure = static_cast<shapes::MaskFailure>(failure);
+        result.fileStatus = core::FileStatus::NotFound;
+        const QString text = mazelab::ShapeFailureMessage(result, "«U»", 12, 9);
+        ExpectWorded(text);
+        EXPECT_FALSE(text.contains(QRegularExpression("%\\d"))) << text.toStdString();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, LabNotes, ::testing::Values("ru_RU", "en_US"),

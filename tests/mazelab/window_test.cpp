@@ -1,5 +1,6 @@
 // The lab's window driven as a user would: controls during playback, the figures beside mazekit's,
-// overlays that follow an Open and a rebuild, the saved maze beside the registry's.
+// overlays that follow an Open and a rebuild, the saved maze beside the registry's, and the shapes
+// it builds on beside mazekit's --mask.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -9,6 +10,7 @@
 #include <QFile>
 #include <QImage>
 #include <QLabel>
+#include <QPainter>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QSlider>
@@ -101,6 +103,56 @@ class LabWindowTest : public ::testing::Test {
         QFile file(path);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(text.data(), static_cast<qint64>(text.size()));
+    }
+
+    // The maze file mazekit generate writes for these choices with its mask options.
+    static std::string MazekitText(const char* algorithm, int width, int height, int seed,
+                                   const std::vector<std::string>& maskOptions) {
+        std::vector<std::string> arguments = {
+            "generate", algorithm,           std::to_string(width), std::to_string(height),
+            "--seed",   std::to_string(seed)};
+        arguments.insert(arguments.end(), maskOptions.begin(), maskOptions.end());
+        const testing_support::ProgramOutcome mazekit =
+            testing_support::RunProgramBytes(MAZEKIT_BINARY, arguments);
+        EXPECT_EQ(mazekit.code, 0) << mazekit.err;
+        return mazekit.out;
+    }
+
+    // The maze shown, as a file holds it.
+    std::string ShownText() const {
+        const mazelab::LabSession& session = window.Session();
+        return core::FormatMazeText(session.Finished(), session.Width(), session.Height(),
+                                    session.Mask());
+    }
+
+    void BuildToEnd() {
+        window.Build();
+        Action("toEnd")->trigger();
+    }
+
+    // 12 x 9 cells of ASCII art: a blob inside, away from the border, so its complement is one
+    // piece too; X and # both outside, the last line short.
+    static constexpr const char* kArt =
+        "XXXXXXXXXXXX\n"
+        "X....XXXXXXX\n"
+        "X.....XXXXX#\r\n"
+        "XX.....XXX##\n"
+        "XXX.......##\n"
+        "XXXX.......#\n"
+        "XXXXX......#\n"
+        "############\n"
+        "XXXXXX\n";
+
+    // A dark oval on white, clear of the edges.
+    static void WritePicture(const QString& path) {
+        QImage picture(40, 30, QImage::Format_RGB32);
+        picture.fill(Qt::white);
+        QPainter painter(&picture);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(Qt::black);
+        painter.drawEllipse(QRect(6, 4, 28, 22));
+        painter.end();
+        ASSERT_TRUE(picture.save(path));
     }
 
     void WaitForFigures() {
@@ -553,4 +605,155 @@ TEST_F(LabWindowTest, ABuildOnTheShapeIsTheRegistrysOnTheSameMask) {
         ASSERT_TRUE(window.SaveFile("shaped.txt"));
         EXPECT_EQ(FileText("shaped.txt"), RegistryTextOn(mask, algorithm, 7));
     }
+}
+
+// A shape from each source, laid on the size fields: the maze built on it is mazekit's with
+// --mask or --mask-text for the same size and seed, and inverted it is mazekit's --mask-invert,
+// on the complement.
+TEST_F(LabWindowTest, AShapeFromEachSourceBuildsAsMazekitsMask) {
+    WriteFile("shape.txt", kArt);
+    WritePicture("shape.png");
+    struct Source {
+        const char* name;
+        int width, height;
+        std::function<bool()> choose;
+        std::vector<std::string> maskOptions;
+    };
+    const std::vector<Source> sources = {
+        {"«shape.txt»",
+         12,
+         9,
+         [&] { return window.OpenShapeFile("shape.txt"); },
+         {"--mask", "shape.txt"}},
+        {"«shape.png»",
+         16,
+         12,
+         [&] { return window.OpenShapeFile("shape.png"); },
+         {"--mask", "shape.png"}},
+        {"«U»", 20, 20, [&] { return window.ShapeFromText("U"); }, {"--mask-text", "U"}},
+    };
+    EXPECT_FALSE(Action("invertShape")->isEnabled());
+    EXPECT_FALSE(Action("dropShape")->isEnabled());
+    for (const Source& source : sources) {
+        SCOPED_TRACE(source.name);
+        Choose("wilson", source.width, source.height, 7);
+        ASSERT_TRUE(source.choose());
+        EXPECT_TRUE(Child<QCheckBox>("shape")->isChecked());
+        EXPECT_TRUE(Action("invertShape")->isEnabled());
+        EXPECT_TRUE(Child<QLabel>("shapeName")
+                        ->text()
+                        .startsWith(QString("Форма %1: %2 × %3")
+                                        .arg(source.name)
+                                        .arg(source.width)
+                                        .arg(source.height)));
+        BuildToEnd();
+        EXPECT_EQ(ShownText(),
+                  MazekitText("wilson", source.width, source.height, 7, source.maskOptions));
+        const core::Mask shape = window.Session().Mask();
+
+        Action("invertShape")->trigger();
+        BuildToEnd();
+        std::vector<std::string> inverted = source.maskOptions;
+        inverted.push_back("--mask-invert");
+        EXPECT_EQ(ShownText(), MazekitText("wilson", source.width, source.height, 7, inverted));
+        const core::Mask& complement = window.Session().Mask();
+        ASSERT_EQ(complement.Width(), source.width);
+        for (int y = 0; y < source.height; ++y)
+            for (int x = 0; x < source.width; ++x)
+                EXPECT_NE(complement.Inside(x, y), shape.Inside(x, y)) << x << ", " << y;
+    }
+    // A generator that takes no mask builds the rectangle; so does any once the shape is dropped.
+    Choose("sidewinder", 12, 9, 7);
+    BuildToEnd();
+    EXPECT_EQ(ShownText(), RegistryText("sidewinder", 12, 9, 7));
+    Choose("wilson", 12, 9, 7);
+    Action("dropShape")->trigger();
+    EXPECT_TRUE(Child<QCheckBox>("shape")->isHidden());
+    EXPECT_FALSE(Action("invertShape")->isEnabled());
+    BuildToEnd();
+    EXPECT_EQ(ShownText(), RegistryText("wilson", 12, 9, 7));
+}
+
+// A shape that cannot be had is told in a box, and the shape and the maze held stay as they were.
+TEST_F(LabWindowTest, AShapeThatCannotBeHadIsToldAndLosesNothing) {
+    WriteFile("broken.png", "\x89PNG\r\n\x1a\n not a picture after all");
+    std::string foreign = kArt;
+    foreign[2 * 13 + 4] = 'o';  // line 3, column 5
+    WriteFile("foreign.txt", foreign);
+    Choose("wilson", 14, 10, 3);
+    ASSERT_TRUE(window.ShapeFromText("HI"));
+    BuildToEnd();
+    const std::string maze = ShownText();
+    const core::Mask shape = window.Shape()->Laid().mask;
+    const QString named = Child<QLabel>("shapeName")->text();
+
+    struct Attempt {
+        const char* what;
+        std::function<void()> attempt;
+        platform::MessageKind kind;
+        QStringList said;
+    };
+    const auto message = platform::MessageKind::Message;
+    const std::vector<Attempt> attempts = {
+        {"broken picture",
+         [&] { window.OpenShapeFile("broken.png"); },
+         message,
+         {"«broken.png»", "не рисунок"}},
+        {"foreign character",
+         [&] { window.OpenShapeFile("foreign.txt"); },
+         message,
+         {"«foreign.txt», строка 3, столбец 5", "«o» (U+006F)"}},
+        {"missing file",
+         [&] { window.OpenShapeFile("missing.png"); },
+         platform::MessageKind::Error,
+         {"«missing.png»", "такого файла нет"}},
+        {"text too long",
+         [&] { window.ShapeFromText("HELLO WORLD"); },
+         message,
+         {"«HELLO WORLD»", "14 × 10", "65 × 8"}},
+        {"complement in pieces",
+         [&] { Action("invertShape")->trigger(); },
+         message,
+         {"«HI»", "их 4"}},
+    };
+    for (const Attempt& attempt : attempts) {
+        SCOPED_TRACE(attempt.what);
+        harness.shown.clear();
+        attempt.attempt();
+        ASSERT_EQ(harness.shown.size(), 1u);
+        EXPECT_EQ(harness.shown[0].kind, attempt.kind);
+        for (const QString& said : attempt.said)
+            EXPECT_TRUE(harness.shown[0].text.contains(said))
+                << harness.shown[0].text.toStdString();
+        EXPECT_EQ(window.Shape()->Laid().mask, shape);
+        EXPECT_FALSE(window.Shape()->Inverted());
+        EXPECT_EQ(Child<QLabel>("shapeName")->text(), named);
+        EXPECT_EQ(ShownText(), maze);
+    }
+}
+
+// The size fields lay the shape again; one they do not fit is told when Build is pressed, and
+// builds nothing.
+TEST_F(LabWindowTest, AShapeFollowsTheSizeFields) {
+    WritePicture("shape.png");
+    Choose("growing-tree", 16, 12, 5);
+    ASSERT_TRUE(window.OpenShapeFile("shape.png"));
+    Choose("growing-tree", 21, 15, 5);
+    BuildToEnd();
+    EXPECT_EQ(ShownText(), MazekitText("growing-tree", 21, 15, 5, {"--mask", "shape.png"}));
+
+    const std::string maze = ShownText();
+    WriteFile("shape.txt", kArt);
+    Choose("growing-tree", 12, 9, 5);
+    ASSERT_TRUE(window.OpenShapeFile("shape.txt"));
+    Choose("growing-tree", 13, 9, 5);
+    EXPECT_TRUE(Child<QLabel>("shapeName")->text().contains("13"));
+    harness.shown.clear();
+    window.Build();
+    ASSERT_EQ(harness.shown.size(), 1u);
+    EXPECT_EQ(harness.shown[0].text, Child<QLabel>("shapeName")->text());
+    EXPECT_EQ(ShownText(), maze);
+    Choose("growing-tree", 12, 9, 5);
+    BuildToEnd();
+    EXPECT_EQ(ShownText(), MazekitText("growing-tree", 12, 9, 5, {"--mask", "shape.txt"}));
 }
