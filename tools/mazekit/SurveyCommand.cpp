@@ -23,7 +23,7 @@ int Survey(const CommandLine& line, std::ostream& out, std::ostream& err) {
         [&](std::size_t done, std::size_t total) {
             progress.Show("maze " + std::to_string(done) + " of " + std::to_string(total));
         },
-        mask.Pointer());
+        mask.mask);
     progress.Clear();
     out << (line.IsSet("csv") ? SurveyCsv(rows) : SurveyTable(rows));
     if (!settings.chart.isEmpty()) WriteChart(settings.chart, SurveyChartSvg(rows));
