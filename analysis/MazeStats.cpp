@@ -12,7 +12,7 @@ MazeStats ComputeStats(const core::Maze& grid, const core::Mask& mask) {
     const int width = grid.Width(), height = grid.Height();
     stats.width = width;
     stats.height = height;
-    stats.cells = mask.Empty() ? width * height : static_cast<int>(mask.InsideCount());
+    stats.cells = static_cast<int>(core::MazeCellCount(mask, width, height));
     if (stats.cells == 0) return stats;
 
     const int east = 0, south = 3;  // indices into DirX/DirY
@@ -49,10 +49,9 @@ MazeStats ComputeStats(const core::Maze& grid, const core::Mask& mask) {
             }
         }
     stats.loops = stats.openInnerWalls - stats.cells + stats.parts;
-    const core::CellPos first = mask.Empty() ? core::CellPos{0, 0} : *mask.FirstInside();
-    const core::CellPos last =
-        mask.Empty() ? core::CellPos{width - 1, height - 1} : *mask.LastInside();
-    stats.pathLength = static_cast<int>(core::SearchPath(grid, first, last).size());
+    stats.pathLength = static_cast<int>(
+        core::SearchPath(grid, core::FirstMazeCell(mask), core::LastMazeCell(mask, width, height))
+            .size());
     stats.figures = analysis::Measure(grid, width, height, mask);
     return stats;
 }

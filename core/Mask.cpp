@@ -34,6 +34,18 @@ bool Mask::OnEdge(int x, int y) const {
     return false;
 }
 
+long long MazeCellCount(const Mask& mask, int width, int height) {
+    return mask.Empty() ? static_cast<long long>(width) * height : mask.InsideCount();
+}
+
+CellPos FirstMazeCell(const Mask& mask) {
+    return mask.Empty() ? CellPos{0, 0} : *mask.FirstInside();
+}
+
+CellPos LastMazeCell(const Mask& mask, int width, int height) {
+    return mask.Empty() ? CellPos{width - 1, height - 1} : *mask.LastInside();
+}
+
 int CountPieces(const Mask& mask) {
     const int width = mask.Width(), height = mask.Height();
     std::vector<std::uint8_t> seen(static_cast<std::size_t>(width) * height, 0);

@@ -64,4 +64,13 @@ inline bool InMaze(const Mask& mask, int x, int y) {
     return mask.Empty() || mask.Inside(x, y);
 }
 
+// How many cells a W x H maze has: all W x H, or on a mask its inside cells.
+long long MazeCellCount(const Mask& mask, int width, int height);
+
+// The ends a W x H maze is solved between unless told otherwise: its first and its last cell in
+// row order, the top-left and the bottom-right corner or, on a mask, its first and last inside
+// cell (a mask must have one).
+CellPos FirstMazeCell(const Mask& mask);
+CellPos LastMazeCell(const Mask& mask, int width, int height);
+
 }  // namespace core

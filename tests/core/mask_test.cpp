@@ -46,6 +46,13 @@ TEST(Mask, FirstAndLastInsideGoInRowOrder) {
     EXPECT_EQ(mask.LastInside(), (core::CellPos{1, 2}));
     EXPECT_FALSE(ParseMask({"XX"}).FirstInside().has_value());
     EXPECT_FALSE(ParseMask({"XX"}).LastInside().has_value());
+    // A maze's ends and cells: on a mask its own, without one the whole rectangle's.
+    EXPECT_EQ(core::FirstMazeCell(mask), (core::CellPos{2, 0}));
+    EXPECT_EQ(core::LastMazeCell(mask, 3, 3), (core::CellPos{1, 2}));
+    EXPECT_EQ(core::MazeCellCount(mask, 3, 3), 3);
+    EXPECT_EQ(core::FirstMazeCell(core::Mask{}), (core::CellPos{0, 0}));
+    EXPECT_EQ(core::LastMazeCell(core::Mask{}, 4, 3), (core::CellPos{3, 2}));
+    EXPECT_EQ(core::MazeCellCount(core::Mask{}, 4, 3), 12);
 }
 
 TEST(Mask, EdgeCellsTouchTheBorderOrAnOutsideCell) {

@@ -344,6 +344,7 @@ TEST_F(InstallTree, BashCompletesCommandsAlgorithmsAndOptionValues) {
         {"mazekit race tremaux --algorithms prim k", "kruskal"},
         {"mazekit race --algorithms prim --seeds 5 t", "tremaux"},
         {"mazekit race --b", "--braid"},
+        {"mazekit race --m", "--mask --mask-text --mask-invert"},
     };
     const QString script =
         "PATH=\"$1:$PATH\"; shift; source \"$1\"; shift; COMP_WORDS=(\"$@\"); COMP_CWORD=$(($# - "

@@ -1,5 +1,6 @@
-// mazekit race: every solver on the same mazes, each as generate and solve give them; failed
-// runs left out of the means; the same bytes on any number of threads; the chart.
+// mazekit race: every solver on the same mazes, each as generate and solve give them (on a mask
+// too); failed runs left out of the means; the same bytes on any number of threads; the chart;
+// refusals on a mask as survey's.
 #include <gtest/gtest.h>
 
 #include <QJsonDocument>
@@ -17,6 +18,31 @@ using mazekit_test::Lines;
 using mazekit_test::RunTool;
 using mazekit_test::ToolResult;
 using mazekit_test::WriteFile;
+
+namespace {
+
+// A 12 x 10 shape of 107 cells whose ends are not the corners: its first cell is (2, 0), its
+// last (8, 9).
+const char* const kShape =
+    "XX..........\n"
+    "............\n"
+    "....XX......\n"
+    "....XX......\n"
+    "............\n"
+    "............\n"
+    "..........XX\n"
+    "..........XX\n"
+    "............\n"
+    ".........XXX\n";
+constexpr double kShapeCells = 107;
+
+// What `solve MAZE --stats --json` with these options reports.
+QJsonObject SolveStats(const QString& maze, const QStringList& options) {
+    const ToolResult solved = RunTool(QStringList{"solve", maze, "--stats", "--json"} + options);
+    return QJsonDocument::fromJson(solved.out.c_str()).object();
+}
+
+}  // namespace
 
 TEST(MazekitRace, EachRowIsItsSolverOnTheMazesGenerateBuildsFailedRunsLeftOut) {
     // Braided prim mazes, where the right hand often circles and the left never does.
@@ -57,10 +83,9 @@ TEST(MazekitRace, EachRowIsItsSolverOnTheMazesGenerateBuildsFailedRunsLeftOut) {
                                            RunTool({"generate", "prim", "10", "10", "--seed",
                                                     QString::number(seed), "--braid", "0.5"})
                                                .out);
-            QStringList solve =
-                QStringList{"solve", maze, "--stats", "--json"} + solvers[s].options;
-            if (solvers[s].label == "random-mouse") solve << "--seed" << QString::number(seed);
-            const QJsonObject run = QJsonDocument::fromJson(RunTool(solve).out.c_str()).object();
+            QStringList options = solvers[s].options;
+            if (solvers[s].label == "random-mouse") options << "--seed" << QString::number(seed);
+            const QJsonObject run = SolveStats(maze, options);
             if (run["outcome"].toString() != "reached")
                 ++failed;
             else
@@ -127,5 +152,91 @@ TEST(MazekitRace, SolversAndAlgorithmsAreNamedFromTheirTables) {
         const ToolResult result = RunTool(QStringList{"race"} + refused);
         EXPECT_EQ(result.status, 2) << refused.join(' ').toStdString();
         EXPECT_TRUE(mazekit_test::IsOneLine(result.err)) << result.err;
+    }
+}
+
+TEST(MazekitRace, OnAMaskEachRowIsItsSolverOnTheMaskedMazeGenerateBuilds) {
+    QTemporaryDir dir;
+    const QString shape = WriteFile(dir, "shape.txt", kShape);
+    const std::vector<std::string> labels = {"breadth-first", "wall-follower",
+                                             "wall-follower --hand right", "dead-end-filling"};
+    const ToolResult result =
+        RunTool({"race", "breadth-first", "wall-follower", "dead-end-filling", "--size", "12", "10",
+                 "--seeds", "2", "--braid", "0.3", "--mask", shape, "--csv"});
+    ASSERT_EQ(result.status, 0) << result.err;
+    const std::vector<std::string> rows = Lines(result.out);
+    // Without --algorithms, every algorithm that takes a mask.
+    const std::vector<const registry::Generator*> takers = registry::GeneratorsTakingMask();
+    ASSERT_EQ(rows.size(), 1 + takers.size() * labels.size());
+    for (std::size_t a = 0; a < takers.size(); ++a) {
+        const QString name = QString::fromUtf8(takers[a]->name);
+        // Each seed's maze as generate builds it on the shape, and each solver as solve runs it
+        // there by default: from the shape's first cell to its last, per cell of the shape.
+        struct Figures {
+            int failed = 0;
+            double entered = 0, visited = 0, detour = 0;
+        };
+        std::vector<Figures> expected(labels.size());
+        for (int seed = 1; seed <= 2; ++seed) {
+            const QString maze =
+                WriteFile(dir, "m.txt",
+                          RunTool({"generate", name, "12", "10", "--seed", QString::number(seed),
+                                   "--braid", "0.3", "--mask", shape})
+                              .out);
+            double shortest = 0;
+            for (std::size_t s = 0; s < labels.size(); ++s) {
+                const QJsonObject run = SolveStats(
+                    maze, QStringList{"--method"} + QString::fromStdString(labels[s]).split(' '));
+                if (s == 0) shortest = run["path length"].toDouble();
+                if (run["outcome"].toString() != "reached") {
+                    ++expected[s].failed;
+                    continue;
+                }
+                expected[s].entered += run["cells entered"].toDouble() / kShapeCells;
+                expected[s].visited += run["visited cells"].toDouble() / kShapeCells;
+                expected[s].detour += run["path length"].toDouble() / shortest;
+            }
+        }
+        for (std::size_t s = 0; s < labels.size(); ++s) {
+            const std::vector<std::string> fields = Fields(rows[1 + a * labels.size() + s]);
+            ASSERT_EQ(fields.size(), 13u);
+            const std::string what = fields[0] + ", " + fields[4];
+            EXPECT_EQ(what, takers[a]->name + (", " + labels[s]));
+            EXPECT_EQ(fields[6], std::to_string(expected[s].failed)) << what;
+            const double reached = 2.0 - expected[s].failed;
+            if (reached == 0) continue;
+            EXPECT_NEAR(std::stod(fields[7]), expected[s].entered / reached, 1e-6) << what;
+            EXPECT_NEAR(std::stod(fields[9]), expected[s].visited / reached, 1e-6) << what;
+            EXPECT_NEAR(std::stod(fields[11]), expected[s].detour / reached, 1e-6) << what;
+        }
+    }
+}
+
+TEST(MazekitRace, OnAMaskRefusesAsSurveyDoes) {
+    QTemporaryDir dir;
+    const QString shape = WriteFile(dir, "shape.txt", kShape);
+    std::string bars;  // two pieces, side by side
+    for (int y = 0; y < 10; ++y)
+        bars += "....XXXX....\n";
+    const QString two = WriteFile(dir, "two.txt", bars);
+    struct Case {
+        QStringList race;
+        QStringList survey;
+        std::string needle;
+    };
+    const std::vector<Case> cases = {
+        {{"--algorithms", "sidewinder", "--mask", shape},
+         {"sidewinder", "--mask", shape},
+         "sidewinder builds only whole rectangles, not on a mask; "},
+        {{"--mask", two}, {"--mask", two}, "two.txt\" falls into 2 pieces"},
+        {{"--mask-invert"}, {"--mask-invert"}, "--mask-invert needs --mask or --mask-text"},
+    };
+    for (const Case& c : cases) {
+        const QStringList size = {"--size", "12", "10", "--seeds", "1"};
+        const ToolResult race = RunTool(QStringList{"race"} + size + c.race);
+        EXPECT_EQ(race.status, 2) << c.needle;
+        EXPECT_TRUE(mazekit_test::IsOneLine(race.err)) << race.err;
+        EXPECT_NE(race.err.find(c.needle), std::string::npos) << race.err;
+        EXPECT_EQ(race.err, RunTool(QStringList{"survey"} + size + c.survey).err);
     }
 }

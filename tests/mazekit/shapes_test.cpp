@@ -79,7 +79,7 @@ TEST(MazekitMask, OptionsThatCannotGiveAMaskAreRefusedInOneLine) {
 
 TEST(MazekitMask, BadSourcesAreRefusedWithWhy) {
     const std::vector<std::string> takers = MaskTakers();
-    if (takers.empty()) GTEST_SKIP() << "no generator takes a mask yet";
+    ASSERT_FALSE(takers.empty()) << "no generator takes a mask";
     const QString taker = QString::fromStdString(takers.front());
     QTemporaryDir dir;
     const QString two = WriteFile(dir, "two.txt", Art(10, "....XXXX...."));
@@ -118,7 +118,7 @@ TEST(MazekitMask, BadSourcesAreRefusedWithWhy) {
 
 TEST(MazekitMask, AMaskedMazeGoesThroughTheFileAndBack) {
     const std::vector<std::string> takers = MaskTakers();
-    if (takers.empty()) GTEST_SKIP() << "no generator takes a mask yet";
+    ASSERT_FALSE(takers.empty()) << "no generator takes a mask";
     QTemporaryDir dir;
     const QString ring = WriteFile(dir, "ring.txt", kRing);
     for (const std::string& name : takers) {

@@ -31,11 +31,12 @@ BatchSettings ReadBatchSettings(const CommandLine& line) {
         if (!settings.chart.endsWith(u".svg", Qt::CaseInsensitive))
             Fail("the chart's name must end in .svg, not \"" + Text(settings.chart) + "\"");
     }
+    settings.mask = line.Mask(settings.width, settings.height);
     return settings;
 }
 
 QList<QCommandLineOption> BatchOptions(const QString& chart) {
-    return {
+    const QList<QCommandLineOption> batch = {
         QCommandLineOption("size",
                            QStringLiteral("The mazes' width and height in cells (default %1 %2).")
                                .arg(kDefaultSide)
@@ -54,11 +55,14 @@ QList<QCommandLineOption> BatchOptions(const QString& chart) {
             "Also draw " + chart + " into CHART.svg (replaced only when all of it is written).",
             "CHART.svg"),
     };
+    return batch + MaskOptions();
 }
 
-std::vector<PlannedAlgorithm> PlanAlgorithms(const QStringList& names, int width, int height,
-                                             const std::string& command, std::ostream& err,
-                                             bool onMask) {
+std::vector<PlannedAlgorithm> PlanAlgorithms(const QStringList& names,
+                                             const BatchSettings& settings,
+                                             const std::string& command, std::ostream& err) {
+    const int width = settings.width, height = settings.height;
+    const bool onMask = !settings.mask.mask.Empty();
     std::vector<const registry::Generator*> chosen;
     for (const QString& name : names) {
         const registry::Generator* algorithm = registry::FindGenerator(Text(name));

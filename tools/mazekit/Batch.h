@@ -14,16 +14,19 @@
 
 namespace mazekit {
 
-// --size, --seeds and --svg as read, checked; the chart's name is empty without --svg.
+// --size, --seeds, --svg and the mask options as read, checked; the chart's name is empty
+// without --svg, the mask without --mask or --mask-text.
 struct BatchSettings {
     int width = 0;
     int height = 0;
     int seeds = 0;
     QString chart;
+    ChosenMask mask;  // W x H
 };
 BatchSettings ReadBatchSettings(const CommandLine& line);
 
-// --size W H, --seeds N, --jobs N, --csv and --svg CHART.svg, the chart described by `chart`.
+// --size W H, --seeds N, --jobs N, --csv, --svg CHART.svg (the chart described by `chart`) and
+// the mask options.
 QList<QCommandLineOption> BatchOptions(const QString& chart);
 
 // One algorithm of a batch and the size its mazes are built at.
@@ -36,12 +39,12 @@ struct PlannedAlgorithm {
 // The algorithms `names` names, or every one in the table when none, each at the size the
 // batch builds it at: depth at the even size below an odd one, which is noted on `err`. Those
 // whose range leaves the size out are noted and dropped; the command (`command`: "survey")
-// fails on an unknown name or when nothing is left. `onMask`: the mazes are built on a W x H
-// mask, so every one at W x H, none named meaning every one that takes a mask, and a named one
-// that does not is refused.
-std::vector<PlannedAlgorithm> PlanAlgorithms(const QStringList& names, int width, int height,
-                                             const std::string& command, std::ostream& err,
-                                             bool onMask = false);
+// fails on an unknown name or when nothing is left. On the settings' mask every one is built at
+// its W x H, none named means every one that takes a mask, and a named one that does not is
+// refused.
+std::vector<PlannedAlgorithm> PlanAlgorithms(const QStringList& names,
+                                             const BatchSettings& settings,
+                                             const std::string& command, std::ostream& err);
 
 // The mean and the sample standard deviation (n - 1; 0 for one value; both 0 for none).
 struct Spread {

@@ -25,16 +25,24 @@ struct Run {
 
 // One job: the maze of that algorithm and seed, and every solver's run on it.
 std::vector<Run> RaceMaze(const PlannedAlgorithm& planned, std::uint32_t seed, double braid,
-                          const std::vector<registry::SolverVariant>& solvers) {
+                          const std::vector<registry::SolverVariant>& solvers,
+                          const core::Mask& mask) {
     core::MersenneSource random(seed);
     random.Randomize();
-    registry::BuiltMaze maze = planned.algorithm->build(planned.width, planned.height, random, {});
-    analysis::Braid(maze.grid, maze.width, maze.height, braid, random);
-    const solvers::Task task{
-        maze.grid, maze.width, maze.height, {0, 0}, {maze.width - 1, maze.height - 1}};
+    registry::BuildOptions options;
+    options.mask = mask.Empty() ? nullptr : &mask;
+    registry::BuiltMaze maze =
+        planned.algorithm->build(planned.width, planned.height, random, options);
+    analysis::Braid(maze.grid, maze.width, maze.height, braid, random, mask);
+    const solvers::Task task{maze.grid,
+                             maze.width,
+                             maze.height,
+                             core::FirstMazeCell(mask),
+                             core::LastMazeCell(mask, maze.width, maze.height),
+                             &mask};
     const double shortest =
         analysis::DistancesFrom(maze.grid, maze.width, maze.height, task.start).At(task.goal) + 1.0;
-    const double cells = static_cast<double>(maze.width) * maze.height;
+    const double cells = static_cast<double>(core::MazeCellCount(mask, maze.width, maze.height));
     std::vector<Run> runs;
     for (const registry::SolverVariant& variant : solvers) {
         core::MersenneSource walk(seed);
@@ -86,7 +94,8 @@ std::string Number(double value) {
 
 RaceResult RunRace(const std::vector<PlannedAlgorithm>& plan,
                    const std::vector<registry::SolverVariant>& solvers, int seeds, double braid,
-                   int jobs, const std::function<void(std::size_t, std::size_t)>& finished) {
+                   int jobs, const std::function<void(std::size_t, std::size_t)>& finished,
+                   const core::Mask& mask) {
     const auto perAlgorithm = static_cast<std::size_t>(seeds);
     const std::size_t total = plan.size() * perAlgorithm;
     // Maze j is seed j % seeds + 1 of algorithm j / seeds.
@@ -94,13 +103,13 @@ RaceResult RunRace(const std::vector<PlannedAlgorithm>& plan,
         total, jobs,
         [&](std::size_t j) {
             return RaceMaze(plan[j / perAlgorithm],
-                            static_cast<std::uint32_t>(j % perAlgorithm + 1), braid, solvers);
+                            static_cast<std::uint32_t>(j % perAlgorithm + 1), braid, solvers, mask);
         },
         [&](std::size_t done) {
             if (finished) finished(done, total);
         });
 
-    RaceResult race{seeds, braid, plan, {}, {}};
+    RaceResult race{seeds, braid, !mask.Empty(), plan, {}, {}};
     for (const registry::SolverVariant& variant : solvers)
         race.solvers.push_back(variant.label);
     for (std::size_t a = 0; a < plan.size(); ++a) {
@@ -209,7 +218,7 @@ std::string RaceChartSvg(const RaceResult& race) {
                    std::to_string(race.seeds) + " mazes of each algorithm, " +
                    (race.braid > 0 ? "braided with p = " + Fixed(race.braid, 2)
                                    : std::string("perfect (no loops)")) +
-                   "; corner to corner";
+                   (race.onMask ? "; on a mask, its first cell to its last" : "; corner to corner");
     std::string svg = ChartStart(width, height);
     svg += "<title>mazekit race: " + XmlEscaped(subtitle) + "</title>\n";
     svg += "<text x=\"" + std::to_string(kLeft) +

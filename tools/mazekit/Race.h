@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Batch.h"
+#include "Mask.h"
 #include "Solvers.h"
 
 namespace mazekit {
@@ -16,14 +17,15 @@ namespace mazekit {
 struct RaceCell {
     int runs = 0;
     int failed = 0;
-    Spread entered;  // cells entered per cell of the maze
-    Spread visited;  // the share of the maze's cells visited
+    Spread entered;  // cells entered per cell of the maze (on a mask: per inside cell)
+    Spread visited;  // the share of the maze's cells visited (on a mask: of its inside cells)
     Spread detour;   // cells on its path per cell on a shortest path
 };
 
 struct RaceResult {
     int seeds = 0;
     double braid = 0;
+    bool onMask = false;
     std::vector<PlannedAlgorithm> algorithms;
     std::vector<std::string> solvers;          // the solvers' labels ("wall-follower --hand right")
     std::vector<std::vector<RaceCell>> cells;  // [algorithm][solver]
@@ -31,13 +33,16 @@ struct RaceResult {
 
 // Builds `seeds` mazes of each planned algorithm, seeds 1..seeds, each as `mazekit generate ALGO
 // W H --seed S --braid P` builds it, and runs every solver on it from the top-left to the
-// bottom-right cell, a solver that draws from a source seeded with S. Each maze and its runs are
-// one job, on up to `jobs` threads; the result is the same whatever `jobs` is.
+// bottom-right cell, a solver that draws from a source seeded with S. On a `mask` (empty: none)
+// the mazes are built and braided on it, as generate's --mask does, the solvers run from its
+// first cell to its last in row order and the figures are of its cells. Each maze and its runs
+// are one job, on up to `jobs` threads; the result is the same whatever `jobs` is.
 // `finished(done, total)` tells how many mazes are done.
 RaceResult RunRace(const std::vector<PlannedAlgorithm>& plan,
                    const std::vector<registry::SolverVariant>& solvers, int seeds, double braid,
                    int jobs,
-                   const std::function<void(std::size_t done, std::size_t total)>& finished = {});
+                   const std::function<void(std::size_t done, std::size_t total)>& finished = {},
+                   const core::Mask& mask = {});
 
 // A table for people: one row per algorithm and solver, each figure as mean ± sd.
 std::string RaceTable(const RaceResult& race);

@@ -32,13 +32,14 @@ int Race(const CommandLine& line, std::ostream& out, std::ostream& err) {
     const QStringList algorithms = line.IsSet("algorithms")
                                        ? line.Value("algorithms").split(u' ', Qt::SkipEmptyParts)
                                        : QStringList();
-    const std::vector<PlannedAlgorithm> plan =
-        PlanAlgorithms(algorithms, settings.width, settings.height, "race", err);
+    const std::vector<PlannedAlgorithm> plan = PlanAlgorithms(algorithms, settings, "race", err);
     Progress progress(err);
     const RaceResult race = RunRace(
-        plan, solvers, settings.seeds, braid, jobs, [&](std::size_t done, std::size_t total) {
+        plan, solvers, settings.seeds, braid, jobs,
+        [&](std::size_t done, std::size_t total) {
             progress.Show("maze " + std::to_string(done) + " of " + std::to_string(total));
-        });
+        },
+        settings.mask.mask);
     progress.Clear();
     out << (line.IsSet("csv") ? RaceCsv(race) : RaceTable(race));
     if (!settings.chart.isEmpty()) WriteChart(settings.chart, RaceChartSvg(race));
@@ -60,7 +61,11 @@ Command RaceCommand() {
         "taken from its queue, the cells dead-end filling fills), the share of cells it\n"
         "visited, and its path's length against the shortest. Runs that did not reach the\n"
         "goal (the wall follower circling, the mouse at its limit) are left out of the means\n"
-        "and counted as failed. Algorithms are planned as survey plans them.",
+        "and counted as failed. Algorithms are planned as survey plans them. On a mask\n"
+        "(--mask, --mask-text) the mazes are built and braided on it by the algorithms that\n"
+        "take one (every one of them when --algorithms is not given), the solvers run from\n"
+        "its first cell to its last in row order, and the cells entered per cell and the\n"
+        "share visited count its cells only.",
         {{"SOLVER", QString::fromStdString(SolverNames()) + "; none: all of them."}},
         QList{QCommandLineOption("algorithms",
                                  "The algorithms whose mazes the solvers race on, every word up "

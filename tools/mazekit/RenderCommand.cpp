@@ -49,7 +49,7 @@ int Render(const CommandLine& line, std::ostream&, std::ostream& err) {
         Fail("--longest and --method each mark a path; give one of them");
     std::optional<analysis::DistanceMap> heat;
     if (line.IsSet("heat")) {
-        const core::CellPos start = CellOption(line, "from", maze, FirstCell(maze));
+        const core::CellPos start = CellOption(line, "from", maze, core::FirstMazeCell(maze.mask));
         heat = analysis::DistancesFrom(maze.maze, maze.width, maze.height, start);
     }
     Overlays overlays;
@@ -60,7 +60,8 @@ int Render(const CommandLine& line, std::ostream&, std::ostream& err) {
             analysis::FindLongestPath(maze.maze, maze.width, maze.height, maze.mask);
         path = analysis::ShortestPath(maze.maze, maze.width, maze.height, longest.from, longest.to);
     } else if (line.IsSet("solve")) {
-        const core::CellPos first = FirstCell(maze), last = LastCell(maze);
+        const core::CellPos first = core::FirstMazeCell(maze.mask),
+                            last = core::LastMazeCell(maze.mask, maze.width, maze.height);
         if (solver) {
             const solvers::Task task{maze.maze, maze.width, maze.height, first, last, &maze.mask};
             SolverRun run = RunSolver(line, task);

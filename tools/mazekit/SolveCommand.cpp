@@ -68,8 +68,9 @@ Entries RunEntries(const SolverRun& run, const std::vector<core::CellPos>& path,
 int Solve(const CommandLine& line, std::ostream& out, std::ostream& err) {
     const core::ReadResult maze = line.ReadMaze(0);
     const int width = maze.width, height = maze.height;
-    const core::CellPos start = CellOption(line, "from", maze, FirstCell(maze));
-    const core::CellPos goal = CellOption(line, "to", maze, LastCell(maze));
+    const core::CellPos start = CellOption(line, "from", maze, core::FirstMazeCell(maze.mask));
+    const core::CellPos goal =
+        CellOption(line, "to", maze, core::LastMazeCell(maze.mask, width, height));
     if (line.IsSet("json") && !line.IsSet("stats")) Fail("--json goes with --stats");
     const solvers::Task task{maze.maze, width, height, start, goal, &maze.mask};
     const SolverRun run = RunSolver(line, task);
@@ -82,8 +83,7 @@ int Solve(const CommandLine& line, std::ostream& out, std::ostream& err) {
     }
     if (const std::string note = ShortfallNote(run, task); !note.empty())
         err << "mazekit: " << note << '\n';
-    const int cells =
-        maze.mask.Empty() ? width * height : static_cast<int>(maze.mask.InsideCount());
+    const int cells = static_cast<int>(core::MazeCellCount(maze.mask, width, height));
     if (line.IsSet("json")) {
         out << EntriesJson(RunEntries(run, path, cells, true));
     } else {

@@ -27,15 +27,6 @@ SolverRun RunSolver(const CommandLine& line, const solvers::Task& task) {
     return run;
 }
 
-core::CellPos FirstCell(const core::ReadResult& maze) {
-    return maze.mask.Empty() ? core::CellPos{0, 0} : *maze.mask.FirstInside();
-}
-
-core::CellPos LastCell(const core::ReadResult& maze) {
-    return maze.mask.Empty() ? core::CellPos{maze.width - 1, maze.height - 1}
-                             : *maze.mask.LastInside();
-}
-
 core::CellPos CellOption(const CommandLine& line, const QString& option,
                          const core::ReadResult& maze, core::CellPos fallback) {
     if (!line.IsSet(option)) return fallback;

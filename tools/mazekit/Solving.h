@@ -18,11 +18,6 @@ struct SolverRun {
 // is not the solver's, or when the draws run out.
 SolverRun RunSolver(const CommandLine& line, const solvers::Task& task);
 
-// The first and the last cell of a maze read from a file, in row order: its
-// corners, or on a mask its first and last mask cells.
-core::CellPos FirstCell(const core::ReadResult& maze);
-core::CellPos LastCell(const core::ReadResult& maze);
-
 // The cell an option names ("X,Y"): one of the maze's cells, on a mask one of
 // the mask's, or the command fails. `fallback` when the option is not given.
 core::CellPos CellOption(const CommandLine& line, const QString& option,

@@ -52,7 +52,7 @@ const Figure kFigures[kSurveyFigures] = {
 std::vector<SurveyRow> RunSurvey(
     const std::vector<PlannedAlgorithm>& plan, int seeds, int jobs,
     const std::function<void(std::size_t done, std::size_t total)>& finished,
-    const core::Mask* mask) {
+    const core::Mask& mask) {
     using Values = std::array<double, kSurveyFigures>;
     const auto perAlgorithm = static_cast<std::size_t>(seeds);
     const std::size_t total = plan.size() * perAlgorithm;
@@ -64,17 +64,15 @@ std::vector<SurveyRow> RunSurvey(
             core::MersenneSource random(static_cast<std::uint32_t>(j % perAlgorithm + 1));
             random.Randomize();
             registry::BuildOptions options;
-            options.mask = mask;
+            options.mask = mask.Empty() ? nullptr : &mask;
             const registry::BuiltMaze maze =
                 planned.algorithm->build(planned.width, planned.height, random, options);
-            const core::CellPos first = mask ? *mask->FirstInside() : core::CellPos{0, 0};
-            const core::CellPos last =
-                mask ? *mask->LastInside() : core::CellPos{maze.width - 1, maze.height - 1};
             const Measured measured{
                 analysis::Measure(maze.grid, maze.width, maze.height),
-                mask ? static_cast<double>(mask->InsideCount())
-                     : static_cast<double>(maze.width) * maze.height,
-                analysis::DistancesFrom(maze.grid, maze.width, maze.height, first).At(last)};
+                static_cast<double>(core::MazeCellCount(mask, maze.width, maze.height)),
+                analysis::DistancesFrom(maze.grid, maze.width, maze.height,
+                                        core::FirstMazeCell(mask))
+                    .At(core::LastMazeCell(mask, maze.width, maze.height))};
             Values values;
             for (int k = 0; k < kSurveyFigures; ++k)
                 values[static_cast<std::size_t>(k)] = kFigures[k].measure(measured);

@@ -28,12 +28,12 @@ struct SurveyRow {
 // bottom-right cell as cells on it per cell of the maze. The mazes are built on
 // up to `jobs` threads; the rows come in the plan's order, byte for byte the
 // same whatever `jobs` is. `finished(done, total)` tells how many mazes are done. On a `mask`
-// (null: none) the shares are of its cells and the corner path runs from its first cell to its
+// (empty: none) the shares are of its cells and the corner path runs from its first cell to its
 // last in row order.
 std::vector<SurveyRow> RunSurvey(
     const std::vector<PlannedAlgorithm>& plan, int seeds, int jobs,
     const std::function<void(std::size_t done, std::size_t total)>& finished = {},
-    const core::Mask* mask = nullptr);
+    const core::Mask& mask = {});
 
 // A table for people: one row per algorithm, each figure as mean ± sd.
 std::string SurveyTable(const std::vector<SurveyRow>& rows);

@@ -14,16 +14,14 @@ int Survey(const CommandLine& line, std::ostream& out, std::ostream& err) {
     QStringList names;
     for (int i = 0; i < line.ArgumentCount(); ++i)
         names << line.Argument(i);
-    const ChosenMask mask = line.Mask(settings.width, settings.height);
-    const std::vector<PlannedAlgorithm> plan =
-        PlanAlgorithms(names, settings.width, settings.height, "survey", err, !mask.mask.Empty());
+    const std::vector<PlannedAlgorithm> plan = PlanAlgorithms(names, settings, "survey", err);
     Progress progress(err);
     const std::vector<SurveyRow> rows = RunSurvey(
         plan, settings.seeds, jobs,
         [&](std::size_t done, std::size_t total) {
             progress.Show("maze " + std::to_string(done) + " of " + std::to_string(total));
         },
-        mask.Pointer());
+        settings.mask.mask);
     progress.Clear();
     out << (line.IsSet("csv") ? SurveyCsv(rows) : SurveyTable(rows));
     if (!settings.chart.isEmpty()) WriteChart(settings.chart, SurveyChartSvg(rows));
@@ -47,8 +45,7 @@ Command SurveyCommand() {
         "the shares are of its cells and the corner path runs from its first cell to its\n"
         "last in row order.",
         {{"ALGO", QString::fromStdString(AlgorithmNames()) + "; none: all of them."}},
-        BatchOptions("the figures as a grouped bar chart, one group per algorithm,") +
-            MaskOptions(),
+        BatchOptions("the figures as a grouped bar chart, one group per algorithm,"),
         std::nullopt,
         Survey};
     command.repeatLast = Command::Repeat::NoneOrMore;
