@@ -418,11 +418,10 @@ void LabWindow::UpdateShapeBox() {
                               : tr("Этот алгоритм строит от %1 до %2 клеток в стороне")
                                     .arg(generator.minSide)
                                     .arg(generator.maxSide));
-    // A maze's mask has its own size; the braid would open walls into the cells outside it.
+    // A maze's mask has its own size.
     const LabShape* onShape = BuildShape();
     width_->setEnabled(!onShape || onShape->Resizes());
     height_->setEnabled(!onShape || onShape->Resizes());
-    braid_->setEnabled(!onShape);
     invertShape_->setEnabled(shape_.has_value());
     dropShape_->setEnabled(shape_.has_value());
 }
@@ -626,7 +625,6 @@ void LabWindow::Build() {
         request.options.mask = &laid.mask;
         request.width = laid.mask.Width();
         request.height = laid.mask.Height();
-        request.braid = 0;
     }
     const long long area = static_cast<long long>(request.width) * request.height;
     if (area <= LabSession::kRecordedArea) {
@@ -718,10 +716,9 @@ void LabWindow::MazeChanged() {
     heat_.reset();
     // On a mask the ends are its first and last cells in row order, as mazekit's.
     const core::Mask& mask = session_.Mask();
-    heatFrom_ = mask.Empty() ? core::CellPos{0, 0} : *mask.FirstInside();
+    heatFrom_ = core::FirstMazeCell(mask);
     routeStart_ = heatFrom_;
-    routeGoal_ = mask.Empty() ? core::CellPos{session_.Width() - 1, session_.Height() - 1}
-                              : *mask.LastInside();
+    routeGoal_ = core::LastMazeCell(mask, session_.Width(), session_.Height());
     UpdateShapeBox();
     figures_.clear();
     figuresView_->clear();

@@ -464,7 +464,7 @@
         <translation>&amp;Build</translation>
     </message>
     <message>
-        <source>&amp;Просмотр шагов</source>
+        <source>Просмотр <source>&amp;Просмотр шагов</source>amp;шагов</source>
         <translation>&amp;Playback</translation>
     </message>
     <message>

@@ -662,6 +662,12 @@ TEST_F(LabWindowTest, AShapeFromEachSourceBuildsAsMazekitsMask) {
             for (int x = 0; x < source.width; ++x)
                 EXPECT_NE(complement.Inside(x, y), shape.Inside(x, y)) << x << ", " << y;
     }
+    // Loops are opened on the shape's cells only, as mazekit's --braid with a mask.
+    Child<QDoubleSpinBox>("braid")->setValue(0.4);
+    BuildToEnd();
+    EXPECT_EQ(ShownText(), MazekitText("wilson", 20, 20, 7,
+                                       {"--mask-text", "U", "--mask-invert", "--braid", "0.4"}));
+    Child<QDoubleSpinBox>("braid")->setValue(0);
     // A generator that takes no mask builds the rectangle; so does any once the shape is dropped.
     Choose("sidewinder", 12, 9, 7);
     BuildToEnd();
