@@ -193,7 +193,7 @@ void LabWindow::MakeActions() {
     shapeMenu->addActions({invertShape_, dropShape_});
     QMenu* solveMenu = menuBar()->addMenu(tr("&Решение"));
     solveMenu->addActions({solveAction_, dropSolve_});
-    QMenu* playMenu = menuBar()->addMenu(tr("&Просмотр шагов"));
+    QMenu* playMenu = menuBar()->addMenu(tr("Просмотр &шагов"));
     playMenu->addActions({play_, forward_, back_, toStart_, toEnd_, faster_, slower_});
     QMenu* viewMenu = menuBar()->addMenu(tr("&Вид"));
     viewMenu->addActions({zoomIn_, zoomOut_, fit_});

@@ -464,7 +464,7 @@
         <translation>&amp;Build</translation>
     </message>
     <message>
-        <source>Просмотр <source>&amp;Просмотр шагов</source>amp;шагов</source>
+        <source>Просмотр &amp;шагов</source>
         <translation>&amp;Playback</translation>
     </message>
     <message>
