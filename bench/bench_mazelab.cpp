@@ -90,13 +90,10 @@ struct ShownView {
     mazelab::MazeView view;
 };
 
-// One step back and the repaint of the view at fit zoom, from the middle of a recorded
-// 500 x 500 build (or as large as the generator builds).
-void BM_StepBack(benchmark::State& state, const registry::Generator* generator) {
-    mazelab::LabSession session;
-    // Recorded builds go up to 500 x 500; the row builder stops short of that.
-    const int side = std::min(500, generator->maxSide);
-    session.Build({generator, {}, side, side, 1});
+// Times one step back and the repaint of a view at fit zoom, from the middle of the record on
+// (back to the end when the start is reached); the record's steps and bytes a step. Returns the
+// view's scale.
+double TimeStepsBack(benchmark::State& state, mazelab::LabSession& session) {
     ShownView shown(session);
     session.Seek(session.StepCount() / 2);
     for (auto _ : state) {
@@ -104,12 +101,24 @@ void BM_StepBack(benchmark::State& state, const registry::Generator* generator) 
         shown.view.UpdateChanged(session.TakeChanges());
         shown.view.repaint();
     }
-    state.counters["steps"] = static_cast<double>(session.StepCount());
+    const auto steps = static_cast<double>(session.StepCount());
+    state.counters["steps"] = steps;
     state.counters["bytes_per_step"] =
-        static_cast<double>(session.RecordBytes()) / static_cast<double>(session.StepCount());
+        static_cast<double>(session.RecordBytes()) / std::max(steps, 1.0);
+    return shown.view.Scale();
+}
+
+// One step back and the repaint of the view at fit zoom, from the middle of a recorded
+// 500 x 500 build (or as large as the generator builds).
+void BM_StepBack(benchmark::State& state, const registry::Generator* generator) {
+    mazelab::LabSession session;
+    // Recorded builds go up to 500 x 500; the row builder stops short of that.
+    const int side = std::min(500, generator->maxSide);
+    session.Build({generator, {}, side, side, 1});
+    const double scale = TimeStepsBack(state, session);
     state.counters["bytes_per_change"] =
         static_cast<double>(session.RecordBytes()) / static_cast<double>(session.RecordCount());
-    state.counters["scale"] = shown.view.Scale();
+    state.counters["scale"] = scale;
     state.counters["side"] = side;
 }
 
@@ -151,16 +160,7 @@ void BM_SolveStepBack(benchmark::State& state, const registry::SolverVariant* va
     mazelab::LabSession session;
     session.Solve(maze.grid, maze.width, maze.height,
                   {variant->solver, variant->options, {0, 0}, {499, 499}, 1});
-    ShownView shown(session);
-    session.Seek(session.StepCount() / 2);
-    for (auto _ : state) {
-        if (!session.Back()) session.ToEnd();
-        shown.view.UpdateChanged(session.TakeChanges());
-        shown.view.repaint();
-    }
-    const auto steps = static_cast<double>(std::max<std::size_t>(session.StepCount(), 1));
-    state.counters["steps"] = static_cast<double>(session.StepCount());
-    state.counters["bytes_per_step"] = static_cast<double>(session.RecordBytes()) / steps;
+    TimeStepsBack(state, session);
 }
 
 // A repaint of a 1366 x 768 view of a 2000 x 2000 maze at range(0) / 1000 pixels a cell, 0 for
