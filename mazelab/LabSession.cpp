@@ -85,6 +85,9 @@ bool LabSession::Build(const BuildRequest& request, const std::function<bool()>&
     // The record is taken as the build goes, so nothing but the record itself is kept of its
     // steps.
     Reset(width, height);
+    if (record)
+        sides_.assign(static_cast<std::size_t>(width + 1) * static_cast<std::size_t>(height + 1),
+                      0);
     walkStepsTogether_ = area > kEveryWalkStepArea;
     std::size_t told = 0;
     bool stopped = false;
@@ -161,7 +164,7 @@ void LabSession::Reset(int width, int height) {
     labels_.assign(marks_.size(), 0);
     currentCell_ = {-1, -1};
     chamber_ = {};
-    sides_.assign(static_cast<std::size_t>(width + 1) * static_cast<std::size_t>(height + 1), 0);
+    sides_.clear();
     words_.clear();
     stepCount_ = changeCount_ = position_ = cursor_ = 0;
     lastCell_ = {-1, -1};
