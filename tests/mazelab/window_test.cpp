@@ -16,6 +16,7 @@
 #include <QSlider>
 #include <QSpinBox>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 #include <cmath>
 #include <functional>
@@ -33,14 +34,20 @@
 
 namespace {
 
-// The tests' settings stay apart from the user's, and each test starts without any.
+// The tests' settings stay apart from the user's, and each test starts without any. Each process
+// keeps them in a folder of its own: CTest runs these tests side by side, and one test's window
+// closing must not write over the settings another is about to read back.
 struct TestSettings {
     TestSettings() {
         QStandardPaths::setTestModeEnabled(true);
         QCoreApplication::setOrganizationName("maze-suite-tests");
         QCoreApplication::setApplicationName("mazelab");
+        EXPECT_TRUE(folder.isValid());
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder.path());
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder.path());
         QSettings().clear();
     }
+    QTemporaryDir folder;
 };
 
 class LabWindowTest : public ::testing::Test {
