@@ -15,19 +15,17 @@ PickedMaze BuildFromSeed(const MazeRecipe& recipe, std::uint32_t seed) {
     random.Randomize();
     maze.built = recipe.algorithm->build(recipe.width, recipe.height, random, recipe.options);
     registry::BuiltMaze& built = maze.built;
-    const core::Mask* mask = recipe.options.mask;
-    analysis::Braid(built.grid, built.width, built.height, recipe.braid, random,
-                    mask ? *mask : core::Mask());
+    const core::Mask noMask;
+    const core::Mask& mask = recipe.options.mask ? *recipe.options.mask : noMask;
+    analysis::Braid(built.grid, built.width, built.height, recipe.braid, random, mask);
     if (recipe.farthest) {
-        const analysis::EdgeEnds ends = analysis::FarthestEdgeEnds(
-            built.grid, built.width, built.height, mask ? *mask : core::Mask());
+        const analysis::EdgeEnds ends =
+            analysis::FarthestEdgeEnds(built.grid, built.width, built.height, mask);
         maze.entrance = ends.entrance;
         maze.exit = ends.exit;
-    } else if (mask) {
-        maze.entrance = mask->FirstInside().value_or(core::CellPos{});
-        maze.exit = mask->LastInside().value_or(core::CellPos{});
     } else {
-        maze.exit = {built.width - 1, built.height - 1};
+        maze.entrance = core::FirstMazeCell(mask);
+        maze.exit = core::LastMazeCell(mask, built.width, built.height);
     }
     // A maze with loops shows the shortest way, the one the wave solver finds; a perfect maze
     // has only one.
@@ -35,8 +33,8 @@ PickedMaze BuildFromSeed(const MazeRecipe& recipe, std::uint32_t seed) {
                                                           maze.entrance, maze.exit)
                                  : core::SearchPath(built.grid, built.width, built.height,
                                                     maze.entrance, maze.exit);
-    maze.difficulty = analysis::MeasureDifficulty(built.grid, built.width, built.height, maze.path,
-                                                  mask ? *mask : core::Mask());
+    maze.difficulty =
+        analysis::MeasureDifficulty(built.grid, built.width, built.height, maze.path, mask);
     return maze;
 }
 
