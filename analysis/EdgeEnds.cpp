@@ -7,9 +7,17 @@ namespace analysis {
 
 namespace {
 
-// The farthest pair of `edge` (cell numbers in row order); `ends` holds what to give when no
-// two are joined.
-EdgeEnds FarthestOf(const Passages& passages, const std::vector<int>& edge, EdgeEnds ends) {
+// The farthest pair of the cells `onEdge(x, y)` picks, swept in row order; both ends `first`,
+// length 1, when no two are joined.
+template <class OnEdge>
+EdgeEnds FarthestOf(const core::Maze& grid, int width, int height, OnEdge onEdge,
+                    core::CellPos first) {
+    const Passages passages(grid, width, height);
+    std::vector<int> edge;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            if (onEdge(x, y)) edge.push_back(passages.Index({x, y}));
+    EdgeEnds ends{first, first, 1};
     std::vector<int> steps(static_cast<std::size_t>(passages.Cells()), kUnreachable);
     std::vector<int> queue(steps.size());
     int best = 0;
@@ -32,25 +40,18 @@ EdgeEnds FarthestOf(const Passages& passages, const std::vector<int>& edge, Edge
 
 EdgeEnds FarthestEdgeEnds(const core::Maze& grid, int width, int height) {
     if (width <= 0 || height <= 0) return {};
-    const Passages passages(grid, width, height);
-    std::vector<int> edge;
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x)
-            if (x == 0 || y == 0 || x == width - 1 || y == height - 1)
-                edge.push_back(passages.Index({x, y}));
-    return FarthestOf(passages, edge, {{0, 0}, {0, 0}, 1});
+    const auto onBorder = [&](int x, int y) {
+        return x == 0 || y == 0 || x == width - 1 || y == height - 1;
+    };
+    return FarthestOf(grid, width, height, onBorder, {0, 0});
 }
 
 EdgeEnds FarthestEdgeEnds(const core::Maze& grid, int width, int height, const core::Mask& mask) {
     if (mask.Empty()) return FarthestEdgeEnds(grid, width, height);
     const std::optional<core::CellPos> first = mask.FirstInside();
     if (width <= 0 || height <= 0 || !first) return {};
-    const Passages passages(grid, width, height);
-    std::vector<int> edge;
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x)
-            if (mask.OnEdge(x, y)) edge.push_back(passages.Index({x, y}));
-    return FarthestOf(passages, edge, {*first, *first, 1});
+    const auto onEdge = [&](int x, int y) { return mask.OnEdge(x, y); };
+    return FarthestOf(grid, width, height, onEdge, *first);
 }
 
 }  // namespace analysis
