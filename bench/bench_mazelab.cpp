@@ -108,12 +108,17 @@ double TimeStepsBack(benchmark::State& state, mazelab::LabSession& session) {
     return shown.view.Scale();
 }
 
+// The side of the square builds measured: the largest recorded, 500, or the generator's largest
+// where it stops short of that (the row builder).
+int RecordedSide(const registry::Generator& generator) {
+    return std::min(500, generator.maxSide);
+}
+
 // One step back and the repaint of the view at fit zoom, from the middle of a recorded
 // 500 x 500 build (or as large as the generator builds).
 void BM_StepBack(benchmark::State& state, const registry::Generator* generator) {
     mazelab::LabSession session;
-    // Recorded builds go up to 500 x 500; the row builder stops short of that.
-    const int side = std::min(500, generator->maxSide);
+    const int side = RecordedSide(*generator);
     session.Build({generator, {}, side, side, 1});
     const double scale = TimeStepsBack(state, session);
     state.counters["bytes_per_change"] =
@@ -125,7 +130,7 @@ void BM_StepBack(benchmark::State& state, const registry::Generator* generator) 
 // The most heap a recorded build takes beyond the same build unrecorded (the registry's build
 // shown finished), a step: the cost of recording, told steps, record and all.
 void BM_RecordPeak(benchmark::State& state, const registry::Generator* generator) {
-    const int side = std::min(500, generator->maxSide);
+    const int side = RecordedSide(*generator);
     double extra = 0, steps = 0;
     for (auto _ : state) {
         std::size_t from = MarkHeap();
