@@ -118,6 +118,7 @@ LabWindow::LabWindow(QWidget* parent) : QMainWindow(parent) {
     MakePanel();
     connect(view_, &MazeView::CellClicked, this, &LabWindow::CellClicked);
     timer_.setTimerType(Qt::PreciseTimer);
+    timer_.setSingleShot(true);
     connect(&timer_, &QTimer::timeout, this, &LabWindow::Tick);
     LoadSettings();
     statusBar();
@@ -291,6 +292,7 @@ void LabWindow::MakePanel() {
         if (Playing()) {
             playedFrom_ = Played().Position();
             clock_.restart();
+            ScheduleTick();
         }
         UpdateControls();
     });
@@ -665,10 +667,20 @@ void LabWindow::Play() {
     if (Played().AtEnd()) return;
     playedFrom_ = Played().Position();
     clock_.start();
-    // A frame per display refresh at most.
-    const double refresh = screen() ? screen()->refreshRate() : 60.0;
-    timer_.start(std::max(4, static_cast<int>(1000.0 / std::max(refresh, 1.0))));
+    ScheduleTick();
     UpdateControls();
+}
+
+// The clock wakes when the next step is due, at most once a display refresh: at one step a
+// second the window sleeps a second between steps.
+void LabWindow::ScheduleTick() {
+    const double refresh = screen() ? screen()->refreshRate() : 60.0;
+    const double frame = 1000.0 / std::max(refresh, 1.0);
+    const double due =
+        static_cast<double>(Played().Position() + 1 - playedFrom_) * 1000.0 / Rate() -
+        static_cast<double>(clock_.nsecsElapsed()) * 1e-6;
+    // A millisecond late rather than early, so that the step is due when the clock wakes.
+    timer_.start(static_cast<int>(std::ceil(std::max({4.0, frame, due + 1}))));
 }
 
 void LabWindow::Pause() {
@@ -687,6 +699,7 @@ void LabWindow::Tick() {
         PositionChanged();
         return;
     }
+    ScheduleTick();
     // A new text lays the panel out again: a few times a second is enough to read.
     if (!labelClock_.isValid() || labelClock_.elapsed() >= 100) {
         labelClock_.start();

@@ -85,6 +85,7 @@ class LabWindow : public QMainWindow {
     void Play();
     void Pause();
     void Tick();
+    void ScheduleTick();
     void Step(bool forward);
     void Jump(bool toEnd);
     // The run the controls play: the solver's when one is shown, else the build.
