@@ -5,12 +5,12 @@
 
 #include "QtCanvas.h"
 
-namespace mazekit {
+namespace platform {
 
 namespace {
 
 std::string ColourName(canvas::Colour colour) {
-    return platform::ToQColor(colour).name().toStdString();
+    return ToQColor(colour).name().toStdString();
 }
 
 }  // namespace
@@ -149,4 +149,4 @@ const std::string& SvgCanvas::Finish() {
     return text_;
 }
 
-}  // namespace mazekit
+}  // namespace platform

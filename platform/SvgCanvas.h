@@ -5,7 +5,7 @@
 
 #include "Canvas.h"
 
-namespace mazekit {
+namespace platform {
 
 // The text with &, < and > written as XML entities, for SVG text and titles.
 std::string XmlEscaped(const std::string& text);
@@ -50,4 +50,4 @@ class SvgCanvas : public canvas::CanvasState {
     double endY_ = 0;
 };
 
-}  // namespace mazekit
+}  // namespace platform
