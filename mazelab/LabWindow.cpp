@@ -50,6 +50,7 @@
 #include "ProgramIcon.h"
 #include "RecordedCanvas.h"
 #include "SaveFailures.h"
+#include "SvgCanvas.h"
 
 namespace mazelab {
 
@@ -905,13 +906,31 @@ std::unique_ptr<platform::RecordedCanvas> LabWindow::Picture() const {
     const int w = session_.Width() * cell + 2 * margin + 1;
     const int h = session_.Height() * cell + 2 * margin + 1;
     auto picture = std::make_unique<platform::RecordedCanvas>(w, h);
-    DrawLabPicture(*picture, Played(), {cell, margin, margin, {0, 0, w, h}}, overlays_,
-                   PlayedLegend().state);
+    DrawPicture(*picture);
     return picture;
 }
 
+void LabWindow::DrawPicture(canvas::Canvas& canvas) const {
+    const int cell = view_->CellSize(), margin = std::max(4, cell);
+    DrawLabPicture(canvas, Played(),
+                   {cell, margin, margin, {0, 0, canvas.Width(), canvas.Height()}}, overlays_,
+                   PlayedLegend().state);
+}
+
 void LabWindow::ExportPicture() {
-    if (session_.HasMaze()) platform::SavePictureAs(this, *Picture(), "mazelab");
+    if (!session_.HasMaze()) return;
+    const std::unique_ptr<platform::RecordedCanvas> picture = Picture();
+    // The SVG is drawn by the same writer as mazekit render's, from the picture's own drawing:
+    // sized in pixels, every wall on the pixel grid, a path one joined stroke.
+    platform::SavePictureAs(this, *picture, "mazelab", [&] {
+        const std::string size =
+            std::to_string(session_.Width()) + " x " + std::to_string(session_.Height());
+        platform::SvgCanvas svg(picture->Width(), picture->Height(), "Maze " + size,
+                                "Drawn by mazelab");
+        svg.JoinLines(true);
+        DrawPicture(svg);
+        return svg.Finish();
+    });
 }
 
 void LabWindow::Print() {

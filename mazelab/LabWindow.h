@@ -137,6 +137,8 @@ class LabWindow : public QMainWindow {
     void Copy();
     // The whole maze drawn at the view's zoom, for the picture commands.
     std::unique_ptr<platform::RecordedCanvas> Picture() const;
+    // The same drawing on any canvas of the picture's size.
+    void DrawPicture(canvas::Canvas& canvas) const;
     void LoadSettings();
     void SaveSettings() const;
 
