@@ -178,6 +178,16 @@ void ExpectMaze(const QImage& page, const mazekit::MazePlacement& place, const c
     EXPECT_GT(Darkest(page, place, width * u + u / 2, top), 192) << what;
 }
 
+// The setup with the room for titles print gives a sheet of `count` mazes titled `title` (as
+// print writes it for the widest seed).
+mazekit::SheetSetup WithTitleRoom(mazekit::SheetSetup setup, const QStringList& title, int count) {
+    std::vector<mazekit::TitlePiece> pieces;
+    for (const QString& piece : title)
+        pieces.push_back({piece});
+    setup.titleLines = mazekit::TitleLinesFor(setup, pieces, count);
+    return setup;
+}
+
 struct Sheet {
     const char* algorithm;
     int width, height;
@@ -239,7 +249,11 @@ TEST(MazekitPrint, PagesShowTheMazesGenerateBuildsAndTheirPaths) {
         const ToolResult printed = RunTool(sheet.Arguments(pdf));
         ASSERT_EQ(printed.status, 0) << printed.err;
         const int mazePages = (sheet.count + sheet.perPage - 1) / sheet.perPage;
-        const mazekit::SheetSetup setup{sheet.paper, sheet.perPage};
+        const mazekit::SheetSetup setup = WithTitleRoom(
+            {sheet.paper, sheet.perPage},
+            {sheet.algorithm, QStringLiteral("%1 × %2,").arg(sheet.width).arg(sheet.height),
+             "seed 4294967295"},
+            sheet.count);
         for (int i = 0; i < sheet.count; ++i) {
             // Maze i is the one generate builds with seed N + i.
             const QString file = dir.filePath("maze.txt");
@@ -275,6 +289,7 @@ TEST(MazekitPrint, FarthestEndsAndABraidedMazeShowTheShortestWayBetweenTheEdgeCe
     ASSERT_EQ(printed.status, 0) << printed.err;
     mazekit::SheetSetup setup{mazekit::Paper::A4, 2};
     setup.ends = mazekit::Ends::Given;
+    setup = WithTitleRoom(setup, {"kruskal", "16 × 12,", "seed 4294967295,", "braid 0.5"}, 2);
     for (int i = 0; i < 2; ++i) {
         const ToolResult generated = RunTool({"generate", "kruskal", "16", "12", "--seed",
                                               QString::number(5 + i), "--braid", "0.5"});
@@ -477,6 +492,8 @@ TEST(MazekitPrint, OnAMaskNothingIsDrawnOutsideItAndTheArrowsCrossItsEdge) {
         const mazekit::PickedMaze maze = mazekit::BuildFromSeed(recipe, 5);
         mazekit::SheetSetup setup{mazekit::Paper::A4, 1};
         setup.ends = mazekit::Ends::Given;
+        setup =
+            WithTitleRoom(setup, {"wilson", "12 × 10", "on", "shape.txt,", "seed 4294967295"}, 1);
         const mazekit::MazePlacement place = mazekit::PlaceMaze(setup, 0, 12, 10);
         const QImage page = PageImage(pdf, 1), answer = PageImage(pdf, 2);
         // Each arrow half a cell beyond the first side that leads out of the mask: west, north,
@@ -689,12 +706,7 @@ TEST(MazekitPrint, ATitleFitsItsSlotWholeButForAShortenedShapeName) {
                     mazekit::SheetSetup setup{paper, perPage};
                     setup.ends = ends;
                     mazekit::SheetMaze maze;
-                    const QSize largest = mazekit::LargestReadable(setup);
-                    maze.width = t.answer ? largest.width() : 1;  // the largest and the smallest
-                    maze.height = t.answer ? largest.height() : 1;
-                    maze.title = {{"growing-tree"},
-                                  {"mixed:0.000000000000000001"},
-                                  {QStringLiteral("%1 × %2,").arg(maze.width).arg(maze.height)}};
+                    maze.title = {{"growing-tree"}, {"mixed:0.000000000000000001"}, {"100 × 100,"}};
                     if (!t.shape.isEmpty()) {
                         maze.title.push_back({"on"});
                         maze.title.push_back({t.shape, true});
@@ -702,6 +714,11 @@ TEST(MazekitPrint, ATitleFitsItsSlotWholeButForAShortenedShapeName) {
                     maze.title.push_back({"seed 4294967295,"});
                     maze.title.push_back({"braid 0.333333"});
                     maze.difficulty = 100;
+                    setup.titleLines = mazekit::TitleLinesFor(setup, maze.title, 1000);
+                    ASSERT_LE(setup.titleLines, mazekit::MostTitleLines(setup));
+                    const QSize largest = mazekit::LargestReadable(setup);
+                    maze.width = t.answer ? largest.width() : 1;  // the largest and the smallest
+                    maze.height = t.answer ? largest.height() : 1;
                     const std::string what = std::string(t.what) + ", " + std::to_string(perPage) +
                                              " a page" +
                                              (paper == mazekit::Paper::A4 ? " A4" : " letter") +
@@ -710,8 +727,7 @@ TEST(MazekitPrint, ATitleFitsItsSlotWholeButForAShortenedShapeName) {
                         const std::vector<mazekit::TitleLine> lines =
                             mazekit::LayOutTitle(setup, slot, maze, 1000, t.answer);
                         ASSERT_FALSE(lines.empty()) << what;
-                        EXPECT_LE(static_cast<int>(lines.size()), mazekit::TitleLines(setup))
-                            << what;
+                        EXPECT_LE(static_cast<int>(lines.size()), setup.titleLines) << what;
                         const QRectF box = mazekit::SlotBox(setup, slot);
                         const mazekit::MazePlacement place =
                             mazekit::PlaceMaze(setup, slot, maze.width, maze.height);
@@ -755,6 +771,32 @@ TEST(MazekitPrint, ATitleFitsItsSlotWholeButForAShortenedShapeName) {
                         }
                     }
                 }
+}
+
+// A title is given the room it needs, no more: a short one leaves the maze the room it had.
+TEST(MazekitPrint, ATitleIsGivenTheLinesItNeedsUpToTwoOrFourAtFourAPage) {
+    const std::vector<mazekit::TitlePiece> plain = {{"kruskal"}, {"30 × 30,"}, {"seed 4294967295"}};
+    std::vector<mazekit::TitlePiece> shaped = {{"wilson"}, {"40 × 40"}, {"on"}};
+    shaped.push_back({QString(200, u'n') + ".png,", true});
+    shaped.push_back({"seed 4294967295"});
+    struct Case {
+        int perPage;
+        const std::vector<mazekit::TitlePiece>* title;
+        int lines;
+    };
+    const Case cases[] = {{1, &plain, 1},  {2, &plain, 1},  {4, &plain, 2},
+                          {1, &shaped, 2}, {2, &shaped, 2}, {4, &shaped, 4}};
+    for (const Case& c : cases) {
+        const mazekit::SheetSetup setup{mazekit::Paper::A4, c.perPage};
+        EXPECT_EQ(mazekit::TitleLinesFor(setup, *c.title, 9), c.lines)
+            << c.perPage << " a page, " << mazekit::TitleText(*c.title).size() << " characters";
+    }
+    // One line of room is what a title always had: the largest mazes stay as large.
+    for (const int perPage : {1, 2, 4}) {
+        mazekit::SheetSetup one{mazekit::Paper::A4, perPage}, two = one;
+        two.titleLines = 2;
+        EXPECT_GT(mazekit::LargestReadable(one).height(), mazekit::LargestReadable(two).height());
+    }
 }
 
 // The same on the printed page, as a PDF reader finds the words: a sheet of the longest titles

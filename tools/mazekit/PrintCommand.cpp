@@ -67,9 +67,27 @@ int Print(const CommandLine& line, std::ostream&, std::ostream& err) {
         setup.arrowsInside = RingOutside(mask.mask);
     }
     const std::optional<analysis::DifficultyBand> band = line.Difficulty();
-    // A growing tree picked otherwise than by default says so in its titles.
-    std::vector<TitlePiece> name{{QString::fromUtf8(algorithm.name)}};
-    if (line.IsSet(QStringLiteral("pick"))) name.push_back({line.Value("pick")});
+    // Each maze's title: "kruskal 30 × 30, seed 4", a growing tree picked otherwise than by
+    // default and the braid saying so, a shape's name (the one piece that may be shortened).
+    const auto titleOf = [&](std::uint32_t seed) {
+        std::vector<TitlePiece> title{{QString::fromUtf8(algorithm.name)}};
+        if (line.IsSet(QStringLiteral("pick"))) title.push_back({line.Value("pick")});
+        title.push_back({QStringLiteral("%1 × %2").arg(width).arg(height)});
+        if (!mask.source.isEmpty()) {
+            title.push_back({QStringLiteral("on")});
+            title.push_back({mask.source + u',', true});
+        } else {
+            title.back().text += u',';
+        }
+        title.push_back({QStringLiteral("seed %1").arg(seed)});
+        if (braid > 0) {
+            title.back().text += u',';
+            title.push_back({QStringLiteral("braid %1").arg(braid)});
+        }
+        return title;
+    };
+    // Room for the longest title any seed gives: every seed's digits are as wide.
+    setup.titleLines = TitleLinesFor(setup, titleOf(UINT32_MAX), static_cast<int>(*count));
 
     const QSize largest = LargestReadable(setup);
     if (width > largest.width() || height > largest.height()) {
@@ -96,19 +114,7 @@ int Print(const CommandLine& line, std::ostream&, std::ostream& err) {
     for (std::size_t i = 0; i < mazes.size(); ++i) {
         PickedMaze& built = picked[i];
         SheetMaze& maze = mazes[i];
-        maze.title = name;
-        maze.title.push_back({QStringLiteral("%1 × %2").arg(width).arg(height)});
-        if (!mask.source.isEmpty()) {
-            maze.title.push_back({QStringLiteral("on")});
-            maze.title.push_back({mask.source + u',', true});
-        } else {
-            maze.title.back().text += u',';
-        }
-        maze.title.push_back({QStringLiteral("seed %1").arg(built.seed)});
-        if (braid > 0) {
-            maze.title.back().text += u',';
-            maze.title.push_back({QStringLiteral("braid %1").arg(braid)});
-        }
+        maze.title = titleOf(built.seed);
         maze.grid = std::move(built.built.grid);
         maze.width = built.built.width;
         maze.height = built.built.height;

@@ -44,7 +44,7 @@ int HorizontalMarkCells(const SheetSetup& setup) {
 
 // The points above each maze's mark room that its title is given, a little to spare above it.
 double TitleRoom(const SheetSetup& setup) {
-    return TitleLines(setup) * kTitleLineHeight + kTitleGap + 2;
+    return std::max(setup.titleLines, 1) * kTitleLineHeight + kTitleGap + 2;
 }
 
 // The answer's line is kAnswerUnits thick, with dots six units across at its ends.
@@ -271,6 +271,22 @@ QStringList FitTitle(std::vector<TitlePiece> pieces, const QFontMetricsF& metric
     return Wrap(pieces, metrics, width);
 }
 
+// A whole title: the maze's number and its pieces, and on the answer page "— answer" with the
+// difficulty when there is one.
+std::vector<TitlePiece> TitlePieces(const std::vector<TitlePiece>& maze, int number, bool answer,
+                                    std::optional<int> difficulty = std::nullopt,
+                                    analysis::DifficultyBand band = {}) {
+    std::vector<TitlePiece> pieces{{QStringLiteral("%1.").arg(number)}};
+    pieces.insert(pieces.end(), maze.begin(), maze.end());
+    if (!answer) return pieces;
+    pieces.push_back({difficulty ? QStringLiteral("— answer,") : QStringLiteral("— answer")});
+    if (difficulty)
+        pieces.push_back({QStringLiteral("difficulty %1 (%2)")
+                              .arg(*difficulty)
+                              .arg(QString::fromUtf8(analysis::BandName(band)))});
+    return pieces;
+}
+
 void DrawPage(QPainter& painter, const SheetSetup& setup, const std::vector<SheetMaze>& mazes,
               int first, bool answer, int page, int pages) {
     painter.setPen(Qt::black);
@@ -358,10 +374,26 @@ QRectF SlotBox(const SheetSetup& setup, int slot) {
     return {margin + column * (width + gap), margin + row * (height + gap), width, height};
 }
 
-// The longest titles print makes (a growing tree's longest pick, a braid, the last seeds, a
-// shape, the answer's difficulty) take two lines across a page and four across half of one.
-int TitleLines(const SheetSetup& setup) {
+int MostTitleLines(const SheetSetup& setup) {
     return setup.perPage == 4 ? 4 : 2;
+}
+
+int TitleLinesFor(const SheetSetup& setup, const std::vector<TitlePiece>& longest, int mazes) {
+    const QFontMetricsF metrics = TitleMetrics();
+    const double width = SlotBox(setup, 0).width();
+    int lines = 1;
+    // Digits are all as wide in the title's font: the largest number and figure are the widest.
+    for (const analysis::DifficultyBand band :
+         {analysis::DifficultyBand::Easy, analysis::DifficultyBand::Medium,
+          analysis::DifficultyBand::Hard}) {
+        std::vector<TitlePiece> pieces = TitlePieces(longest, mazes, true, 100, band);
+        const int whole = static_cast<int>(Wrap(pieces, metrics, width).size());
+        for (TitlePiece& piece : pieces)
+            if (piece.mayShorten) piece.text = QStringLiteral("…");
+        const int shortest = static_cast<int>(Wrap(pieces, metrics, width).size());
+        lines = std::max({lines, shortest, std::min(whole, MostTitleLines(setup))});
+    }
+    return lines;
 }
 
 MazePlacement PlaceMaze(const SheetSetup& setup, int slot, int width, int height) {
@@ -386,20 +418,13 @@ QSize LargestReadable(const SheetSetup& setup) {
 
 std::vector<TitleLine> LayOutTitle(const SheetSetup& setup, int slot, const SheetMaze& maze,
                                    int number, bool answer) {
-    std::vector<TitlePiece> pieces{{QStringLiteral("%1.").arg(number)}};
-    pieces.insert(pieces.end(), maze.title.begin(), maze.title.end());
-    if (answer) {
-        pieces.push_back(
-            {maze.difficulty ? QStringLiteral("— answer,") : QStringLiteral("— answer")});
-        if (maze.difficulty)
-            pieces.push_back({QStringLiteral("difficulty %1 (%2)")
-                                  .arg(*maze.difficulty)
-                                  .arg(QString::fromUtf8(
-                                      analysis::BandName(analysis::BandOf(*maze.difficulty))))});
-    }
+    std::vector<TitlePiece> pieces = maze.difficulty
+                                         ? TitlePieces(maze.title, number, answer, *maze.difficulty,
+                                                       analysis::BandOf(*maze.difficulty))
+                                         : TitlePieces(maze.title, number, answer);
     const QRectF box = SlotBox(setup, slot);
     const QFontMetricsF metrics = TitleMetrics();
-    const QStringList lines = FitTitle(std::move(pieces), metrics, box.width(), TitleLines(setup));
+    const QStringList lines = FitTitle(std::move(pieces), metrics, box.width(), setup.titleLines);
     const MazePlacement place = PlaceMaze(setup, slot, maze.width, maze.height);
     // The last line's descent just above the maze's room for arrows above it.
     const double bottom = place.origin.y() - VerticalMarkCells(setup) * place.cell - kTitleGap;

@@ -34,6 +34,8 @@ struct SheetSetup {
     // Every maze's mask leaves the grid's outer ring of cells outside, so the arrows fall on
     // outside cells: the ring is their room, and its columns may reach into the margin.
     bool arrowsInside = false;
+    // The lines of room above each maze for its title: TitleLinesFor the sheet's longest.
+    int titleLines = 1;
 };
 
 // A group of a title's words that stays on one line, e.g. "30 × 30,". A title breaks between
@@ -89,8 +91,14 @@ QRectF SlotBox(const SheetSetup& setup, int slot);
 // The place of a width x height maze in a slot, under the room its title is given.
 MazePlacement PlaceMaze(const SheetSetup& setup, int slot, int width, int height);
 
-// The lines a title has room for above its maze: more where a slot is narrow.
-int TitleLines(const SheetSetup& setup);
+// The most lines a title is given room for: two, four at 4 a page, where slots are narrow.
+int MostTitleLines(const SheetSetup& setup);
+
+// The lines to give the titles of a sheet, any of whose titles is at most as long as `longest`
+// (the widest seed in it, say) for maze numbers up to `mazes`, on the maze page and the answer
+// page with any difficulty: as many as the longest takes with its shape's name whole, but no
+// more than MostTitleLines where shortening that name can fit it in them.
+int TitleLinesFor(const SheetSetup& setup, const std::vector<TitlePiece>& longest, int mazes);
 
 // One line of a title as drawn: its text and the box its glyphs advance through, in points.
 struct TitleLine {
@@ -100,7 +108,8 @@ struct TitleLine {
 
 // The title of maze `number` (from 1) in `slot`: the number, the maze's pieces, and on the
 // answer page "— answer" and its difficulty. Broken into lines as wide as the slot, and into no
-// more than TitleLines where shortening the shape's name can make it so; never cut otherwise.
+// more than setup.titleLines where shortening the shape's name can make it so; never cut
+// otherwise.
 // Centred over the maze, the last line just above the maze and its arrows.
 std::vector<TitleLine> LayOutTitle(const SheetSetup& setup, int slot, const SheetMaze& maze,
                                    int number, bool answer);
