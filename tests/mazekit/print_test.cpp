@@ -29,8 +29,8 @@ using mazekit_test::ToolResult;
 
 namespace {
 
-constexpr int kDpi = 100;       // the resolution pages are read back at
-constexpr int kCellUnits = 12;  // a sheet's maze is drawn 12 units to a cell
+constexpr int kDpi = 100;  // the resolution pages are read back at
+constexpr int kCellUnits = mazekit::kSheetCellUnits;
 
 // A poppler tool's standard output; empty when it failed.
 QString Poppler(const QString& program, const QStringList& arguments) {

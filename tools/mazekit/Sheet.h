@@ -109,8 +109,7 @@ struct TitleLine {
 // The title of maze `number` (from 1) in `slot`: the number, the maze's pieces, and on the
 // answer page "— answer" and its difficulty. Broken into lines as wide as the slot, and into no
 // more than setup.titleLines where shortening the shape's name can make it so; never cut
-// otherwise.
-// Centred over the maze, the last line just above the maze and its arrows.
+// otherwise. Centred over the maze, the last line just above the maze and its arrows.
 std::vector<TitleLine> LayOutTitle(const SheetSetup& setup, int slot, const SheetMaze& maze,
                                    int number, bool answer);
 
