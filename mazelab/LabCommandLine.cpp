@@ -44,7 +44,8 @@ CommandLine ReadCommandLine(const QStringList& arguments) {
     }
     const QStringList files = parser.positionalArguments();
     if (files.size() > 1)
-        return refuse(LabCommandLine::tr("открывается один файл, а названо %1").arg(files.size()));
+        return refuse(
+            LabCommandLine::tr("открыть можно только один файл, а названо %1").arg(files.size()));
     if (!files.isEmpty()) line.file = files.front();
     return line;
 }

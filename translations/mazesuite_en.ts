@@ -28,8 +28,8 @@
         <translation>[FILE]</translation>
     </message>
     <message>
-        <source>открывается один файл, а названо %1</source>
-        <translation>one file is opened, and %1 were named</translation>
+        <source>открыть можно только один файл, а названо %1</source>
+        <translation>only one file can be opened, and %1 were named</translation>
     </message>
 </context>
 <context>
