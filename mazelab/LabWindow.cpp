@@ -277,6 +277,8 @@ void LabWindow::MakePanel() {
     braid_->setRange(0, 1);
     braid_->setSingleStep(0.1);
     braid_->setDecimals(2);
+    // Its decimal sign is the one the figures are written with.
+    braid_->setLocale(NumberLocale());
     braid_->setToolTip(tr("Доля тупиков, открываемых в петли после построения"));
     form->addRow(tr("Петли"), braid_);
     shapeName_ = new QLabel;

@@ -59,6 +59,7 @@ void RemoveTranslations() {
     for (const auto& translator : Installed())
         QCoreApplication::removeTranslator(translator.get());
     Installed().clear();
+    Chosen() = Language::Russian;
 }
 
 Language InstalledLanguage() {

@@ -1024,7 +1024,12 @@ TEST_F(LabWindowTest, TheSpeedAndTheFiguresAreWordedInTheLanguageShown) {
             EXPECT_EQ(Child<QLabel>("speedLabel")->text(), QString(text));
         }
     }
+    // The loops field writes its share as the figures do.
+    mazelab::LabWindow inRussian;
+    EXPECT_EQ(inRussian.findChild<QDoubleSpinBox*>("braid")->text(), "0,00");
     const Installed language("en_US");
+    mazelab::LabWindow inEnglish;
+    EXPECT_EQ(inEnglish.findChild<QDoubleSpinBox*>("braid")->text(), "0.00");
     Choose("kruskal", 11, 9, 4);
     BuildToEnd();
     ASSERT_TRUE(window.SaveFile("english.txt"));
