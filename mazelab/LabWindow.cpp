@@ -1069,13 +1069,14 @@ bool LabWindow::eventFilter(QObject* watched, QEvent* event) {
             return true;
         }
         case QEvent::KeyPress: {
-            if (!field) break;
             auto* key = static_cast<QKeyEvent*>(event);
+            // Esc from any control of the panel hands the keys back to the view.
             if (key->key() == Qt::Key_Escape) {
                 typingIn_ = nullptr;
                 view_->setFocus(Qt::ShortcutFocusReason);
                 return true;
             }
+            if (!field) break;
             if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
                 typingIn_ = nullptr;
             } else if (key->key() == Qt::Key_Backspace || key->key() == Qt::Key_Delete ||

@@ -79,7 +79,7 @@ class LabWindow : public QMainWindow {
 
   protected:
     void closeEvent(QCloseEvent* event) override;
-    // Gives the playback keys to the window unless a field is being typed in, Esc from a field
+    // Gives the playback keys to the window unless a field is being typed in, Esc from a control
     // back to the view, and the wheel to a field only when it has the focus.
     bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -888,6 +888,9 @@ TEST_F(LabWindowFocusTest, AFieldBeingTypedInKeepsItsKeysUntilEsc) {
     Press(Qt::Key_Escape);
     EXPECT_EQ(QApplication::focusWidget(), window.View());
     EXPECT_EQ(seed->value(), 42);
+    Child<QComboBox>("solver")->setFocus();
+    Press(Qt::Key_Escape);
+    EXPECT_EQ(QApplication::focusWidget(), window.View());
     window.Build();
     Action("play")->trigger();
     Press(Qt::Key_Right);
