@@ -11,6 +11,32 @@ struct LabCommandLine {
     Q_DECLARE_TR_FUNCTIONS(LabCommandLine)
 };
 
+// The options Qt's application reads for itself (-platform offscreen, -style fusion …), with
+// one or two dashes; those in `withValue` take the next argument.
+QStringList WithoutQtOptions(const QStringList& arguments) {
+    static const QStringList withValue = {
+        "platform",        "platformpluginpath", "platformtheme", "plugin",
+        "qwindowgeometry", "qwindowicon",        "qwindowtitle",  "session",
+        "display",         "geometry",           "style",         "stylesheet"};
+    static const QStringList alone = {"reverse", "widgetcount", "nograb", "dograb"};
+    QStringList kept;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString& argument = arguments[i];
+        if (argument == "--") {
+            kept << arguments.mid(i);  // names after "--" are files, whatever they look like
+            break;
+        }
+        const QString name = argument.mid(argument.startsWith("--") ? 2 : 1).section('=', 0, 0);
+        if (i > 0 && argument.startsWith('-') && withValue.contains(name)) {
+            if (!argument.contains('=')) ++i;
+        } else if (i == 0 || !argument.startsWith('-') ||
+                   !(alone.contains(name) || name == "qmljsdebugger")) {
+            kept << argument;
+        }
+    }
+    return kept;
+}
+
 }  // namespace
 
 CommandLine ReadCommandLine(const QStringList& arguments) {
@@ -31,7 +57,7 @@ CommandLine ReadCommandLine(const QStringList& arguments) {
         line.text = QString("mazelab: %1\n").arg(why);
         return line;
     };
-    if (!parser.parse(arguments)) return refuse(parser.errorText());
+    if (!parser.parse(WithoutQtOptions(arguments))) return refuse(parser.errorText());
     if (parser.isSet(help)) {
         line.answer = CommandLine::Answer::Help;
         line.text = parser.helpText();

@@ -14,8 +14,9 @@ struct CommandLine {
     QString text;
 };
 
-// Reads the arguments, the program's name first. Needs a running application (the usage names
-// the program as it was started) and answers in the language installed.
+// Reads the arguments, the program's name first; the options Qt's application takes for itself
+// are passed over. Needs a running application (the usage names the program as it was started)
+// and answers in the language installed.
 CommandLine ReadCommandLine(const QStringList& arguments);
 
 }  // namespace mazelab

@@ -1075,6 +1075,9 @@ TEST_F(LabWindowTest, TheCommandLineOpensAFileOrAnswersOnTheTerminal) {
         {{"--help"}, 0, "--version", false},    {{"-h"}, 0, "--help", false},
         {{"--version"}, 0, "mazelab 1", false}, {{"--bogus"}, 2, "", true},
         {{"one.txt", "two.txt"}, 2, "", true},
+        // Qt's own options are the application's, not refused.
+        {{"-platform", "offscreen", "--version"}, 0, "mazelab 1", false},
+        {{"-platform", "offscreen", "--bogus"}, 2, "", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.arguments.front());
