@@ -124,7 +124,7 @@ QString ShapeFailureMessage(const shapes::MaskResult& result, const QString& nam
             // The decoder's reason is in English and seldom tells a user more; it is left out.
             return LabWindow::tr("Форма %1 — не рисунок, который удаётся прочитать.").arg(name);
         case MaskFailure::TextEmpty:
-            return LabWindow::tr("Для формы из текста нужен хотя бы один знак.");
+            return LabWindow::tr("Для формы из текста нужен хотя бы один знак, кроме пробела.");
         case MaskFailure::TextUnknownCharacter:
             return LabWindow::tr(
                        "В шрифте нет знака %1 (текст %2); в нём латинские и русские буквы, "
