@@ -125,7 +125,7 @@ QString ShapeFailureMessage(const shapes::MaskResult& result, const QString& nam
             return LabWindow::tr("Форма %1 — не рисунок, который удаётся прочитать: %2.")
                 .arg(name, QString::fromStdString(result.detail));
         case MaskFailure::TextEmpty:
-            return LabWindow::tr("Для формы из текста нужен хотя бы один знак.");
+            return LabWindow::tr("Для формы из текста нужен хотя бы один знак, кроме пробела.");
         case MaskFailure::TextUnknownCharacter:
             return LabWindow::tr(
                        "В шрифте нет знака %1 (текст %2); в нём латинские и русские буквы, "

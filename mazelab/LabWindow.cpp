@@ -665,6 +665,17 @@ void LabWindow::Build() {
         request.options.mask = &laid.mask;
         request.width = laid.mask.Width();
         request.height = laid.mask.Height();
+    } else if (const int w = request.width, h = request.height;
+               registry::LeavesCellsApart(*request.generator, w, h)) {
+        // No maze without a way through; the maze shown stays.
+        const auto n = [](int value) { return QString::number(value); };
+        platform::ShowMessage(
+            tr("%1 строит лабиринты только чётных размеров: при %2 × %3 дальний угол был бы "
+               "отрезан от начала и пути через лабиринт не было бы. Возьмите %4 × %5 или %6 × %7.")
+                .arg(QString::fromLatin1(request.generator->name), n(w), n(h), n(w - w % 2),
+                     n(h - h % 2), n(w + w % 2), n(h + h % 2)),
+            platform::MazeCaption());
+        return;
     }
     const long long area = static_cast<long long>(request.width) * request.height;
     if (area <= LabSession::kRecordedArea) {

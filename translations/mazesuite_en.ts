@@ -814,8 +814,12 @@
         <translation>The shape %1 is not a picture that can be read: %2.</translation>
     </message>
     <message>
-        <source>Для формы из текста нужен хотя бы один знак.</source>
-        <translation>A shape from text needs at least one character.</translation>
+        <source>Для формы из текста нужен хотя бы один знак, кроме пробела.</source>
+        <translation>A shape from text needs at least one character other than a space.</translation>
+    </message>
+    <message>
+        <source>%1 строит лабиринты только чётных размеров: при %2 × %3 дальний угол был бы отрезан от начала и пути через лабиринт не было бы. Возьмите %4 × %5 или %6 × %7.</source>
+        <translation>%1 builds even sizes only: at %2 × %3 its far corner would be cut off from the start, with no way through. Take %4 × %5 or %6 × %7.</translation>
     </message>
     <message>
         <source>В шрифте нет знака %1 (текст %2); в нём латинские и русские буквы, цифры, пробел, . , + / ( ) и сердце ♥.</source>

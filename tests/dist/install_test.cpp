@@ -322,7 +322,7 @@ TEST_F(InstallTree, BashCompletesCommandsAlgorithmsAndOptionValues) {
         {"mazekit print ", algorithms},
         {"mazekit generate growing-tree 30 30 --pick ", "newest random mixed:"},
         {"mazekit generate w", "wilson"},
-        {"mazekit stats m.txt --", "--json --help"},
+        {"mazekit stats m.txt --", "--json --method --hand --seed --draws --help"},
         {"mazekit survey --size 50 50 --seeds 20 k", "kruskal"},
         {"mazekit print kruskal 30 30 --ends ", "corners farthest"},
         {"mazekit print wilson 40 40 --difficulty ", "easy medium hard"},

@@ -406,6 +406,11 @@ TEST(MazekitPrint, BadArgumentsExitWithStatus2AndOneLineAndNoFile) {
         {{"print", "growing-tree", "10", "10", "--pick", "old", "-o", out},
          "--pick is newest, random"},
         {{"print", "prim", "10", "10", "-o", dir.filePath("no/such/dir/s.pdf")}, "Cannot save"},
+        // Answers with no path: the far corner of an odd-sided depth maze is cut off.
+        {{"print", "depth", "21", "20", "--count", "3", "--difficulty", "easy", "-o", out},
+         "depth builds even sizes only: at 21 x 20 its far corner would be cut off"},
+        {{"print", "depth", "20", "21", "--ends", "farthest", "-o", out}, "try 20 x 20 or 20 x 22"},
+        {{"print", "prim", "-10", "10", "-o", out}, "-10 x 10 is outside that range"},
     };
     for (const Case& c : cases) {
         const std::string what = c.arguments.join(' ').toStdString();

@@ -335,11 +335,11 @@ TEST_F(LabWindowTest, PlaybackReachesTheEndAtFullRate) {
 TEST_F(LabWindowTest, TheSavedMazeIsTheRegistrysAndItsFiguresAreMazekitStats) {
     for (const char* algorithm : {"depth", "recursive-division", "eller"}) {
         SCOPED_TRACE(algorithm);
-        Choose(algorithm, 11, 9, 4);
+        Choose(algorithm, 12, 10, 4);
         window.Build();
         Action("toEnd")->trigger();
         ASSERT_TRUE(window.SaveFile("saved.txt"));
-        EXPECT_EQ(FileText("saved.txt"), RegistryText(algorithm, 11, 9, 4));
+        EXPECT_EQ(FileText("saved.txt"), RegistryText(algorithm, 12, 10, 4));
         ExpectFiguresOf("saved.txt");
     }
 }
@@ -771,6 +771,7 @@ TEST_F(LabWindowTest, AShapeThatCannotBeHadIsToldAndLosesNothing) {
          [&] { Action("invertShape")->trigger(); },
          message,
          {"«HI»", "их 4"}},
+        {"blank text", [&] { window.ShapeFromText("   "); }, message, {"кроме пробела"}},
     };
     for (const Attempt& attempt : attempts) {
         SCOPED_TRACE(attempt.what);
@@ -786,6 +787,39 @@ TEST_F(LabWindowTest, AShapeThatCannotBeHadIsToldAndLosesNothing) {
         EXPECT_EQ(Child<QLabel>("shapeName")->text(), named);
         EXPECT_EQ(ShownText(), maze);
     }
+}
+
+// Depth at an odd side would cut its far corner off, leaving no way through: Build refuses it in
+// a box and keeps the maze shown. On a shape every cell is carved, at any size.
+TEST_F(LabWindowTest, DepthAtAnOddSideIsRefusedAndTheMazeShownStays) {
+    Choose("depth", 20, 14, 3);
+    BuildToEnd();
+    const std::string maze = ShownText();
+    for (auto [width, height] : {std::pair{21, 14}, {20, 15}, {9, 99}}) {
+        SCOPED_TRACE(std::to_string(width) + " x " + std::to_string(height));
+        Choose("depth", width, height, 3);
+        harness.shown.clear();
+        window.Build();
+        ASSERT_EQ(harness.shown.size(), 1u);
+        EXPECT_EQ(harness.shown[0].kind, platform::MessageKind::Message);
+        const QString even =
+            QStringLiteral("%1 × %2").arg(width - width % 2).arg(height - height % 2);
+        for (const QString& said :
+             {QStringLiteral("depth"), QStringLiteral("при %1 × %2").arg(width).arg(height), even})
+            EXPECT_TRUE(harness.shown[0].text.contains(said))
+                << harness.shown[0].text.toStdString();
+        EXPECT_FALSE(window.Playing());
+        EXPECT_EQ(ShownText(), maze);
+    }
+    harness.shown.clear();
+    Choose("depth", 22, 14, 3);
+    BuildToEnd();
+    EXPECT_EQ(ShownText(), RegistryText("depth", 22, 14, 3));
+    ASSERT_TRUE(window.ShapeFromText("HI"));
+    Choose("depth", 21, 15, 3);
+    BuildToEnd();
+    EXPECT_EQ(ShownText(), MazekitText("depth", 21, 15, 3, {"--mask-text", "HI"}));
+    EXPECT_TRUE(harness.shown.empty());
 }
 
 // The size fields lay the shape again; one they do not fit is told when Build is pressed, and

@@ -91,14 +91,19 @@ int Print(const CommandLine& line, std::ostream&, std::ostream& err) {
 
     const QSize largest = LargestReadable(setup);
     if (width > largest.width() || height > largest.height()) {
-        const int fitWidth = std::min(largest.width(), algorithm.maxSide);
-        const int fitHeight = std::min(largest.height(), algorithm.maxSide);
+        int fitWidth = std::min(largest.width(), algorithm.maxSide);
+        int fitHeight = std::min(largest.height(), algorithm.maxSide);
+        // Offer only a size that is built whole.
+        if (!recipe.options.mask && registry::LeavesCellsApart(algorithm, fitWidth, fitHeight)) {
+            fitWidth -= fitWidth % 2;
+            fitHeight -= fitHeight % 2;
+        }
         Fail("a " + std::to_string(width) + " x " + std::to_string(height) +
              " maze is too small to read at " + Text(perPage) + " per page on " + Text(paper) +
              " (cells under 3 mm); the largest that fits is " + std::to_string(fitWidth) + " x " +
              std::to_string(fitHeight));
     }
-    WarnOnOddSize(sized, err);
+    RefuseCellsApart(sized, mask);
 
     Progress progress(err);
     const int wanted = static_cast<int>(*count);
