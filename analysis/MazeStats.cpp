@@ -2,8 +2,8 @@
 
 #include <vector>
 
+#include "DistanceMap.h"
 #include "KeyValues.h"
-#include "PathSearch.h"
 
 namespace analysis {
 
@@ -49,9 +49,9 @@ MazeStats ComputeStats(const core::Maze& grid, const core::Mask& mask) {
             }
         }
     stats.loops = stats.openInnerWalls - stats.cells + stats.parts;
-    stats.pathLength = static_cast<int>(
-        core::SearchPath(grid, core::FirstMazeCell(mask), core::LastMazeCell(mask, width, height))
-            .size());
+    const int steps = DistancesFrom(grid, width, height, core::FirstMazeCell(mask))
+                          .At(core::LastMazeCell(mask, width, height));
+    stats.pathLength = steps == kUnreachable ? 0 : steps + 1;
     stats.figures = analysis::Measure(grid, width, height, mask);
     return stats;
 }
@@ -86,7 +86,8 @@ Entries StatsEntries(const MazeStats& stats) {
           "[" + CellJson(longest.from) + ", " + CellJson(longest.to) + "]"}},
         {"longest path exact", YesNo(longest.exact)},
         {"longest path sweeps", Count(longest.sweeps)},
-        {"average dead-end branch", Real(f.averageDeadEndBranch, 2)},
+        {"average dead-end branch",
+         f.deadEnds > 0 ? Real(f.averageDeadEndBranch, 2) : Value{"none", "null"}},
     };
 }
 

@@ -18,8 +18,8 @@ struct MazeStats {
     int parts = 0;           // groups of cells joined through open sides
     int loops = 0;           // open inner walls - cells + parts: 0 for a perfect maze
     int deadEnds = 0;        // cells with exactly one open way
-    // Cells on the path the solvers mark from (0, 0) to (W-1, H-1), on a mask
-    // from its first cell to its last in row order; 0: none.
+    // Cells on a shortest way from (0, 0) to (W-1, H-1), on a mask from its
+    // first cell to its last in row order (a perfect maze has only one); 0: none.
     int pathLength = 0;
     Figures figures;
 };
@@ -31,7 +31,8 @@ struct MazeStats {
 MazeStats ComputeStats(const core::Maze& grid, const core::Mask& mask = {});
 
 // One "key: value" line per figure: the counts above first, in their order,
-// then the analysis figures. Shares have four decimals, the average branch two.
+// then the analysis figures. Shares have four decimals, the average branch two
+// ("none" in a maze without a dead end).
 std::string FormatStats(const MazeStats& stats);
 
 // The same keys and values as one JSON object: counts as integers, shares as

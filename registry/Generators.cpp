@@ -259,6 +259,10 @@ const Generator* FindGenerator(std::string_view name) {
     return nullptr;
 }
 
+bool LeavesCellsApart(const Generator& generator, int width, int height) {
+    return generator.warnsOnOddSize && (width % 2 != 0 || height % 2 != 0);
+}
+
 std::vector<GeneratorVariant> GeneratorVariants() {
     return VariantsOf<GeneratorVariant>(Generators());
 }

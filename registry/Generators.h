@@ -43,8 +43,10 @@ struct Generator {
     const char* character;  // one line on the mazes it makes
     int minSide;            // the sizes it builds: a window's own, or larger
     int maxSide;
-    bool warnsOnOddSize = false;  // its window warns about an odd size and builds all the same
-    bool takesMask = false;       // it builds on any connected set of cells, not only a rectangle
+    // Its window warns about an odd size and builds all the same, one cell short on that side:
+    // the last column or row stays apart (see LeavesCellsApart).
+    bool warnsOnOddSize = false;
+    bool takesMask = false;  // it builds on any connected set of cells, not only a rectangle
     std::vector<GeneratorOption> options = {};
     // One build (for a window's algorithm: in a freshly started program), drawing from `random`.
     BuiltMaze (*build)(int width, int height, core::RandomSource& random,
@@ -63,6 +65,11 @@ const std::vector<Generator>& Generators();
 std::vector<const Generator*> GeneratorsTakingMask();
 // The generator of that name, or nullptr.
 const Generator* FindGenerator(std::string_view name);
+
+// Whether a width x height build on the whole rectangle leaves cells its walk never reaches, so
+// the far corner lies apart from the first cell: the depth-first walk carves an odd side one cell
+// short. A build on a mask carves every cell of it and is never apart.
+bool LeavesCellsApart(const Generator& generator, int width, int height);
 
 // A generator with one choice of its options, for tables that must cover them all.
 struct GeneratorVariant {

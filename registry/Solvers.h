@@ -24,8 +24,8 @@ using SolverOption = Option<SolveOptions>;
 // An older name a solver still answers to.
 struct SolverAlias {
     const char* name;
-    // Under this name the path is told from the goal back to the start, and a start that is the
-    // goal has none: the workbench's wave, as mazekit always printed it.
+    // Under this name the path is told from the goal back to the start: the workbench's wave,
+    // as mazekit always printed it.
     bool goalFirst;
 };
 

@@ -20,7 +20,7 @@ enum class MaskFailure {
     AsciiBadCharacter,     // line `line`, column `column`: byte `character`, not X, # or .
     PictureTooLarge,       // the picture's header says `count` x `count2` pixels
     PictureUnreadable,     // the decoder refused the data; `detail` is its reason
-    TextEmpty,             // no character to draw
+    TextEmpty,             // no character to draw: none, or only blanks
     TextUnknownCharacter,  // `character` (a code point) is not in the font
     TextTooLong,           // the text needs at least `count` x `count2` cells (baseline included)
     WrongSize,             // the mask is `count` x `count2`, not the maze's size

@@ -8,11 +8,8 @@ namespace shapes {
 
 MaskResult TextMask(std::u32string_view text, int width, int height) {
     MaskResult failed;
-    if (text.empty()) {
-        failed.failure = MaskFailure::TextEmpty;
-        return failed;
-    }
     std::vector<const Glyph*> glyphs;
+    bool drawn = false;
     for (char32_t c : text) {
         const Glyph* glyph = FindGlyph(c);
         if (!glyph) {
@@ -20,7 +17,13 @@ MaskResult TextMask(std::u32string_view text, int width, int height) {
             failed.character = c;
             return failed;
         }
+        for (std::string_view row : *glyph)
+            drawn = drawn || row.find('X') != std::string_view::npos;
         glyphs.push_back(glyph);
+    }
+    if (!drawn) {
+        failed.failure = MaskFailure::TextEmpty;
+        return failed;
     }
     const long long n = static_cast<long long>(glyphs.size());
     const long long units = n * (kGlyphWidth + kGlyphGap) - kGlyphGap;

@@ -17,9 +17,10 @@ namespace shapes {
 // floor(7 j / bh)), so every unit gets at least one cell. The block and the
 // baseline under it (one cell high, the block's width) are centred in the grid,
 // odd cells left over going right and down. A text needs W >= 6n - 1 and H >= 8;
-// otherwise it is refused as too long (TextTooLong with those sizes). An empty
-// text or a character the font lacks is refused too; the mask is not yet
-// checked (Finished does that).
+// otherwise it is refused as too long (TextTooLong with those sizes). A character
+// the font lacks is refused too, and so is a text of no character or of blanks
+// only (TextEmpty), which would leave the baseline alone, a straight corridor;
+// the mask is not yet checked (Finished does that).
 MaskResult TextMask(std::u32string_view text, int width, int height);
 
 }  // namespace shapes

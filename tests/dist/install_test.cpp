@@ -322,7 +322,7 @@ TEST_F(InstallTree, BashCompletesCommandsAlgorithmsAndOptionValues) {
         {"mazekit print ", algorithms},
         {"mazekit generate growing-tree 30 30 --pick ", "newest random mixed:"},
         {"mazekit generate w", "wilson"},
-        {"mazekit stats m.txt --", "--json --help"},
+        {"mazekit stats m.txt --", "--json --method --hand --seed --draws --help"},
         {"mazekit survey --size 50 50 --seeds 20 k", "kruskal"},
         {"mazekit print kruskal 30 30 --ends ", "corners farthest"},
         {"mazekit print wilson 40 40 --difficulty ", "easy medium hard"},
@@ -361,7 +361,7 @@ TEST_F(InstallTree, BashCompletesCommandsAlgorithmsAndOptionValues) {
     }
 }
 
-TEST_F(InstallTree, BashCompletesTheLabsMazeFileAndNothingMore) {
+TEST_F(InstallTree, BashCompletesTheLabsMazeFileAndOptions) {
     QTemporaryDir dir;
     for (const char* name : {"maze.txt", "picture.png"}) {
         QFile file(dir.filePath(name));
@@ -380,4 +380,5 @@ TEST_F(InstallTree, BashCompletesTheLabsMazeFileAndNothingMore) {
     };
     EXPECT_EQ(complete({"mazelab", "m"}), "maze.txt mazes");
     EXPECT_EQ(complete({"mazelab", "maze.txt", ""}), "");
+    EXPECT_EQ(complete({"mazelab", "--"}), "--help --version");
 }

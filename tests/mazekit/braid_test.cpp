@@ -24,6 +24,11 @@ TEST(MazekitBraid, OneLeavesNoDeadEndAndZeroGivesTheUnbraidedBytesForEveryAlgori
         const std::pair<int, int> sizes[] = {{low, low}, {low + 2, low + 6}, {low + 9, low + 4}};
         for (auto [w, h] : sizes)
             for (const char* seed : {"1", "2"}) {
+                // Depth at an odd side is refused: take the even size below.
+                if (registry::LeavesCellsApart(algorithm, w, h)) {
+                    w -= w % 2;
+                    h -= h % 2;
+                }
                 const QStringList base = {"generate",         algorithm.name, QString::number(w),
                                           QString::number(h), "--seed",       seed};
                 SCOPED_TRACE(base.join(' ').toStdString());

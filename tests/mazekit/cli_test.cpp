@@ -47,6 +47,13 @@ const std::vector<std::string> kLoops = {
     "+  +--+--+  +", "|           |", "+--+--+--+--+",
 };
 
+// A 3 x 3 serpentine with a shortcut down from (0, 0): the depth-first search goes east first
+// and winds through all nine cells, the shortest way takes five.
+const std::vector<std::string> kShortcut = {
+    "+--+--+--+", "|        |", "+  +--+  +", "|        |",
+    "+  +--+--+", "|        |", "+--+--+--+",
+};
+
 }  // namespace
 
 TEST(MazekitCommandLine, HelpForTheToolAndForEachCommand) {
@@ -72,6 +79,21 @@ TEST(MazekitCommandLine, HelpForTheToolAndForEachCommand) {
         << generate.out;
     EXPECT_NE(Flat(RunTool({"render", "--help"}).out).find("at most 100 million pixels"),
               std::string::npos);
+
+    // The Shapes line names every command that takes --mask.
+    const std::string flat = Flat(main.out);
+    const std::size_t from = flat.find("Shapes: ");
+    ASSERT_NE(from, std::string::npos) << main.out;
+    const std::string shapes = flat.substr(from, flat.find(" build on a mask", from) - from);
+    std::istringstream commands(RunTool({"--list", "commands"}).out);
+    int takers = 0;
+    for (std::string command; std::getline(commands, command);) {
+        const std::string help = RunTool({QString::fromStdString(command), "--help"}).out;
+        if (help.find("--mask <SOURCE>") == std::string::npos) continue;
+        ++takers;
+        EXPECT_NE(shapes.find(" " + command), std::string::npos) << command << ": " << shapes;
+    }
+    EXPECT_GE(takers, 4);
 }
 
 TEST(MazekitCommandLine, BadArgumentsGiveOneLineAndStatus2) {
@@ -89,6 +111,10 @@ TEST(MazekitCommandLine, BadArgumentsGiveOneLineAndStatus2) {
         {"solve", maze, "--from", "a,b"},
         {"solve", maze, "--method", "guess"},
         {"stats", dir.filePath("missing.txt")},
+        {"stats", maze, "--method", "guess"},
+        {"stats", maze, "--hand", "left"},
+        {"stats", maze, "--method", "a-star", "--seed", "1"},
+        {"stats", maze, maze, "--method", "tremaux", "--hand", "left"},
         {"render", maze},
         {"render", maze, "-o", dir.filePath("m.bmp")},
         {"render", maze, "-o", dir.filePath("m.png"), "--cell", "0"},
@@ -167,10 +193,10 @@ TEST(MazekitSolve, PrintsTheCellsEachSolverMarksInItsOrder) {
     const QString twoByTwo = WriteFile(dir, "t.txt", "2  2\r\n1  1\r\n1  0\r\n0  1\r\n0  1\r\n");
     EXPECT_EQ(RunTool({"solve", twoByTwo}).out, "0 0\n1 0\n1 1\n");
     EXPECT_EQ(RunTool({"solve", twoByTwo, "--method", "wave"}).out, "1 1\n1 0\n0 0\n");
-    // The wave marks nothing when start and goal are one cell.
+    // A start that is the goal is a path of one cell, for the wave too.
     const ToolResult same = RunTool({"solve", twoByTwo, "--method", "wave", "--to", "0,0"});
-    EXPECT_EQ(same.status, 1);
-    EXPECT_EQ(same.out, "");
+    EXPECT_EQ(same.status, 0);
+    EXPECT_EQ(same.out, "0 0\n");
 }
 
 TEST(MazekitSolve, NoPathExitsWith1AndCellsOutsideWith2) {
@@ -267,11 +293,60 @@ TEST(MazekitStats, CountsWallsPartsLoopsDeadEndsAndThePath) {
          "longest path: 2\nlongest path ends: 1,0 2,0\nlongest path exact: yes\n"
          "longest path sweeps: 4\n"
          "average dead-end branch: 1.00\n"},
+        // The path is the shortest way, not the depth-first search's nine cells.
+        {kShortcut,
+         "size: 3 x 3\ncells: 9\nopen inner walls: 9\nall joined: yes\nparts: 1\nloops: 1\n"
+         "dead ends: 1\npath length: 5\n"
+         "dead end share: 0.1111\njunctions of 3: 1\njunctions of 4: 0\njunction share: 0.1111\n"
+         "straight cells: 3\nstraight share: 0.3333\nturning cells: 4\nturning share: 0.4444\n"
+         "longest path: 7\nlongest path ends: 2,0 2,2\nlongest path exact: yes\n"
+         "longest path sweeps: 3\n"
+         "average dead-end branch: 3.00\n"},
+        // A ring has no dead end to measure a branch from.
+        {{
+             "+--+--+",
+             "|     |",
+             "+  +  +",
+             "|     |",
+             "+--+--+",
+         },
+         "size: 2 x 2\ncells: 4\nopen inner walls: 4\nall joined: yes\nparts: 1\nloops: 1\n"
+         "dead ends: 0\npath length: 3\n"
+         "dead end share: 0.0000\njunctions of 3: 0\njunctions of 4: 0\njunction share: 0.0000\n"
+         "straight cells: 0\nstraight share: 0.0000\nturning cells: 4\nturning share: 1.0000\n"
+         "longest path: 3\nlongest path ends: 0,0 1,1\nlongest path exact: yes\n"
+         "longest path sweeps: 4\n"
+         "average dead-end branch: none\n"},
     };
     QTemporaryDir dir;
     for (const Case& c : cases) {
         const ToolResult result = RunTool({"stats", WriteFile(dir, "m.txt", MazeText(c.drawing))});
         EXPECT_EQ(result.status, 0) << result.err;
         EXPECT_EQ(result.out, c.expected);
+    }
+}
+
+TEST(MazekitStats, MethodCountsThatSolversPathInstead) {
+    QTemporaryDir dir;
+    const QString maze = WriteFile(dir, "m.txt", MazeText(kShortcut));
+    struct Case {
+        QStringList options;
+        const char* length;
+    };
+    const Case cases[] = {
+        {{}, "5"},
+        {{"--method", "depth-first"}, "9"},
+        {{"--method", "recursive"}, "9"},
+        {{"--method", "breadth-first"}, "5"},
+        {{"--method", "a-star"}, "5"},
+        // The left hand keeps to the outer wall, round the long way.
+        {{"--method", "wall-follower", "--hand", "left"}, "9"},
+    };
+    for (const Case& c : cases) {
+        const ToolResult result = RunTool(QStringList{"stats", maze} + c.options);
+        EXPECT_EQ(result.status, 0) << result.err;
+        EXPECT_NE(result.out.find(std::string("\npath length: ") + c.length + "\n"),
+                  std::string::npos)
+            << c.options.join(' ').toStdString() << ": " << result.out;
     }
 }

@@ -1,5 +1,6 @@
-// mazekit generate depth builds, for every size the depth-first window takes, exactly the maze
-// the window builds and saves with the same seed.
+// mazekit generate depth builds, for every even size the depth-first window takes, exactly the
+// maze the window builds and saves with the same seed, and refuses the odd sizes the window
+// warns about.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -18,7 +19,8 @@ TEST(MazekitDepth, GenerateSavesWhatTheWindowBuildsAndSaves) {
         int width, height;
         std::uint32_t seed;
     };
-    // Smallest, largest, odd (the window warns and carves one cell less) and uneven sizes.
+    // Smallest, largest, odd (the window warns and carves one cell less, cutting its far corner
+    // off) and uneven sizes.
     const Case cases[] = {{8, 8, 1},   {100, 100, 2}, {9, 8, 3},   {8, 99, 4},
                           {36, 14, 5}, {57, 81, 6},   {100, 8, 7}, {64, 64, 4294967295u}};
     for (const Case& c : cases) {
@@ -37,6 +39,11 @@ TEST(MazekitDepth, GenerateSavesWhatTheWindowBuildsAndSaves) {
         const mazekit_test::ToolResult generated =
             mazekit_test::RunTool({"generate", "depth", QString::number(c.width),
                                    QString::number(c.height), "--seed", QString::number(c.seed)});
+        if (c.width % 2 != 0 || c.height % 2 != 0) {
+            EXPECT_EQ(generated.status, 2) << what;
+            EXPECT_EQ(generated.out, "") << what;
+            continue;
+        }
         ASSERT_EQ(generated.status, 0) << what << ": " << generated.err;
         EXPECT_EQ(generated.out, saved) << what;
     }

@@ -166,18 +166,24 @@ TEST(MazekitGenerate, DrawsGiveTheProgramsOwnBytes) {
         const ToolResult result =
             RunTool({"generate", QString::fromStdString(size.algorithm),
                      QString::number(size.width), QString::number(size.height), "--draws", draws});
+        // The depth-first window warns about an odd side and carves one cell less, cutting its
+        // far corner off: mazekit refuses that maze.
+        if (registry::LeavesCellsApart(*registry::FindGenerator(size.algorithm), size.width,
+                                       size.height)) {
+            EXPECT_EQ(result.status, 2) << what;
+            EXPECT_TRUE(IsOneLine(result.err)) << what << ": " << result.err;
+            EXPECT_EQ(result.out, "") << what;
+            continue;
+        }
         EXPECT_EQ(result.status, 0) << what << ": " << result.err;
         EXPECT_EQ(result.out, expected) << what;
-        // Only the depth-first window asks for even sizes; it carves one cell less.
-        const bool odd = size.algorithm == "depth" && (size.width % 2 != 0 || size.height % 2 != 0);
-        EXPECT_EQ(result.err, odd ? "mazekit: the width and height must be even numbers\n" : "")
-            << what;
+        EXPECT_EQ(result.err, "") << what;
 
         const core::ReadResult loaded = core::ParseMazeText(result.out, 2000);
         ASSERT_TRUE(loaded.Ok()) << what;
         EXPECT_EQ(loaded.width, size.width) << what;
         // The Eller repair may stop before every part is joined.
-        if (!odd && size.algorithm != "eller") {
+        if (size.algorithm != "eller") {
             EXPECT_TRUE(testing_support::IsPerfectMaze(loaded.maze)) << what;
         }
     }
@@ -207,6 +213,25 @@ TEST(MazekitGenerate, ASeedGivesTheSameMazeEveryTime) {
         EXPECT_EQ(ReadFile(file), first.out);
         EXPECT_TRUE(core::ReadMazeFile(file.toStdString(), program.limit).Ok());
         EXPECT_EQ(RunProgram(arguments).out, first.out) << program.algorithm;
+    }
+}
+
+TEST(MazekitGenerate, WithoutASeedItSaysTheSeedItDrewWhichBuildsTheSameMazeAgain) {
+    const QStringList cases[] = {{"kruskal", "20", "14"}, {"wilson", "12", "9", "--braid", "0.5"}};
+    for (const QStringList& arguments : cases) {
+        const std::string what = arguments.join(' ').toStdString();
+        const ToolResult drawn = RunTool(QStringList{"generate"} + arguments);
+        ASSERT_EQ(drawn.status, 0) << what << ": " << drawn.err;
+        const std::string said = "mazekit: seed ";
+        ASSERT_TRUE(IsOneLine(drawn.err)) << what << ": " << drawn.err;
+        ASSERT_EQ(drawn.err.rfind(said, 0), 0u) << what << ": " << drawn.err;
+        const QString seed = QString::fromStdString(
+            drawn.err.substr(said.size(), drawn.err.size() - said.size() - 1));
+        const ToolResult again =
+            RunTool(QStringList{"generate"} + arguments + QStringList{"--seed", seed});
+        EXPECT_EQ(again.status, 0) << what << ": " << again.err;
+        EXPECT_EQ(again.err, "") << what;  // a seed given is not told back
+        EXPECT_EQ(again.out, drawn.out) << what << " seed " << seed.toStdString();
     }
 }
 
@@ -256,7 +281,7 @@ TEST(MazekitGenerate, ARunOutSequenceStopsWithStatus3AndTheCount) {
     EXPECT_EQ(empty.err, "mazekit: the draw sequence ran out after 0 draws\n");
 }
 
-TEST(MazekitGenerate, SizesOutsideTheWindowsRangesAndBadDrawsAreRefused) {
+TEST(MazekitGenerate, BadSizesMasksAndDrawsAreRefused) {
     QTemporaryDir dir;
     const QString badDraws = WriteFile(dir, "bad.txt", "1 2\n3 -4\n");
     struct Case {
@@ -270,6 +295,18 @@ TEST(MazekitGenerate, SizesOutsideTheWindowsRangesAndBadDrawsAreRefused) {
         {{"kruskal", "100", "9"}, "10..2000"},
         {{"depth", "7", "8"}, "8..2000"},
         {{"depth", "8", "2001"}, "8..2000"},
+        // A negative number is a size, not an option.
+        {{"kruskal", "-5", "10"},
+         "kruskal builds mazes of 10..2000 cells a side; -5 x 10 is outside that range"},
+        {{"depth", "8", "-8"}, "-8 is outside that range"},
+        // An odd side would cut the far corner off, whatever else is asked.
+        {{"depth", "21", "21", "--seed", "3"},
+         "mazekit: depth builds even sizes only: at 21 x 21 its far corner would be cut off "
+         "from the start, with no way through; try 20 x 20 or 22 x 22\n"},
+        {{"depth", "9", "1999", "--braid", "1"}, "try 8 x 1998 or 10 x 2000"},
+        {{"depth", "21", "20", "--difficulty", "easy"}, "at 21 x 20"},
+        {{"wilson", "40", "40", "--mask-text", "   "},
+         "--mask-text needs at least one character other than a space"},
         {{"wilson", "0", "8"}, "1..2000"},
         {{"eller-classic", "2001", "8"}, "1..2000"},
         {{"growing-tree", "5", "5", "--pick", "mixed:2"}, "--pick is newest, random or mixed:P"},

@@ -78,6 +78,9 @@ TEST(MazekitStats, JsonHasTheTextsKeysInOrderWithTypedValues) {
             .object();
     EXPECT_TRUE(none["path length"].isNull());
     EXPECT_EQ(none["all joined"].toBool(true), false);
+    // Nor has it a dead end to measure a branch from.
+    EXPECT_EQ(none["dead ends"].toInt(-1), 0);
+    EXPECT_TRUE(none["average dead-end branch"].isNull());
 }
 
 TEST(MazekitStats, ManyFilesInOneRunGiveEachFilesOwnBlockInOrder) {

@@ -8,10 +8,14 @@
 #include <cstring>
 #include <random>
 
+#include "Generators.h"
+#include "GridView.h"
+#include "MazeChecks.h"
 #include "MazeDrawing.h"
 #include "MazeFile.h"
 #include "MazeShapes.h"
 #include "PathSearch.h"
+#include "Picture.h"
 #include "QtCanvas.h"
 #include "SvgCanvas.h"
 #include "ToolRun.h"
@@ -28,6 +32,13 @@ namespace {
 
 const std::vector<std::string> kMaze = {
     "+--+--+--+", "|     |  |", "+--+  +  +", "|        |", "+--+--+--+",
+};
+
+// A serpentine with a shortcut down from (0, 0): the depth-first search winds through all nine
+// cells, the shortest way takes five.
+const std::vector<std::string> kShortcut = {
+    "+--+--+--+", "|        |", "+  +--+  +", "|        |",
+    "+  +--+--+", "|        |", "+--+--+--+",
 };
 
 bool IsBlack(const QImage& image, int x, int y) {
@@ -129,6 +140,53 @@ TEST(MazekitRender, PngAndSvgShowTheWallsAndThePath) {
             for (int x = 0; x < fromPng.width(); ++x)
                 if (!inDot(x, y) && IsBlack(fromPng, x, y) != IsBlack(fromSvg, x, y)) ++differ;
         EXPECT_EQ(differ, 0) << what;
+    }
+}
+
+TEST(MazekitRender, SolveMarksTheShortestWayAndDepthFirstTheWindowsSearch) {
+    QTemporaryDir dir;
+    const core::Maze grid = testing_support::ParseDrawing(kShortcut);
+    const QString maze = WriteFile(dir, "m.txt", core::FormatMazeText(grid, 3, 3));
+    const std::vector<core::CellPos> shortest = {{0, 0}, {0, 1}, {0, 2}, {1, 2}, {2, 2}};
+    const std::vector<core::CellPos> search = core::SearchPath(grid, {0, 0}, {2, 2});
+    ASSERT_EQ(search.size(), 9u);
+    for (const auto& [options, path] :
+         {std::pair{QStringList{"--solve"}, shortest},
+          std::pair{QStringList{"--solve", "--method", "depth-first"}, search}}) {
+        const std::string what = options.join(' ').toStdString();
+        const QString png = dir.filePath("m.png");
+        const ToolResult result = RunTool(QStringList{"render", maze, "-o", png} + options);
+        ASSERT_EQ(result.status, 0) << what << ": " << result.err;
+        ExpectPicture(QImage(png, "png"), grid, path, 16, what.c_str());
+    }
+}
+
+// On a perfect maze the shortest way is its one path: the picture is, byte for byte, the one
+// drawn with the windows' search.
+TEST(MazekitRender, SolveOnAPerfectMazeDrawsTheWindowsSearchByteForByte) {
+    QTemporaryDir dir;
+    const int w = 14, h = 10;
+    for (const registry::GeneratorVariant& variant : registry::GeneratorVariants()) {
+        core::MersenneSource random(5);
+        const registry::BuiltMaze built = variant.generator->build(w, h, random, variant.options);
+        if (!testing_support::IsPerfectMaze(built.grid, w, h)) continue;  // an unrepaired eller
+        const QString file = WriteFile(dir, "m.txt", core::FormatMazeText(built.grid, w, h));
+        const core::ReadResult maze = core::ReadMazeFile(file.toStdString(), 2000);
+        ASSERT_TRUE(maze.Ok()) << variant.label;
+        mazekit::Overlays overlays;
+        overlays.path = core::SearchPath(maze.maze, {0, 0}, {w - 1, h - 1});
+        for (const auto& [ending, format] : {std::pair{".png", mazekit::PictureFormat::Png},
+                                             std::pair{".svg", mazekit::PictureFormat::Svg}}) {
+            const QString expected = dir.filePath(QString("expected") + ending),
+                          rendered = dir.filePath(QString("rendered") + ending);
+            ASSERT_TRUE(mazekit::WritePicture(expected.toStdString(), format, maze.maze, overlays,
+                                              core::CellSizeFor(w, h))
+                            .ok);
+            const ToolResult result = RunTool({"render", file, "-o", rendered, "--solve"});
+            ASSERT_EQ(result.status, 0) << variant.label << ": " << result.err;
+            EXPECT_EQ(mazekit_test::ReadFile(rendered), mazekit_test::ReadFile(expected))
+                << variant.label << " " << ending;
+        }
     }
 }
 

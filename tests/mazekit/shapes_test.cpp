@@ -106,6 +106,7 @@ TEST(MazekitMask, BadSourcesAreRefusedWithWhy) {
          "--mask-text \"ANNA\" is too long for a 12 x 10 maze: it needs "
          "at least 23 x 8 cells"},
         {{"--mask-text", "A\u00e9"}, "the font has no \"\u00e9\" (U+00E9)"},
+        {{"--mask-text", "   "}, "--mask-text needs at least one character other than a space"},
     };
     for (const Case& c : cases) {
         const ToolResult result =

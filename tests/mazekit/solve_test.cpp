@@ -171,3 +171,27 @@ TEST(MazekitSolve, EachSolverTakesOnlyItsOwnOptionsAndTheMouseRepeatsItsSeedAndD
     EXPECT_EQ(ranOut.status, 3);
     EXPECT_EQ(ranOut.err, "mazekit: the draw sequence ran out after 1 draws\n");
 }
+
+TEST(MazekitSolve, ACellToItselfIsAOneCellPathForEverySolverUnderEveryName) {
+    QTemporaryDir dir;
+    const QString maze =
+        WriteFile(dir, "m.txt", RunTool({"generate", "kruskal", "10", "10", "--seed", "3"}).out);
+    // Each row with each choice of its options ("wall-follower --hand right"), then its old names.
+    std::vector<std::pair<const registry::Solver*, QStringList>> methods;
+    for (const registry::SolverVariant& variant : registry::SolverVariants())
+        methods.push_back({variant.solver, QString::fromStdString(variant.label).split(' ')});
+    for (const registry::Solver& solver : registry::Solvers())
+        for (const registry::SolverAlias& alias : solver.aliases)
+            methods.push_back({&solver, {alias.name}});
+    for (const auto& [solver, method] : methods) {
+        const std::string what = method.join(' ').toStdString();
+        const QStringList seed = solver->draws ? QStringList{"--seed", "1"} : QStringList{};
+        const ToolResult result = RunTool(
+            QStringList{"solve", maze, "--from", "3,3", "--to", "3,3", "--stats", "--method"} +
+            method + seed);
+        EXPECT_EQ(result.status, 0) << what << ": " << result.err;
+        EXPECT_EQ(result.out.substr(0, result.out.find("solver: ")), "3 3\n") << what;
+        EXPECT_NE(result.out.find("outcome: reached\npath length: 1\n"), std::string::npos)
+            << what << ": " << result.out;
+    }
+}

@@ -5,6 +5,7 @@
 #include <set>
 #include <string>
 
+#include "DistanceMap.h"
 #include "Generators.h"
 #include "GrowingTreePick.h"
 #include "MazeChecks.h"
@@ -33,8 +34,13 @@ TEST(Registry, EveryVariantBuildsAPerfectMazeOfTheSizeAskedForAndASeedRepeatsIt)
                 EXPECT_EQ(maze.height, h);
                 EXPECT_GE(maze.grid.Columns(), w + 1);
                 EXPECT_GE(maze.grid.Rows(), h + 1);
-                // The depth-first window carves one cell less of an odd side, and leaves it closed.
-                if (!variant.generator->warnsOnOddSize || (w % 2 == 0 && h % 2 == 0)) {
+                // The depth-first window carves one cell less of an odd side, which leaves the
+                // far corner apart; the registry says so for exactly those builds.
+                const bool apart = registry::LeavesCellsApart(*variant.generator, w, h);
+                if (apart) {
+                    EXPECT_EQ(analysis::DistancesFrom(maze.grid, w, h, {0, 0}).At({w - 1, h - 1}),
+                              analysis::kUnreachable);
+                } else {
                     EXPECT_TRUE(testing_support::IsPerfectMaze(maze.grid, w, h));
                 }
                 EXPECT_EQ(variant.generator->build(w, h, again, variant.options).grid, maze.grid);

@@ -50,8 +50,10 @@ TEST(TextMask, EveryGlyphIsOnePieceOnItsBaselineAtAnyScale) {
         for (const auto& [width, height] : {std::pair{5, 8}, {7, 13}, {13, 30}, {9, 9}}) {
             const std::u32string text(1, c);
             const shapes::MaskResult result = Text(text, width, height);
-            EXPECT_TRUE(result.Ok()) << "U+" << std::hex << static_cast<unsigned>(c) << " at "
-                                     << std::dec << width << " x " << height;
+            // A space alone would leave the baseline alone, and is refused.
+            EXPECT_EQ(result.failure, c == U' ' ? MaskFailure::TextEmpty : MaskFailure::None)
+                << "U+" << std::hex << static_cast<unsigned>(c) << " at " << std::dec << width
+                << " x " << height;
         }
 }
 
@@ -71,6 +73,10 @@ TEST(TextMask, TextsThatCannotBeDrawnAreRefused) {
     EXPECT_EQ(long_.count2, 8);
     EXPECT_EQ(Text(U"A", 5, 7).failure, MaskFailure::TextTooLong);
     EXPECT_EQ(Text(U"", 20, 20).failure, MaskFailure::TextEmpty);
+    // Blanks alone would leave the baseline, a straight corridor; one stroke is enough.
+    EXPECT_EQ(Text(U"   ", 20, 20).failure, MaskFailure::TextEmpty);
+    EXPECT_EQ(Text(U" ", 5, 8).failure, MaskFailure::TextEmpty);
+    EXPECT_TRUE(Text(U" . ", 20, 20).Ok());
     const shapes::MaskResult unknown = Text(U"A\u00e9", 20, 20);
     EXPECT_EQ(unknown.failure, MaskFailure::TextUnknownCharacter);
     EXPECT_EQ(unknown.character, U'\u00e9');

@@ -229,7 +229,9 @@ void SoakMazekit(Soak& soak) {
         const QString algorithm = algorithms[turn % 4];
         const int most = algorithm == "eller" ? 50 : 100;
         const QString width = QString::number(10 + 2 * (turn % ((most - 10) / 2 + 1)));
-        const QString height = QString::number(10 + (turn * 7) % (most - 9));
+        int rows = 10 + (turn * 7) % (most - 9);
+        if (algorithm == "depth") rows -= rows % 2;  // an odd side is refused
+        const QString height = QString::number(rows);
         run({"generate", algorithm, width, height, "--seed", QString::number(turn), "-o", maze});
         run({"solve", maze});
         run({"solve", maze, "--method", "wave", "--from", "0,0", "--to", "3,4"});

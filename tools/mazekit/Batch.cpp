@@ -78,9 +78,9 @@ std::vector<PlannedAlgorithm> PlanAlgorithms(const QStringList& names,
     std::vector<std::string> notes;
     for (const registry::Generator* algorithm : chosen) {
         PlannedAlgorithm planned{algorithm, width, height};
-        // The depth-first window expects even sizes: take what it is meant to build (a mask
-        // has its own size).
-        if (algorithm->warnsOnOddSize && !onMask) {
+        // Depth at an odd side would leave its far corner apart: take the even size it is meant
+        // to build (a mask has its own size, every cell of it carved).
+        if (!onMask && registry::LeavesCellsApart(*algorithm, width, height)) {
             planned.width -= width % 2;
             planned.height -= height % 2;
         }

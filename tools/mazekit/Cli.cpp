@@ -54,8 +54,8 @@ std::string MainHelp(const QCommandLineParser& parser) {
     text += "\nSolvers (--method of solve and render, SOLVER of race):\n" + SolverList();
     const std::string takers = MaskTakers();
     text +=
-        "\nShapes: generate, print and survey build on a mask, --mask SOURCE (ASCII art or a\n"
-        "picture) or --mask-text TEXT, with these algorithms:\n  " +
+        "\nShapes: generate, print, survey and race build on a mask, --mask SOURCE (ASCII art\n"
+        "or a picture) or --mask-text TEXT, with these algorithms:\n  " +
         (takers.empty() ? std::string("none yet") : takers) +
         ".\nDifficulty: generate and print --difficulty easy|medium|hard pick mazes by\n"
         "floor(100 x solution cells / longest-path cells): easy below " +

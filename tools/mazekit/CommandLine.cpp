@@ -19,6 +19,10 @@ namespace {
 
 constexpr std::uint64_t kMaxDrawsFileBytes = std::uint64_t{256} << 20;
 
+// What a negative number is parsed as, with its place among them: a private-use character that
+// starts no option.
+const QString kStandIn = QStringLiteral("\uE000");
+
 // How many values the option takes at `at` in `given`: one per word of its value name ("W H":
 // two); a value name that ends in "..." ("ALGO ...") takes every word up to the next option.
 qsizetype ValuesOf(const QCommandLineOption& option, const QStringList& given, qsizetype at) {
@@ -74,6 +78,12 @@ CommandLine::CommandLine(const Command& command) : command_(command) {
     if (command.output) parser_.addOption(OutputOption(*command.output));
 }
 
+QString CommandLine::Restored(const QString& text) const {
+    if (!text.startsWith(kStandIn)) return text;
+    const qsizetype index = text.mid(kStandIn.size()).toLongLong();
+    return index >= 0 && index < negatives_.size() ? negatives_[index] : text;
+}
+
 std::string CommandLine::See() const {
     return " (see mazekit " + Text(command_.name) + " --help)";
 }
@@ -94,12 +104,21 @@ bool CommandLine::Parse(const QStringList& given, std::ostream& out) {
             break;
         }
     }
+    // A negative number ("-5", "-1,2") is an argument or a value, never an option: it goes
+    // through the parser as a stand-in, so a size out of range is told as that.
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString& argument = arguments[i];
+        if (argument.size() < 2 || argument[0] != u'-' || !argument[1].isDigit()) continue;
+        negatives_ << argument;
+        arguments[i] = kStandIn + QString::number(negatives_.size() - 1);
+    }
     if (!parser_.parse(arguments)) Fail(Text(parser_.errorText()) + See());
     if (parser_.isSet(QStringLiteral("help"))) {
         out << HelpText(parser_);
         return false;
     }
-    arguments_ = parser_.positionalArguments().mid(1);
+    for (const QString& argument : parser_.positionalArguments().mid(1))
+        arguments_ << Restored(argument);
     // A last argument that repeats may be left out when it takes none.
     const qsizetype wanted =
         command_.arguments.size() - (command_.repeatLast == Command::Repeat::NoneOrMore ? 1 : 0);
@@ -208,7 +227,7 @@ QString CommandLine::OutputName() const {
                  Text(OutputForms(spec).join(QStringLiteral(" or -o "))));
         return {};
     }
-    const QString fileName = parser_.value(QStringLiteral("output"));
+    const QString fileName = Value(QStringLiteral("output"));
     if (fileName.isEmpty()) Fail("-o needs a file name");
     if (spec.endings.isEmpty()) return fileName;
     for (const QString& ending : spec.endings)
@@ -219,12 +238,12 @@ QString CommandLine::OutputName() const {
 
 std::optional<std::uint32_t> CommandLine::Seed() const {
     if (!parser_.isSet(QStringLiteral("seed"))) return std::nullopt;
-    return ParseSeed(parser_.value(QStringLiteral("seed")));
+    return ParseSeed(Value(QStringLiteral("seed")));
 }
 
 double CommandLine::Braid() const {
     if (!parser_.isSet(QStringLiteral("braid"))) return 0;
-    const QString text = parser_.value(QStringLiteral("braid"));
+    const QString text = Value(QStringLiteral("braid"));
     bool ok = false;
     const double p = text.toDouble(&ok);
     if (!ok || !std::isfinite(p) || p < 0 || p > 1)
@@ -234,7 +253,7 @@ double CommandLine::Braid() const {
 
 int CommandLine::Jobs() const {
     if (!parser_.isSet(QStringLiteral("jobs"))) return DefaultJobs();
-    const QString text = parser_.value(QStringLiteral("jobs"));
+    const QString text = Value(QStringLiteral("jobs"));
     const std::optional<long long> jobs = ParseNumber(text, 1, kMaxJobs);
     if (!jobs)
         Fail("--jobs takes a number 1.." + std::to_string(kMaxJobs) + ", not \"" + Text(text) +
@@ -248,7 +267,7 @@ std::unique_ptr<core::RandomSource> CommandLine::RandomSource() const {
     if (const std::optional<std::uint32_t> value = Seed())
         return std::make_unique<core::MersenneSource>(*value);
     if (parser_.isSet(draws)) {
-        const QString fileName = parser_.value(draws);
+        const QString fileName = Value(draws);
         const core::WholeFile file =
             core::ReadWholeFile(EncodeFileName(fileName), kMaxDrawsFileBytes);
         if (file.status != core::FileStatus::Ok)
@@ -322,9 +341,15 @@ std::optional<analysis::DifficultyBand> CommandLine::Difficulty() const {
     return band;
 }
 
-void WarnOnOddSize(const SizedAlgorithm& sized, std::ostream& err) {
-    if (sized.algorithm->warnsOnOddSize && (sized.width % 2 != 0 || sized.height % 2 != 0))
-        err << "mazekit: " << kOddSizeWarning << '\n';
+void RefuseCellsApart(const SizedAlgorithm& sized, const ChosenMask& mask) {
+    const int w = sized.width, h = sized.height;
+    if (mask.Pointer() || !registry::LeavesCellsApart(*sized.algorithm, w, h)) return;
+    const auto size = [](int width, int height) {
+        return std::to_string(width) + " x " + std::to_string(height);
+    };
+    Fail(std::string(sized.algorithm->name) + " builds even sizes only: at " + size(w, h) +
+         " its far corner would be cut off from the start, with no way through; try " +
+         size(w - w % 2, h - h % 2) + " or " + size(w + w % 2, h + h % 2));
 }
 
 }  // namespace mazekit

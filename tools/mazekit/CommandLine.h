@@ -71,7 +71,7 @@ class CommandLine {
     int ArgumentCount() const { return static_cast<int>(arguments_.size()); }
     bool IsSet(const QString& option) const { return parser_.isSet(option); }
     // An option's value; an option of two values gives them as "W H".
-    QString Value(const QString& option) const { return parser_.value(option); }
+    QString Value(const QString& option) const { return Restored(parser_.value(option)); }
 
     // ALGO W H from the positional argument `first` on: a known algorithm and a
     // size it builds, or the command fails.
@@ -112,13 +112,19 @@ class CommandLine {
   private:
     // The message's tail that points to the command's help.
     std::string See() const;
+    // The argument given where Parse put a stand-in for a negative number; else the text.
+    QString Restored(const QString& text) const;
 
     const Command& command_;
     QCommandLineParser parser_;
     QStringList arguments_;
+    // Qt's parser takes "-5" for options; such arguments reach it as stand-ins.
+    QStringList negatives_;
 };
 
-// The depth-first window's warning, on `err`, when it would warn about this size.
-void WarnOnOddSize(const SizedAlgorithm& sized, std::ostream& err);
+// Fails when the build would leave its far corner apart from its first cell, with no way
+// through (depth at an odd side, see registry::LeavesCellsApart), naming the sizes it takes.
+// A build on a mask is never apart.
+void RefuseCellsApart(const SizedAlgorithm& sized, const ChosenMask& mask);
 
 }  // namespace mazekit

@@ -33,10 +33,10 @@ int Generate(const CommandLine& line, std::ostream& out, std::ostream& err) {
     options.mask = mask.Pointer();
     const QString outputName = line.OutputName();
     const double braid = line.Braid();
+    RefuseCellsApart(sized, mask);
     if (const std::optional<analysis::DifficultyBand> band = line.Difficulty()) {
         if (line.IsSet(QStringLiteral("draws")))
             Fail("--difficulty builds from seeds, not --draws");
-        WarnOnOddSize(sized, err);
         const MazeRecipe recipe{sized.algorithm, sized.width, sized.height, options, braid};
         const PickedMaze picked =
             PickMazes(recipe, line.Seed().value_or(std::random_device{}()), 1, band).front();
@@ -46,8 +46,15 @@ int Generate(const CommandLine& line, std::ostream& out, std::ostream& err) {
                   mask.mask);
         return kSuccess;
     }
-    const std::unique_ptr<core::RandomSource> random = line.RandomSource();
-    WarnOnOddSize(sized, err);
+    // A seed drawn here rather than the clock's own is told, so the maze can be built again.
+    std::unique_ptr<core::RandomSource> random;
+    if (line.IsSet(QStringLiteral("seed")) || line.IsSet(QStringLiteral("draws"))) {
+        random = line.RandomSource();
+    } else {
+        const std::uint32_t seed = std::random_device{}();
+        err << "mazekit: seed " << seed << '\n';
+        random = std::make_unique<core::MersenneSource>(seed);
+    }
 
     registry::BuiltMaze maze;
     try {
@@ -81,9 +88,12 @@ Command GenerateCommand() {
             "mazes larger\nthan the windows' 100 x 100, up to " +
                 QString::number(kMaxSide) + " x " + QString::number(kMaxSide) +
                 ". --braid then opens dead ends into loops, drawing on from\nthe same source. "
-                "With a mask the file ends in its MASK section. --difficulty\nmeasures between "
-                "the first and the last cell in row order and says on standard\nerror which seed "
-                "it took. Exit status 3 when the --draws run out.\n\nAlgorithms:\n" +
+                "With a mask the file ends in its MASK section. Without --seed\nor --draws the "
+                "seed is drawn and told on standard error, so that --seed builds\nthe maze again. "
+                "--difficulty measures between the first and the last cell in\nrow order and "
+                "says on standard error which seed it took. depth takes even sizes\nonly (an odd "
+                "side would cut its far corner off), any size on a mask. Exit status\n3 when the "
+                "--draws run out.\n\nAlgorithms:\n" +
                 QString::fromStdString(AlgorithmList()).chopped(1),
             AlgorithmArguments(),
             QList{SeedOption(), DrawsOption()} + GeneratorOptions() + QList{BraidOption()} +

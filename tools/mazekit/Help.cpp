@@ -217,11 +217,13 @@ QCommandLineOption BraidOption() {
         "P");
 }
 
-QCommandLineOption MethodOption() {
+QCommandLineOption MethodOption(const QString& byDefault) {
     return QCommandLineOption(
         "method",
         QStringLiteral("The solver: %1 (default %2).")
-            .arg(QString::fromStdString(SolverNames()), registry::Solvers().front().name),
+            .arg(QString::fromStdString(SolverNames()),
+                 byDefault.isEmpty() ? QString::fromLatin1(registry::Solvers().front().name)
+                                     : byDefault),
         "NAME");
 }
 

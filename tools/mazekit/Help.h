@@ -84,8 +84,10 @@ QCommandLineOption HelpOption();  // -h, --help: every command and mazekit itsel
 QCommandLineOption SeedOption(const QString& what = QStringLiteral("maze"));
 QCommandLineOption DrawsOption();  // a command with it also takes --seed
 QCommandLineOption BraidOption();
-QCommandLineOption MethodOption();  // --method NAME: a solver of the table, the first by default
-QCommandLineOption JobsOption();    // how many threads a batch command builds on
+// --method NAME: a solver of the table; `byDefault` says what runs without it (the table's
+// first when empty).
+QCommandLineOption MethodOption(const QString& byDefault = {});
+QCommandLineOption JobsOption();  // how many threads a batch command builds on
 // The names of the algorithms whose registry row takes a mask, "a, b and c".
 std::string MaskTakers();
 // --mask SOURCE, --mask-text TEXT and --mask-invert, their help naming the algorithms that take

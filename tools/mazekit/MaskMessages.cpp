@@ -57,7 +57,7 @@ std::string MaskFailureLine(const shapes::MaskResult& result, const std::string&
         case MaskFailure::PictureUnreadable:
             return source + " is not a picture that can be read: " + result.detail;
         case MaskFailure::TextEmpty:
-            return "--mask-text needs at least one character";
+            return "--mask-text needs at least one character other than a space";
         case MaskFailure::TextUnknownCharacter:
             return source + ": the font has no " + CharacterText(result.character) +
                    "; it draws Latin and Cyrillic letters, digits, space, . , + / ( ) and a "

@@ -1,5 +1,5 @@
 // The English mazekit prints for what the core and the programs' logic report
-// as values: why a file was not read, and the depth-first program's odd size.
+// as values: why a file was not read.
 // Toolkit-free, so the reader's fuzzer checks these texts too.
 #pragma once
 
@@ -10,9 +10,6 @@
 #include "MazeFile.h"
 
 namespace mazekit {
-
-// Said before a depth-first build of an odd width or height, which goes on all the same.
-inline constexpr const char* kOddSizeWarning = "the width and height must be even numbers";
 
 // "No such file or directory", "not a regular file (a named pipe)", "file too
 // large (N bytes; at most M)": why a file was not read, in a few words.

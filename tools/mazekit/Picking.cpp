@@ -4,6 +4,7 @@
 #include "DistanceMap.h"
 #include "EdgeEnds.h"
 #include "Failure.h"
+#include "KeyValues.h"
 #include "Limits.h"
 
 namespace mazekit {
@@ -33,6 +34,11 @@ PickedMaze BuildFromSeed(const MazeRecipe& recipe, std::uint32_t seed) {
                                                           maze.entrance, maze.exit)
                                  : core::SearchPath(built.grid, built.width, built.height,
                                                     maze.entrance, maze.exit);
+    // Every build the commands take joins its ends (RefuseCellsApart turns the others away); a
+    // maze without a way through is never shown, nor ranked, as a puzzle.
+    if (maze.path.empty())
+        Fail("the maze from seed " + std::to_string(seed) + " has no way from " +
+             analysis::CellText(maze.entrance) + " to " + analysis::CellText(maze.exit));
     maze.difficulty =
         analysis::MeasureDifficulty(built.grid, built.width, built.height, maze.path, mask);
     return maze;

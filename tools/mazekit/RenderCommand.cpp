@@ -70,7 +70,8 @@ int Render(const CommandLine& line, std::ostream&, std::ostream& err) {
             if (const std::string note = ShortfallNote(run, task); !note.empty())
                 err << "mazekit: " << note << '\n';
         } else {
-            path = core::SearchPath(maze.maze, first, last);
+            // The way a solver of the puzzle wants: the shortest, on a perfect maze its only one.
+            path = analysis::ShortestPath(maze.maze, maze.width, maze.height, first, last);
         }
         if (path.empty())
             err << "mazekit: no path from " << first.x << "," << first.y << " to " << last.x << ","
@@ -96,8 +97,10 @@ Command RenderCommand() {
             "An SVG has no limit:\nit draws each straight run of walls as one line. --heat "
             "colours each cell by its distance\nin steps from the start cell, dark violet near to "
             "yellow far (viridis, %2 steps;\ncells the start cannot reach are grey), under the "
-            "walls and the dots. --solve --method\nNAME draws the cells that solver visited in a "
-            "faint blue under its path.\nOn a maze file with a mask nothing is drawn outside "
+            "walls and the dots. --solve marks\nthe shortest way; --solve --method NAME marks that "
+            "solver's path instead, over the\ncells it visited in a faint blue (--method "
+            "depth-first: the windows' Solve).\nOn a maze file with a mask nothing is drawn "
+            "outside "
             "the mask; --solve runs from\nits first cell to its last in row order, and --heat "
             "starts from its first.")
             .arg(kMaxPngPixels / 1'000'000)
@@ -105,9 +108,10 @@ Command RenderCommand() {
         {MazeFileArgument("FILE")},
         QList{QCommandLineOption("solve",
                                  "Mark the path from the top-left to the bottom-right cell with "
-                                 "black dots: the windows' Solve, or with --method that "
-                                 "solver's, over the cells it visited in a faint blue."),
-              MethodOption()} +
+                                 "black dots: the shortest way (a maze without loops has only "
+                                 "one), or with --method that solver's, over the cells it "
+                                 "visited in a faint blue."),
+              MethodOption(QStringLiteral("the shortest way, no cells tinted"))} +
             SolverOptions() + QList{SeedOption("walk"), DrawsOption()} +
             QList{
                 QCommandLineOption("longest",

@@ -75,12 +75,8 @@ int Solve(const CommandLine& line, std::ostream& out, std::ostream& err) {
     const solvers::Task task{maze.maze, width, height, start, goal, &maze.mask};
     const SolverRun run = RunSolver(line, task);
     std::vector<core::CellPos> path = run.solution.path;
-    if (run.chosen.alias && run.chosen.alias->goalFirst) {
-        // The wave marks its path from the goal back, and numbers the start before it spreads,
-        // so it never marks a path of one cell.
-        std::reverse(path.begin(), path.end());
-        if (path.size() == 1) path.clear();
-    }
+    // The wave marks its path from the goal back.
+    if (run.chosen.alias && run.chosen.alias->goalFirst) std::reverse(path.begin(), path.end());
     if (const std::string note = ShortfallNote(run, task); !note.empty())
         err << "mazekit: " << note << '\n';
     const int cells = static_cast<int>(core::MazeCellCount(maze.mask, width, height));

@@ -4,10 +4,10 @@
 
 namespace mazekit {
 
-SolverRun RunSolver(const CommandLine& line, const solvers::Task& task) {
-    SolverRun run{line.Solver(), {}};
-    const registry::Solver& solver = *run.chosen.solver;
-    const registry::SolveOptions options = line.SolveOptions(solver);
+ChosenSolver CheckedSolver(const CommandLine& line) {
+    const ChosenSolver chosen = line.Solver();
+    const registry::Solver& solver = *chosen.solver;
+    line.SolveOptions(solver);
     if (!solver.draws &&
         (line.IsSet(QStringLiteral("seed")) || line.IsSet(QStringLiteral("draws")))) {
         QStringList drawing;
@@ -16,6 +16,13 @@ SolverRun RunSolver(const CommandLine& line, const solvers::Task& task) {
         Fail("--seed and --draws are for " + Text(Listed(drawing, QStringLiteral(" and "))) +
              ", not " + solver.name);
     }
+    return chosen;
+}
+
+SolverRun RunSolver(const CommandLine& line, const solvers::Task& task) {
+    SolverRun run{CheckedSolver(line), {}};
+    const registry::Solver& solver = *run.chosen.solver;
+    const registry::SolveOptions options = line.SolveOptions(solver);
     const std::unique_ptr<core::RandomSource> random = line.RandomSource();
     try {
         random->Randomize();

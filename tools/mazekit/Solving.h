@@ -13,6 +13,9 @@ struct SolverRun {
     solvers::Solution solution;
 };
 
+// The solver --method names, its options given checked against it, or the command fails.
+ChosenSolver CheckedSolver(const CommandLine& line);
+
 // Runs the solver --method names on the task with its options (--hand) and, for a solver that
 // draws, --seed or --draws (else the clock); the command fails when it is given an option that
 // is not the solver's, or when the draws run out.
