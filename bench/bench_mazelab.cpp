@@ -2,7 +2,8 @@
 // takes beyond an unrecorded build, one step back with the repaint of a 1366 x 768 view at fit
 // zoom), the repaint of a 1366 x 768 view of a 2000 x 2000
 // maze at each zoom, a 2000 x 2000 Kruskal shown finished beside the registry's build,
-// and the process time a played 100 x 100 build takes for its wall time at 1000 steps a second.
+// and the process time a played build takes for its wall time, at 100, 500 and 2000 a side and
+// 1, 1000 and 20000 steps a second.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 #include <sys/resource.h>
@@ -220,37 +221,64 @@ double ProcessSeconds() {
            static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) * 1e-6;
 }
 
-// The real window playing a 100 x 100 Wilson build at 1000 steps a second for
-// two seconds: process time over wall time, as a share of one core.
+// The generators the playback's load is measured with: a walk drawn cell by cell, and sets
+// coloured all over the maze.
+constexpr const char* kPlayedGenerators[] = {"wilson", "kruskal"};
+
+// The real window playing a range(0) x range(0) build of kPlayedGenerators[range(2)] at about
+// range(1) steps a second for three seconds: process time over wall time, as a share of one
+// core. Above the recorded area the build is shown finished and nothing plays ("steps" 0).
 void BM_PlaybackLoad(benchmark::State& state) {
     QStandardPaths::setTestModeEnabled(true);
+    const int side = static_cast<int>(state.range(0));
+    const auto wanted = static_cast<double>(state.range(1));
     mazelab::LabWindow window;
     window.resize(kViewWidth, kViewHeight);
     window.show();
-    window.findChild<QComboBox*>("algorithm")->setCurrentText("wilson");
-    window.findChild<QSpinBox*>("width")->setValue(100);
-    window.findChild<QSpinBox*>("height")->setValue(100);
-    // The slider's position for 1000 steps a second.
+    window.findChild<QComboBox*>("algorithm")->setCurrentText(kPlayedGenerators[state.range(2)]);
+    window.findChild<QSpinBox*>("width")->setValue(side);
+    window.findChild<QSpinBox*>("height")->setValue(side);
+    // The slider's position nearest the rate wanted, whatever its scale.
     auto* speed = window.findChild<QSlider*>("speed");
-    speed->setValue(static_cast<int>(std::lround(
-        mazelab::LabWindow::kSpeedTicks * std::log(1000.0 / mazelab::LabWindow::kSlowestRate) /
-        std::log(double{mazelab::LabWindow::kFastestRate} / mazelab::LabWindow::kSlowestRate))));
+    int nearest = speed->minimum();
+    double nearestOff = HUGE_VAL;
+    for (int position = speed->minimum(); position <= speed->maximum(); ++position) {
+        speed->setValue(position);
+        if (const double off = std::abs(std::log(window.Rate() / wanted)); off < nearestOff) {
+            nearest = position;
+            nearestOff = off;
+        }
+    }
+    speed->setValue(nearest);
     double share = 0;
     for (auto _ : state) {
         window.Build();
+        // A build shown finished computes its figures beside the window first.
+        if (window.Session().AtEnd()) {
+            QEventLoop figures;
+            QObject::connect(&window, &mazelab::LabWindow::FiguresShown, &figures,
+                             &QEventLoop::quit);
+            if (window.FiguresText().isEmpty()) figures.exec();
+        }
+        QCoreApplication::processEvents();
         const double cpuFrom = ProcessSeconds();
         QElapsedTimer wall;
         wall.start();
         // The window's own pace, with the loop asleep between its frames.
         QEventLoop loop;
-        QTimer::singleShot(2000, &loop, &QEventLoop::quit);
+        QTimer::singleShot(3000, &loop, &QEventLoop::quit);
         loop.exec();
         share = (ProcessSeconds() - cpuFrom) / (static_cast<double>(wall.elapsed()) / 1000);
     }
     state.counters["core_share"] = share;
     state.counters["rate"] = window.Rate();
+    state.counters["steps"] = static_cast<double>(window.Session().StepCount());
 }
-BENCHMARK(BM_PlaybackLoad)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlaybackLoad)
+    ->ArgsProduct({{100, 500, 2000}, {1, 1000, 20000}, {0, 1}})
+    ->ArgNames({"side", "rate", "generator"})
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -280,10 +280,11 @@ void DrawLabRaster(std::uint32_t* pixels, std::ptrdiff_t stride, const LabSessio
         for (int y = top; y < bottom; ++y)
             std::fill(row(y) + left, row(y) + right, argb);
     };
-    // The cells whose lines fall within the visible pixels, on one axis.
+    // The cells whose lines fall within the visible pixels, on one axis: from the one before,
+    // whose wall ends on the first visible grid line.
     const auto cells = [&](int from, int to, double origin, int count) {
         return std::pair{
-            std::clamp(static_cast<int>(std::floor((from - origin) / scale)), 0, count),
+            std::clamp(static_cast<int>(std::floor((from - origin) / scale)) - 1, 0, count),
             std::clamp(static_cast<int>(std::ceil((to - origin) / scale)), 0, count)};
     };
     const auto [x0, x1] = cells(v.Left, v.Right, ox, width);

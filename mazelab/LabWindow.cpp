@@ -54,6 +54,7 @@
 #include "ProgramIcon.h"
 #include "RecordedCanvas.h"
 #include "SaveFailures.h"
+#include "SvgCanvas.h"
 
 namespace mazelab {
 
@@ -137,6 +138,7 @@ LabWindow::LabWindow(QWidget* parent) : QMainWindow(parent) {
     MakePanel();
     connect(view_, &MazeView::CellClicked, this, &LabWindow::CellClicked);
     timer_.setTimerType(Qt::PreciseTimer);
+    timer_.setSingleShot(true);
     connect(&timer_, &QTimer::timeout, this, &LabWindow::Tick);
     LoadSettings();
     mazeName_ = new QLabel;
@@ -331,6 +333,7 @@ void LabWindow::MakePanel() {
         if (Playing()) {
             playedFrom_ = Played().Position();
             clock_.restart();
+            ScheduleTick();
         }
         UpdateControls();
     });
@@ -723,10 +726,20 @@ void LabWindow::Play() {
     if (Played().AtEnd()) return;
     playedFrom_ = Played().Position();
     clock_.start();
-    // A frame per display refresh at most.
-    const double refresh = screen() ? screen()->refreshRate() : 60.0;
-    timer_.start(std::max(4, static_cast<int>(1000.0 / std::max(refresh, 1.0))));
+    ScheduleTick();
     UpdateControls();
+}
+
+// The clock wakes when the next step is due, at most once a display refresh: at one step a
+// second the window sleeps a second between steps.
+void LabWindow::ScheduleTick() {
+    const double refresh = screen() ? screen()->refreshRate() : 60.0;
+    const double frame = 1000.0 / std::max(refresh, 1.0);
+    const double due =
+        static_cast<double>(Played().Position() + 1 - playedFrom_) * 1000.0 / Rate() -
+        static_cast<double>(clock_.nsecsElapsed()) * 1e-6;
+    // A millisecond late rather than early, so that the step is due when the clock wakes.
+    timer_.start(static_cast<int>(std::ceil(std::max({4.0, frame, due + 1}))));
 }
 
 void LabWindow::Pause() {
@@ -745,6 +758,7 @@ void LabWindow::Tick() {
         PositionChanged();
         return;
     }
+    ScheduleTick();
     // A new text lays the panel out again: a few times a second is enough to read.
     if (!labelClock_.isValid() || labelClock_.elapsed() >= 100) {
         labelClock_.start();
@@ -969,13 +983,31 @@ std::unique_ptr<platform::RecordedCanvas> LabWindow::Picture() const {
     const int w = session_.Width() * cell + 2 * margin + 1;
     const int h = session_.Height() * cell + 2 * margin + 1;
     auto picture = std::make_unique<platform::RecordedCanvas>(w, h);
-    DrawLabPicture(*picture, Played(), {cell, margin, margin, {0, 0, w, h}}, overlays_,
-                   PlayedLegend().state);
+    DrawPicture(*picture);
     return picture;
 }
 
+void LabWindow::DrawPicture(canvas::Canvas& canvas) const {
+    const int cell = view_->CellSize(), margin = std::max(4, cell);
+    DrawLabPicture(canvas, Played(),
+                   {cell, margin, margin, {0, 0, canvas.Width(), canvas.Height()}}, overlays_,
+                   PlayedLegend().state);
+}
+
 void LabWindow::ExportPicture() {
-    if (session_.HasMaze()) platform::SavePictureAs(this, *Picture(), "mazelab");
+    if (!session_.HasMaze()) return;
+    const std::unique_ptr<platform::RecordedCanvas> picture = Picture();
+    // The SVG is drawn by the same writer as mazekit render's, from the picture's own drawing:
+    // sized in pixels, every wall on the pixel grid, a path one joined stroke.
+    platform::SavePictureAs(this, *picture, "mazelab", [&] {
+        const std::string size =
+            std::to_string(session_.Width()) + " x " + std::to_string(session_.Height());
+        platform::SvgCanvas svg(picture->Width(), picture->Height(), "Maze " + size,
+                                "Drawn by mazelab");
+        svg.JoinLines(true);
+        DrawPicture(svg);
+        return svg.Finish();
+    });
 }
 
 void LabWindow::Print() {

@@ -89,6 +89,7 @@ class LabWindow : public QMainWindow {
     void Play();
     void Pause();
     void Tick();
+    void ScheduleTick();
     void Step(bool forward);
     void Jump(bool toEnd);
     // The run the controls play: the solver's when one is shown, else the build.
@@ -140,6 +141,8 @@ class LabWindow : public QMainWindow {
     void Copy();
     // The whole maze drawn at the view's zoom, for the picture commands.
     std::unique_ptr<platform::RecordedCanvas> Picture() const;
+    // The same drawing on any canvas of the picture's size.
+    void DrawPicture(canvas::Canvas& canvas) const;
     void LoadSettings();
     void SaveSettings() const;
     // Routes the keys and the wheel of the side panel's controls through eventFilter.

@@ -33,15 +33,29 @@ void MazeView::Show(const LabSession* session, const Overlays* overlays, Working
 }
 
 void MazeView::UpdateChanged(const LabSession::Changes& changes) {
-    // Joined sets change colour all over the maze at once; a raster pixel holds many cells.
-    if (changes.all || working_ == WorkingState::Sets || scale_ < kSmallestLineCell) {
+    // Between steps nothing changed, so nothing is painted.
+    if (!changes.all && changes.cells.empty()) return;
+    // Joined sets change colour all over the maze at once.
+    if (changes.all || working_ == WorkingState::Sets) {
         update();
         return;
     }
-    const int cell = static_cast<int>(scale_);
     for (const core::CellPos changed : changes.cells)
-        update(origin_.x() + changed.x * cell - 1, origin_.y() + changed.y * cell - 1, cell + 3,
-               cell + 3);
+        update(CellBox(changed));
+}
+
+QRect MazeView::CellBox(core::CellPos cell) const {
+    if (scale_ >= kSmallestLineCell) {
+        const int side = static_cast<int>(scale_);
+        return {origin_.x() + cell.x * side - 1, origin_.y() + cell.y * side - 1, side + 3,
+                side + 3};
+    }
+    // The raster's pixels under the cell, those it shares with its neighbours (its east and
+    // south sides are theirs), and a pixel more for the rounding to device pixels.
+    const double left = origin_.x() + cell.x * scale_, top = origin_.y() + cell.y * scale_;
+    const auto down = [](double at) { return static_cast<int>(std::floor(at)) - 2; };
+    const auto up = [](double at) { return static_cast<int>(std::ceil(at)) + 2; };
+    return QRect(QPoint(down(left), down(top)), QPoint(up(left + scale_), up(top + scale_)));
 }
 
 Placement MazeView::PlacementFor(const QRect& visible) const {
@@ -73,10 +87,16 @@ void MazeView::paintEvent(QPaintEvent* event) {
         if (!canvas_ || canvas_->Width() != width() || canvas_->Height() != height() ||
             canvas_->Ratio() != ratio)
             canvas_ = std::make_unique<platform::QtCanvas>(width(), height(), ratio);
-        // A few cells changed draw a few small boxes, not the box around them all.
-        for (const QRect& rect : event->region())
-            DrawLabPicture(*canvas_, session, PlacementFor(rect), overlays, working_);
-        painter.drawImage(QPoint(0, 0), canvas_->Image());
+        // A few cells changed draw a few small boxes, not the box around them all. Each box is
+        // shown as soon as it is drawn: what is drawn for one (a cell's inside, the current
+        // cell, a path) reaches past it, over boxes shown before. A pixel more around it covers
+        // the rounding to device pixels.
+        for (const QRect& rect : event->region()) {
+            DrawLabPicture(*canvas_, session, PlacementFor(rect.adjusted(-1, -1, 1, 1)), overlays,
+                           working_);
+            painter.setClipRect(rect);
+            painter.drawImage(QPoint(0, 0), canvas_->Image());
+        }
         return;
     }
     const QSize device(static_cast<int>(std::lround(width() * ratio)),

@@ -34,7 +34,8 @@ class MazeView : public QWidget {
 
     // What to draw; the view keeps the pointers, the window keeps what they show.
     void Show(const LabSession* session, const Overlays* overlays, WorkingState working);
-    // Repaints what the session changed: the cells listed, or all.
+    // Repaints what the session changed: the boxes of the cells listed, or all; nothing when
+    // nothing changed.
     void UpdateChanged(const LabSession::Changes& changes);
 
     // Pixels a cell: a whole number from kSmallestLineCell on, any fraction below it.
@@ -75,6 +76,8 @@ class MazeView : public QWidget {
     double Nearer(double scale) const;
     double Further(double scale) const;
     void KeepInView();
+    // The view's pixels a cell's picture may touch, its walls and marks included.
+    QRect CellBox(core::CellPos cell) const;
 
     const LabSession* session_ = nullptr;
     const Overlays* overlays_ = nullptr;

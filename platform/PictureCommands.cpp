@@ -109,7 +109,8 @@ void PrintPicture(QWidget* window, const RecordedCanvas& picture, const QString&
     painter.end();
 }
 
-void SavePictureAs(QWidget* window, const RecordedCanvas& picture, const QString& name) {
+void SavePictureAs(QWidget* window, const RecordedCanvas& picture, const QString& name,
+                   const std::function<std::string()>& svgText) {
     const std::array endings{QStringLiteral(".png"), QStringLiteral(".svg")};
     const SaveFileQuestion question{
         PictureCommands::tr("Сохранить рисунок"),
@@ -128,12 +129,13 @@ void SavePictureAs(QWidget* window, const RecordedCanvas& picture, const QString
     const std::string fileName = QFile::encodeName(path).toStdString();
     const int width = picture.Width(), height = picture.Height();
     const core::SaveResult result =
-        svg ? SavePicture(fileName, PictureFormat::Svg, QSize(width, height),
-                          [&](QPainter& painter) {
-                              PainterCanvas canvas(painter, width, height);
-                              picture.Replay(canvas);
-                          })
-            : SavePngFile(fileName, picture.Image());
+        svg && svgText ? SavePictureFile(fileName, svgText())
+        : svg          ? SavePicture(fileName, PictureFormat::Svg, QSize(width, height),
+                                     [&](QPainter& painter) {
+                                PainterCanvas canvas(painter, width, height);
+                                picture.Replay(canvas);
+                            })
+                       : SavePngFile(fileName, picture.Image());
     if (!result.ok) ShowSaveFailure(result.failure, fileName, SavedFile::Picture);
 }
 

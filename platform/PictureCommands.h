@@ -6,6 +6,7 @@
 #include <QString>
 #include <functional>
 #include <optional>
+#include <string>
 
 #include "RecordedCanvas.h"
 #include "WindowKit.h"
@@ -46,8 +47,10 @@ void DrawPrintedPage(QPainter& painter, const QRect& page, const RecordedCanvas&
 // Asks for a file name (AskSaveFileName) and saves the picture there through
 // the careful save: PNG as the image shown, pixel for pixel, or SVG with its
 // shapes; a failure is told in the error box and leaves the old file whole.
-// `name` is the name offered, without its ending.
-void SavePictureAs(QWidget* window, const RecordedCanvas& picture, const QString& name);
+// `name` is the name offered, without its ending. A window that draws its own SVG
+// (`svg`, the document's text) saves that instead of the picture's shapes.
+void SavePictureAs(QWidget* window, const RecordedCanvas& picture, const QString& name,
+                   const std::function<std::string()>& svg = {});
 
 // Puts the image shown on the clipboard.
 void CopyPicture(const RecordedCanvas& picture);

@@ -333,7 +333,7 @@ TEST(MazekitRender, SvgCanvasPaintsThePixelsOfTheQtCanvas) {
     };
     platform::QtCanvas pixels(40, 30);
     draw(pixels);
-    mazekit::SvgCanvas vector(40, 30, "t", "d");
+    platform::SvgCanvas vector(40, 30, "t", "d");
     draw(vector);
     QTemporaryDir dir;
     const QString svg = WriteFile(dir, "c.svg", vector.Finish());

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QDoubleSpinBox>
 #include <QFile>
 #include <QImage>
@@ -27,6 +28,7 @@
 #include <cmath>
 #include <functional>
 #include <set>
+#include <tuple>
 
 #include "ChildProcess.h"
 #include "LabCommandLine.h"
@@ -848,6 +850,125 @@ TEST_F(LabWindowTest, AShapeFollowsTheSizeFields) {
     EXPECT_EQ(ShownText(), MazekitText("growing-tree", 12, 9, 5, {"--mask", "shape.txt"}));
 }
 
+namespace {
+
+// One stroke element of an SVG document: its colour and its lines, each as it was written
+// (moves start a new part of the stroke).
+struct SvgStroke {
+    QString colour;
+    int moves = 0;
+    std::vector<QLineF> lines;
+};
+
+// The <path> elements of an SVG document, their relative and absolute moves and lines read back
+// to absolute coordinates.
+std::vector<SvgStroke> SvgStrokes(const QString& svg) {
+    static const QRegularExpression path(
+        R"re(<path fill="none" stroke="(#[0-9a-f]{6})" d="([^"]*)")re");
+    static const QRegularExpression command(R"re(([MmhvlL])([-\d.e]+)(?: ([-\d.e]+))?)re");
+    std::vector<SvgStroke> strokes;
+    for (auto element = path.globalMatch(svg); element.hasNext();) {
+        const auto found = element.next();
+        SvgStroke stroke{found.captured(1), 0, {}};
+        QPointF at;
+        for (auto step = command.globalMatch(found.captured(2)); step.hasNext();) {
+            const auto part = step.next();
+            const QChar kind = part.captured(1)[0];
+            const double a = part.captured(2).toDouble(), b = part.captured(3).toDouble();
+            const QPointF from = at;
+            if (kind == 'M') at = {a, b};
+            if (kind == 'm') at += QPointF(a, b);
+            if (kind == 'h') at += QPointF(a, 0);
+            if (kind == 'v') at += QPointF(0, a);
+            if (kind == 'l') at += QPointF(a, b);
+            if (kind == 'L') at = {a, b};
+            if (kind == 'M' || kind == 'm')
+                ++stroke.moves;
+            else
+                stroke.lines.emplace_back(from, at);
+        }
+        strokes.push_back(stroke);
+    }
+    return strokes;
+}
+
+bool Whole(double v) {
+    return v == std::floor(v);
+}
+
+bool Half(double v) {
+    return v - std::floor(v) == 0.5;
+}
+
+}  // namespace
+
+// The saved SVG is sized in pixels, its walls run along pixel centres between whole pixels (crisp
+// at 1:1, never smoothed grey), and the longest path and a solver's path are each one joined
+// stroke per line of their width, turning on pixel centres.
+TEST_F(LabWindowTest, TheSavedSvgIsCrispAndItsPathsAreOneStroke) {
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    Choose("prim", 12, 9, 5);
+    BuildToEnd();
+    Child<QCheckBox>("longest")->setChecked(true);
+    const auto save = [&](const char* name) {
+        harness.saveAnswer = [name](const platform::SaveFileQuestion&) {
+            return platform::SaveFileAnswer{QDir::current().filePath(name), 1};
+        };
+        Action("exportPicture")->trigger();
+        return QString::fromStdString(FileText(QDir::current().filePath(name)));
+    };
+    for (const auto& [scale, solved, strokes] :
+         {std::tuple{9.0, false, 2}, {4.0, false, 1}, {12.0, true, 2}}) {
+        SCOPED_TRACE(scale);
+        window.View()->SetScale(scale);
+        if (solved) {
+            window.Solve();
+            Action("toEnd")->trigger();
+        }
+        const QString svg = save(solved ? "solved.svg" : "picture.svg");
+        static const QRegularExpression size(
+            R"re(<svg width="(\d+)" height="(\d+)" viewBox="0 0 (\d+) (\d+)")re");
+        const auto sized = size.match(svg);
+        ASSERT_TRUE(sized.hasMatch()) << svg.left(300).toStdString();
+        EXPECT_EQ(sized.captured(1), sized.captured(3));
+        EXPECT_EQ(sized.captured(2), sized.captured(4));
+
+        const QString wall =
+            QString("#%1").arg(canvas::RgbValue(mazelab::colours::kWall), 6, 16, QChar('0'));
+        const QString path = QString("#%1").arg(
+            canvas::RgbValue(solved ? mazelab::colours::kFound : mazelab::colours::kLongestPath), 6,
+            16, QChar('0'));
+        int walls = 0, paths = 0;
+        for (const SvgStroke& stroke : SvgStrokes(svg)) {
+            if (stroke.colour == wall) {
+                ++walls;
+                for (const QLineF& line : stroke.lines) {
+                    const bool across = line.y1() == line.y2();
+                    ASSERT_TRUE(across || line.x1() == line.x2()) << "a slanted wall";
+                    EXPECT_TRUE(across ? Half(line.y1()) && Whole(line.x1()) && Whole(line.x2())
+                                       : Half(line.x1()) && Whole(line.y1()) && Whole(line.y2()))
+                        << line.x1() << "," << line.y1() << " " << line.x2() << "," << line.y2();
+                }
+            }
+            if (stroke.colour == path) {
+                ++paths;
+                EXPECT_EQ(stroke.moves, strokes) << "one stroke per line of the path's width";
+                ASSERT_GE(stroke.lines.size(), 2u);
+                // Every turn on a pixel centre, the stroke's two ends where a line alone ends.
+                for (std::size_t i = 0; i + 1 < stroke.lines.size(); ++i) {
+                    const QLineF &in = stroke.lines[i], &out = stroke.lines[i + 1];
+                    if (in.p2() == out.p1() && in.angle() != out.angle()) {
+                        EXPECT_TRUE(Half(in.x2()) && Half(in.y2())) << in.x2() << "," << in.y2();
+                    }
+                }
+            }
+        }
+        EXPECT_EQ(walls, 1) << "the walls in one element";
+        EXPECT_EQ(paths, 1) << "the path in one element";
+    }
+}
+
 // Keys, focus and the wheel: the playback keys reach the playback from every control but a field
 // being typed in, Esc leaves a field for the view, a focused slider takes its arrows, and a wheel
 // turned over a control that has no focus leaves it as it was.
@@ -1106,8 +1227,10 @@ TEST_F(LabWindowTest, TheCommandLineOpensAFileOrAnswersOnTheTerminal) {
         bool errs;        // one line on standard error
     };
     const std::vector<Case> cases = {
-        {{"--help"}, 0, "--version", false},    {{"-h"}, 0, "--help", false},
-        {{"--version"}, 0, "mazelab 1", false}, {{"--bogus"}, 2, "", true},
+        {{"--help"}, 0, "--version", false},
+        {{"-h"}, 0, "--help", false},
+        {{"--version"}, 0, "mazelab 1", false},
+        {{"--bogus"}, 2, "", true},
         {{"one.txt", "two.txt"}, 2, "", true},
         // Qt's own options are the application's, not refused.
         {{"-platform", "offscreen", "--version"}, 0, "mazelab 1", false},

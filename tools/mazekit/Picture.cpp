@@ -190,7 +190,7 @@ core::SaveResult WritePicture(const std::string& fileName, PictureFormat format,
                               const core::Mask& mask) {
     const QSize size = PictureSize(grid.Width(), grid.Height(), cellSize);
     if (format == PictureFormat::Svg) {
-        SvgCanvas canvas(
+        platform::SvgCanvas canvas(
             size.width(), size.height(),
             "Maze " + std::to_string(grid.Width()) + " x " + std::to_string(grid.Height()),
             "Drawn by mazekit");

@@ -220,11 +220,11 @@ std::string RaceChartSvg(const RaceResult& race) {
                                    : std::string("perfect (no loops)")) +
                    (race.onMask ? "; on a mask, its first cell to its last" : "; corner to corner");
     std::string svg = ChartStart(width, height);
-    svg += "<title>mazekit race: " + XmlEscaped(subtitle) + "</title>\n";
+    svg += "<title>mazekit race: " + platform::XmlEscaped(subtitle) + "</title>\n";
     svg += "<text x=\"" + std::to_string(kLeft) +
            "\" y=\"24\" font-size=\"16\" font-weight=\"bold\">mazekit race: cells entered per "
            "cell of the maze</text>\n";
-    svg += "<text x=\"" + std::to_string(kLeft) + "\" y=\"42\">" + XmlEscaped(subtitle) +
+    svg += "<text x=\"" + std::to_string(kLeft) + "\" y=\"42\">" + platform::XmlEscaped(subtitle) +
            "</text>\n<text x=\"" + std::to_string(kLeft) +
            "\" y=\"58\">the mean over the runs that reached the goal; runs that failed are "
            "counted under it</text>\n";
@@ -233,13 +233,13 @@ std::string RaceChartSvg(const RaceResult& race) {
         const double x = gridLeft + (s + 0.5) * kSquareWidth - 4, y = gridTop - 8;
         svg += "<text class=\"solver\" transform=\"translate(" + Fixed(x, 1) + " " + Fixed(y, 1) +
                ") rotate(-" + Fixed(kSlant, 0) + ")\">" +
-               XmlEscaped(race.solvers[static_cast<std::size_t>(s)]) + "</text>\n";
+               platform::XmlEscaped(race.solvers[static_cast<std::size_t>(s)]) + "</text>\n";
     }
     for (int a = 0; a < rows; ++a) {
         const int top = gridTop + a * kSquareHeight;
         svg += "<text class=\"algorithm\" x=\"" + std::to_string(gridLeft - 8) + "\" y=\"" +
                std::to_string(top + kSquareHeight / 2 + 4) + "\" text-anchor=\"end\">" +
-               XmlEscaped(race.algorithms[static_cast<std::size_t>(a)].algorithm->name) +
+               platform::XmlEscaped(race.algorithms[static_cast<std::size_t>(a)].algorithm->name) +
                "</text>\n";
         for (int s = 0; s < columns; ++s) {
             const RaceCell& cell =
@@ -253,7 +253,7 @@ std::string RaceChartSvg(const RaceResult& race) {
                 "<rect x=\"" + std::to_string(left) + "\" y=\"" + std::to_string(top) +
                 "\" width=\"" + std::to_string(kSquareWidth - 1) + "\" height=\"" +
                 std::to_string(kSquareHeight - 1) + "\" fill=\"" + Hex(rgb) + "\"><title>" +
-                XmlEscaped(
+                platform::XmlEscaped(
                     std::string(race.algorithms[static_cast<std::size_t>(a)].algorithm->name) +
                     ", " + race.solvers[static_cast<std::size_t>(s)] + ": entered per cell " +
                     Figure(cell, cell.entered) + ", visited share " + Figure(cell, cell.visited) +

@@ -192,11 +192,11 @@ std::string SurveyChartSvg(const std::vector<SurveyRow>& rows) {
                    std::to_string(rows.front().height) + " cells, " +
                    std::to_string(rows.front().mazes) +
                    " mazes of each algorithm; bars: mean, whiskers: ± standard deviation";
-    svg += "<title>mazekit survey: " + XmlEscaped(subtitle) + "</title>\n";
+    svg += "<title>mazekit survey: " + platform::XmlEscaped(subtitle) + "</title>\n";
     svg += "<text x=\"" + std::to_string(kLeft) +
            "\" y=\"24\" font-size=\"16\" font-weight=\"bold\">mazekit survey</text>\n";
-    svg +=
-        "<text x=\"" + std::to_string(kLeft) + "\" y=\"42\">" + XmlEscaped(subtitle) + "</text>\n";
+    svg += "<text x=\"" + std::to_string(kLeft) + "\" y=\"42\">" + platform::XmlEscaped(subtitle) +
+           "</text>\n";
     svg += legend;
 
     // The axis: a grid line every 0.1, labelled every 0.2.
@@ -224,9 +224,9 @@ std::string SurveyChartSvg(const std::vector<SurveyRow>& rows) {
             const double x = left + k * kBar;
             svg += "<rect x=\"" + Fixed(x, 1) + "\" y=\"" + Fixed(y(s.mean), 1) + "\" width=\"" +
                    std::to_string(kBar - 1) + "\" height=\"" + Fixed(s.mean * kPlot, 1) +
-                   "\" fill=\"" + kFigures[k].colour + "\"><title>" + XmlEscaped(row.algorithm) +
-                   ", " + kFigures[k].title + ": " + Fixed(s.mean, 4) + " ± " + Fixed(s.sd, 4) +
-                   "</title></rect>\n";
+                   "\" fill=\"" + kFigures[k].colour + "\"><title>" +
+                   platform::XmlEscaped(row.algorithm) + ", " + kFigures[k].title + ": " +
+                   Fixed(s.mean, 4) + " ± " + Fixed(s.sd, 4) + "</title></rect>\n";
             if (s.sd > 0) {
                 const std::string cx = Fixed(x + (kBar - 1) / 2.0, 1);
                 const std::string lo = Fixed(y(std::max(0.0, s.mean - s.sd)), 1),
@@ -238,7 +238,7 @@ std::string SurveyChartSvg(const std::vector<SurveyRow>& rows) {
         }
         svg += "<text class=\"algorithm\" transform=\"translate(" + Fixed(nameLeft(g), 1) + " " +
                Fixed(base + kNameDown, 1) + ") rotate(" + Fixed(kSlant, 0) + ")\">" +
-               XmlEscaped(row.algorithm) + "</text>\n";
+               platform::XmlEscaped(row.algorithm) + "</text>\n";
     }
     return svg + "</svg>\n";
 }

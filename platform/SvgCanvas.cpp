@@ -5,12 +5,12 @@
 
 #include "QtCanvas.h"
 
-namespace mazekit {
+namespace platform {
 
 namespace {
 
 std::string ColourName(canvas::Colour colour) {
-    return platform::ToQColor(colour).name().toStdString();
+    return ToQColor(colour).name().toStdString();
 }
 
 }  // namespace
@@ -64,6 +64,7 @@ void SvgCanvas::Begin(Batch batch) {
 }
 
 void SvgCanvas::End() {
+    EndStroke();
     if (batch_ == Batch::Lines) text_ += "\"/>\n";
     if (batch_ == Batch::Ellipses) text_ += "</g>\n";
     batch_ = Batch::None;
@@ -88,10 +89,60 @@ void SvgCanvas::Rectangle(int left, int top, int right, int bottom) {
     Box(left + 1, top + 1, right - 1, bottom - 1, brush_);
 }
 
+void SvgCanvas::StrokeTo(double x, double y) {
+    const double dx = x - endX_, dy = y - endY_;
+    if (dy == 0) {
+        text_ += 'h';
+        Number(dx);
+    } else if (dx == 0) {
+        text_ += 'v';
+        Number(dy);
+    } else {
+        text_ += 'l';
+        Number(dx);
+        text_ += ' ';
+        Number(dy);
+    }
+    endX_ = x;
+    endY_ = y;
+}
+
+void SvgCanvas::EndStroke() {
+    if (!stroking_) return;
+    stroking_ = false;
+    StrokeTo(strokeEndX_, strokeEndY_);
+}
+
+void SvgCanvas::MoveTo(int x, int y) {
+    EndStroke();
+    CanvasState::MoveTo(x, y);
+}
+
 void SvgCanvas::LineTo(int x, int y) {
     const double dx = x - penX_, dy = y - penY_;
     const double length = std::hypot(dx, dy);
-    if (length > 0) {
+    if (length > 0 && joinLines_) {
+        // The same pixel squares as lines standing alone: the stroke runs through the centres
+        // of the points it turns at, and starts and ends as a line alone does.
+        const double ux = dx / length / 2, uy = dy / length / 2;
+        if (stroking_ && batch_ == Batch::Lines && batchPen_ == pen_) {
+            StrokeTo(penX_ + 0.5, penY_ + 0.5);
+        } else {
+            EndStroke();
+            const bool first = batch_ != Batch::Lines || batchPen_ != pen_;
+            const double startX = penX_ + 0.5 - ux, startY = penY_ + 0.5 - uy;
+            Begin(Batch::Lines);
+            text_ += first ? 'M' : 'm';
+            Number(first ? startX : startX - endX_);
+            text_ += ' ';
+            Number(first ? startY : startY - endY_);
+            endX_ = startX;
+            endY_ = startY;
+        }
+        stroking_ = true;
+        strokeEndX_ = x + 0.5 - ux;
+        strokeEndY_ = y + 0.5 - uy;
+    } else if (length > 0) {
         // The pixel squares from the start up to the end point, end point left
         // out: pixel centres shifted back by half a pixel along the line.
         const double ux = dx / length / 2, uy = dy / length / 2;
@@ -149,4 +200,4 @@ const std::string& SvgCanvas::Finish() {
     return text_;
 }
 
-}  // namespace mazekit
+}  // namespace platform
