@@ -50,6 +50,7 @@
 #include "ProgramIcon.h"
 #include "RecordedCanvas.h"
 #include "SaveFailures.h"
+#include "SolveReport.h"
 
 namespace mazelab {
 
@@ -315,6 +316,9 @@ void LabWindow::MakePanel() {
     solverOptionLabel_ = new QLabel;
     solveForm->addRow(solverOptionLabel_, solverOption_);
     solveForm->addRow(ButtonFor(solveAction_, "solveButton"));
+    solveReport_ = AboutLabel("solveReport");
+    solveReport_->setVisible(false);
+    solveForm->addRow(solveReport_);
     solverAbout_ = AboutLabel("solverAbout");
     solveForm->addRow(solverAbout_);
     layout->addWidget(solveBox);
@@ -572,6 +576,15 @@ void LabWindow::ShowPlayed() {
     UpdateLegend();
 }
 
+void LabWindow::ShowSolveReport() {
+    const bool ended = solve_.IsSolve() && solve_.AtEnd();
+    solveReport_->setVisible(ended);
+    if (!ended) return;
+    solveReport_->setText(
+        SolveReport(solve_.Solution(), solve_.SolveGoal(),
+                    core::MazeCellCount(solve_.Mask(), solve_.Width(), solve_.Height())));
+}
+
 WorkingLegend LabWindow::PlayedLegend() const {
     return (solve_.HasMaze() ? SolverLegend(Solver().name) : GeneratorLegend(Generator().name))
         .value_or(WorkingLegend{});
@@ -594,6 +607,8 @@ void LabWindow::UpdateLegend() {
     if (!legend.visited.isEmpty()) lines << ColourSwatch(colours::kVisited) + " " + legend.visited;
     if (!legend.filled.isEmpty()) lines << ColourSwatch(colours::kFilled) + " " + legend.filled;
     if (solving) {
+        lines << ColourSwatch(colours::kStart) + " " + tr("начало") + " " +
+                     ColourSwatch(colours::kGoal) + " " + tr("цель");
         lines << ColourSwatch(colours::kFound) + " " + tr("найденный путь");
     } else {
         lines << ColourSwatch(colours::kLongestPath) + " " + tr("самый длинный путь");
@@ -729,6 +744,7 @@ void LabWindow::PositionChanged() {
     if (session_.AtEnd() && session_.HasMaze() && figures_.isEmpty()) StartFigures();
     RefreshOverlays();
     ShowPosition();
+    ShowSolveReport();
     UpdateControls();
     Played().TakeChanges();
     view_->update();

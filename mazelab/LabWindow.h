@@ -96,6 +96,8 @@ class LabWindow : public QMainWindow {
     const registry::Solver& Solver() const;
     // Points the view at the run played, with the legend that goes with it.
     void ShowPlayed();
+    // Tells how the solver's run ended and what it took, once it is played to its end.
+    void ShowSolveReport();
     // Drops the record of a build that has not reached its end, after a change
     // that makes it stale.
     void DiscardUnfinished();
@@ -176,6 +178,7 @@ class LabWindow : public QMainWindow {
     QLabel* solverOptionLabel_ = nullptr;
     QComboBox* solverOption_ = nullptr;
     QLabel* solverAbout_ = nullptr;
+    QLabel* solveReport_ = nullptr;
     QCheckBox* heatBox_ = nullptr;
     QCheckBox* longestBox_ = nullptr;
     QCheckBox* routeBox_ = nullptr;

@@ -20,12 +20,15 @@
 #include <QTest>
 #include <cmath>
 #include <functional>
+#include <map>
 #include <set>
+#include <sstream>
 
 #include "ChildProcess.h"
 #include "LabWindow.h"
 #include "LongestPath.h"
 #include "MaskedMazes.h"
+#include "MazeDrawing.h"
 #include "MazeFile.h"
 #include "MazeStats.h"
 #include "MazeView.h"
@@ -450,6 +453,90 @@ TEST_F(LabWindowTest, ANewGoalOrMazeDropsTheSolversRun) {
     // The controls play the new build.
     EXPECT_TRUE(window.Playing());
     EXPECT_FALSE(window.Session().AtEnd());
+}
+
+// Every solve tells how it ended, with the figures mazekit solve --stats prints for the same
+// maze and ends: on two open rooms with a wall between them, the searches find no way to the other
+// room, the wall follower circles its own, the mouse wanders its own until its limit, and within
+// one room the goal is reached.
+TEST_F(LabWindowTest, EverySolveTellsHowItEndedWithMazekitsFigures) {
+    const core::Maze rooms = testing_support::ParseDrawing({
+        "+--+--+--+--+--+",
+        "|        |     |",
+        "+  +  +  +  +  +",
+        "|        |     |",
+        "+  +  +  +  +  +",
+        "|        |     |",
+        "+  +  +  +  +  +",
+        "|        |     |",
+        "+--+--+--+--+--+",
+    });
+    WriteFile("rooms.txt", core::FormatMazeText(rooms, 5, 4));
+    ASSERT_TRUE(window.OpenFile("rooms.txt"));
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QLabel* report = Child<QLabel>("solveReport");
+    struct Case {
+        const char* solver;
+        const char* hand;
+        core::CellPos goal;
+        QString outcome;
+    };
+    const Case cases[] = {
+        {"depth-first", nullptr, {4, 3}, "Пути нет"},
+        {"dead-end-filling", nullptr, {4, 3}, "Пути нет"},
+        {"wall-follower", "right", {4, 3}, "Обход по стене вернулся к первому шагу"},
+        {"random-mouse", nullptr, {4, 3}, "Случайная мышь сдалась"},
+        {"breadth-first", nullptr, {2, 3}, "Цель достигнута"},
+        {"wall-follower", "left", {2, 3}, "Цель достигнута"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.solver) + " to " + std::to_string(c.goal.x));
+        window.View()->Fit();
+        QTest::mouseClick(window.View(), Qt::LeftButton, Qt::ControlModifier,
+                          window.View()->CentreOf(c.goal));
+        ASSERT_EQ(window.RouteGoal(), c.goal);
+        Child<QComboBox>("solver")->setCurrentText(c.solver);
+        if (c.hand) Child<QComboBox>("solverOption")->setCurrentText(c.hand);
+        Action("solve")->trigger();
+        // Told at the end of the run; a run of no step (dead-end filling without a dead end)
+        // is there at once.
+        const bool steps = window.SolveSession().StepCount() > 0;
+        EXPECT_EQ(report->isHidden(), steps);
+        Action("toEnd")->trigger();
+        ASSERT_FALSE(report->isHidden());
+        const QString said = report->text();
+        EXPECT_TRUE(said.startsWith(c.outcome)) << said.toStdString();
+
+        std::vector<std::string> arguments = {
+            "solve",  "rooms.txt", "--method",
+            c.solver, "--to",      std::to_string(c.goal.x) + "," + std::to_string(c.goal.y),
+            "--stats"};
+        if (c.hand) arguments.insert(arguments.end(), {"--hand", c.hand});
+        if (std::string(c.solver) == "random-mouse")
+            arguments.insert(arguments.end(), {"--seed", "5"});
+        const testing_support::ProgramOutcome mazekit =
+            testing_support::RunProgramBytes(MAZEKIT_BINARY, arguments);
+        std::map<std::string, QString> figures;
+        std::istringstream lines(mazekit.out);
+        for (std::string line; std::getline(lines, line);)
+            if (const auto colon = line.find(": "); colon != std::string::npos)
+                figures[line.substr(0, colon)] = QString::fromStdString(line.substr(colon + 2));
+        const QString length = figures["path length"] == "none" ? "нет" : figures["path length"];
+        for (const QString& expected : {"Длина пути: " + length,
+                                        "Посещено клеток: " + figures["visited cells"] + " (доля " +
+                                            figures["visited share"] + ")",
+                                        "Входов в клетки: " + figures["cells entered"] +
+                                            " (на клетку " + figures["entered per cell"] + ")"})
+            EXPECT_TRUE(said.contains(expected)) << said.toStdString() << "\nmazekit:\n"
+                                                 << mazekit.out;
+        // Stepping back from the end leaves the outcome to the end again.
+        Action("back")->trigger();
+        EXPECT_EQ(report->isHidden(), steps);
+    }
+    // The outcome goes with the run it tells of.
+    Action("dropSolve")->trigger();
+    EXPECT_TRUE(report->isHidden());
 }
 
 // At display scales 1, 1.5 and 2 the view draws at device pixels: every pixel the background
