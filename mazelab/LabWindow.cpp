@@ -171,9 +171,9 @@ void LabWindow::MakeActions() {
         action(tr("В начало"), "toStart", QKeySequence(Qt::Key_Home), [this] { Jump(false); });
     toEnd_ = action(tr("В конец"), "toEnd", QKeySequence(Qt::Key_End), [this] { Jump(true); });
     faster_ = action(tr("Быстрее"), "faster", QKeySequence(Qt::Key_Plus),
-                     [this] { speed_->setValue(speed_->value() + kSpeedTicks / 10); });
+                     [this] { speed_->setValue(speed_->value() + kSpeedStepTicks); });
     slower_ = action(tr("Медленнее"), "slower", QKeySequence(Qt::Key_Minus),
-                     [this] { speed_->setValue(speed_->value() - kSpeedTicks / 10); });
+                     [this] { speed_->setValue(speed_->value() - kSpeedStepTicks); });
     zoomIn_ = action(tr("Крупнее"), "zoomIn", QKeySequence::ZoomIn, [this] { view_->ZoomIn(); });
     zoomOut_ = action(tr("Мельче"), "zoomOut", QKeySequence::ZoomOut, [this] { view_->ZoomOut(); });
     fit_ = action(tr("Целиком"), "fit", QKeySequence("Ctrl+0"), [this] { view_->Fit(); });
@@ -285,6 +285,7 @@ void LabWindow::MakePanel() {
     speed_->setObjectName("speed");
     speed_->setRange(0, kSpeedTicks);
     speed_->setValue(kSpeedTicks / 2);
+    speed_->setPageStep(kSpeedStepTicks);
     speedLabel_ = new QLabel;
     connect(speed_, &QSlider::valueChanged, this, [this] {
         speedLabel_->setText(tr("%1 шагов в секунду").arg(std::lround(Rate())));

@@ -39,6 +39,8 @@ class LabWindow : public QMainWindow {
     static constexpr int kSlowestRate = 1;
     static constexpr int kFastestRate = 20000;
     static constexpr int kSpeedTicks = 100;
+    // A press of + or − moves the slider this many ticks: the rate by about ×1.22.
+    static constexpr int kSpeedStepTicks = 2;
 
     explicit LabWindow(QWidget* parent = nullptr);
     ~LabWindow() override;

@@ -262,6 +262,36 @@ TEST_F(LabWindowTest, ClosingMidBuildStopsThePlaybackAndKeepsTheChoices) {
     EXPECT_EQ(again.findChild<QSpinBox*>("width")->value(), 12);
 }
 
+// + and − change the rate in fine steps, at most about ×1.26 a press, all the way from the
+// slowest to the fastest and back; a speed saved before loads as the same rate.
+TEST_F(LabWindowTest, TheSpeedMovesInFineStepsAndASavedSpeedStillLoads) {
+    QSlider* speed = Child<QSlider>("speed");
+    speed->setValue(speed->minimum());
+    EXPECT_NEAR(window.Rate(), mazelab::LabWindow::kSlowestRate, 1e-9);
+    const std::pair<const char*, double> directions[] = {{"faster", 1}, {"slower", -1}};
+    for (const auto& [name, sign] : directions) {
+        SCOPED_TRACE(name);
+        int presses = 0;
+        while (Action(name)->isEnabled() && presses < 1000) {
+            const double before = window.Rate();
+            Action(name)->trigger();
+            ++presses;
+            const double ratio = std::pow(window.Rate() / before, sign);
+            EXPECT_GT(ratio, 1.0);
+            EXPECT_LE(ratio, 1.26);
+        }
+        EXPECT_NEAR(window.Rate(),
+                    sign > 0 ? mazelab::LabWindow::kFastestRate : mazelab::LabWindow::kSlowestRate,
+                    1e-6);
+        EXPECT_GE(presses, 40);
+    }
+    // The key holds the slider's position, on the same scale as before.
+    QSettings().setValue("speed", 70);
+    mazelab::LabWindow again;
+    EXPECT_EQ(again.findChild<QSlider*>("speed")->value(), 70);
+    EXPECT_NEAR(again.Rate(), std::pow(20000.0, 0.7), 1e-6);
+}
+
 TEST_F(LabWindowTest, StepsAreOfferedOnlyWhereTheyCanAct) {
     window.Build();
     Action("toStart")->trigger();
