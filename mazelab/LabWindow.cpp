@@ -50,6 +50,7 @@
 #include "ProgramIcon.h"
 #include "RecordedCanvas.h"
 #include "SaveFailures.h"
+#include "ScreenFit.h"
 #include "SolveReport.h"
 
 namespace mazelab {
@@ -123,6 +124,8 @@ LabWindow::LabWindow(QWidget* parent) : QMainWindow(parent) {
     LoadSettings();
     statusBar();
     resize(1200, 720);
+    // Smaller where the screen is, so that no part of the window or its frame is cut.
+    platform::PlaceOnScreen(this);
 }
 
 LabWindow::~LabWindow() {

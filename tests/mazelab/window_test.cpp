@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -11,6 +12,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QPainter>
+#include <QScreen>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QSlider>
@@ -33,6 +35,7 @@
 #include "MazeStats.h"
 #include "MazeView.h"
 #include "PixelRuns.h"
+#include "ScreenFit.h"
 #include "WindowHarness.h"
 
 namespace {
@@ -290,6 +293,28 @@ TEST_F(LabWindowTest, TheSpeedMovesInFineStepsAndASavedSpeedStillLoads) {
     mazelab::LabWindow again;
     EXPECT_EQ(again.findChild<QSlider*>("speed")->value(), 70);
     EXPECT_NEAR(again.Rate(), std::pow(20000.0, 0.7), 1e-6);
+}
+
+// Shown, the window and its frame lie whole inside the screen's free area, as large as made
+// where that fits (run on several screens and display scales as well).
+TEST_F(LabWindowTest, TheWindowAndItsFrameFitTheScreen) {
+    const QSize made = window.size();
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QApplication::processEvents();
+    const QRect available = window.screen()->availableGeometry();
+    const QRect frameBox = window.frameGeometry(), client = window.geometry();
+    const QMargins frame =
+        frameBox == client
+            ? platform::kAssumedFrame
+            : QMargins(client.left() - frameBox.left(), client.top() - frameBox.top(),
+                       frameBox.right() - client.right(), frameBox.bottom() - client.bottom());
+    const QRect outer = client.marginsAdded(frame);
+    EXPECT_TRUE(available.contains(outer))
+        << "frame " << outer.x() << "," << outer.y() << " " << outer.width() << " x "
+        << outer.height() << " on " << available.width() << " x " << available.height();
+    const QSize room = available.size().shrunkBy(frame);
+    EXPECT_EQ(window.size(), made.boundedTo(room));
 }
 
 TEST_F(LabWindowTest, StepsAreOfferedOnlyWhereTheyCanAct) {
