@@ -469,7 +469,7 @@ const LabShape* LabWindow::BuildShape() const {
 
 bool LabWindow::TakeShape(LabShape shape) {
     shape.LayOn(width_->value(), height_->value());
-    if (!shape.Laid().Ok()) {
+    if (!shape.Laid().Ok() && !OfferOwnSize(shape)) {
         platform::ShowMessage(shape.Failure(), platform::MazeCaption());
         return false;
     }
@@ -477,6 +477,27 @@ bool LabWindow::TakeShape(LabShape shape) {
     DiscardUnfinished();
     shape_ = std::move(shape);
     ShowShape();
+    return true;
+}
+
+bool LabWindow::OfferOwnSize(LabShape& shape) {
+    const std::optional<QSize> own = shape.OwnSize();
+    if (!own || *own == QSize(width_->value(), height_->value())) return false;
+    const auto builds = [](const QSpinBox* side, int value) {
+        return value >= side->minimum() && value <= side->maximum();
+    };
+    if (!builds(width_, own->width()) || !builds(height_, own->height())) return false;
+    LabShape sized = shape;
+    sized.LayOn(own->width(), own->height());
+    if (!sized.Laid().Ok()) return false;
+    const QString question =
+        shape.Failure() + "\n\n" +
+        tr("Взять размер формы, %1 × %2 клеток?")
+            .arg(QString::number(own->width()), QString::number(own->height()));
+    if (!platform::AskQuestion(question, platform::MazeCaption())) return false;
+    width_->setValue(own->width());
+    height_->setValue(own->height());
+    shape = std::move(sized);
     return true;
 }
 
@@ -635,12 +656,13 @@ void LabWindow::Build() {
                          static_cast<std::uint32_t>(seed_->value()),
                          braid_->value()};
     if (const LabShape* shape = BuildShape()) {
-        // A shape that does not lie on the size asked builds nothing; the maze shown stays.
-        const shapes::MaskResult& laid = shape->Laid();
-        if (!laid.Ok()) {
+        // A shape that lies neither on the size asked nor on its own, when offered, builds
+        // nothing; the maze shown stays.
+        if (!shape->Laid().Ok() && !OfferOwnSize(*shape_)) {
             platform::ShowMessage(shape->Failure(), platform::MazeCaption());
             return;
         }
+        const shapes::MaskResult& laid = shape->Laid();
         request.options.mask = &laid.mask;
         request.width = laid.mask.Width();
         request.height = laid.mask.Height();

@@ -113,6 +113,10 @@ class LabWindow : public QMainWindow {
     // Holds `shape`, laid on the size fields; when it gives no mask, tells why in a box and
     // keeps the shape held before.
     bool TakeShape(LabShape shape);
+    // When `shape` gives no mask on the size fields but gives one on its own size, which the
+    // generator builds, asks whether to take that size; on yes sets the size fields to it and
+    // lays the shape there. True when it did.
+    bool OfferOwnSize(LabShape& shape);
     // Lays the shape held on the size fields once they change.
     void ShapeResized();
     void OpenShape();

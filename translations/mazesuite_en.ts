@@ -847,6 +847,10 @@
         <source>Входов в клетки: %1 (на клетку %2)</source>
         <translation>Cells entered: %1 (%2 a cell)</translation>
     </message>
+    <message>
+        <source>Взять размер формы, %1 × %2 клеток?</source>
+        <translation>Take the shape&apos;s size, %1 × %2 cells?</translation>
+    </message>
 </context>
 <context>
     <name>mazeloom</name>

@@ -887,6 +887,81 @@ TEST_F(LabWindowTest, AShapeThatCannotBeHadIsToldAndLosesNothing) {
     }
 }
 
+// A shape that does not lie on the size fields, but does on its own size, offers that size in a
+// question: declined, it is refused as before; taken, the size fields follow it and the build is
+// mazekit's on that size. A size the generator does not build is not offered.
+TEST_F(LabWindowTest, AShapeMayTakeItsOwnSizeInsteadOfBeingRefused) {
+    WriteFile("art.txt", kArt);  // 12 x 9
+    WriteFile("tiny.txt", "..\n..\n");
+    {
+        // 40 x 30 pixels: a line one pixel thick, too thin to darken a cell of a smaller maze.
+        QImage line(40, 30, QImage::Format_RGB32);
+        line.fill(Qt::white);
+        for (int x = 5; x < 35; ++x)
+            line.setPixel(x, 15, qRgb(0, 0, 0));
+        ASSERT_TRUE(line.save("line.png"));
+    }
+    struct Case {
+        const char* what;
+        const char* file;
+        const char* algorithm;
+        bool yes;
+        QSize asked;      // the size offered; empty when none is
+        QString refusal;  // the refusal told after, or empty when the shape is taken
+    };
+    const Case cases[] = {
+        {"declined", "art.txt", "growing-tree", false, {12, 9}, "строк: 9"},
+        {"beyond the generator's sizes", "tiny.txt", "eller", true, {}, "строк: 2"},
+        {"ascii art", "art.txt", "growing-tree", true, {12, 9}, {}},
+        {"picture", "line.png", "wilson", true, {40, 30}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Action("dropShape")->trigger();
+        Choose(c.algorithm, 14, 10, 4);
+        harness.shown.clear();
+        harness.asked.clear();
+        harness.answerYes = c.yes;
+        EXPECT_EQ(window.OpenShapeFile(c.file), c.refusal.isEmpty());
+        if (c.asked.isEmpty()) {
+            EXPECT_TRUE(harness.asked.empty());
+        } else {
+            ASSERT_EQ(harness.asked.size(), 1u);
+            EXPECT_TRUE(harness.asked[0].text.contains(
+                QString("%1 × %2 клеток?").arg(c.asked.width()).arg(c.asked.height())))
+                << harness.asked[0].text.toStdString();
+        }
+        const QSize fields(Child<QSpinBox>("width")->value(), Child<QSpinBox>("height")->value());
+        if (!c.refusal.isEmpty()) {
+            ASSERT_EQ(harness.shown.size(), 1u);
+            EXPECT_TRUE(harness.shown[0].text.contains(c.refusal))
+                << harness.shown[0].text.toStdString();
+            EXPECT_EQ(window.Shape(), nullptr);
+            EXPECT_EQ(fields, QSize(14, 10));
+            continue;
+        }
+        EXPECT_TRUE(harness.shown.empty());
+        EXPECT_EQ(fields, c.asked);
+        BuildToEnd();
+        EXPECT_EQ(ShownText(), MazekitText(c.algorithm, c.asked.width(), c.asked.height(), 4,
+                                           {"--mask", c.file}));
+    }
+
+    // A size that no longer fits is offered at Build too.
+    Action("dropShape")->trigger();
+    Choose("growing-tree", 12, 9, 4);
+    ASSERT_TRUE(window.OpenShapeFile("art.txt"));
+    Choose("growing-tree", 13, 9, 4);
+    harness.asked.clear();
+    harness.shown.clear();
+    harness.answerYes = true;
+    BuildToEnd();
+    EXPECT_EQ(harness.asked.size(), 1u);
+    EXPECT_TRUE(harness.shown.empty());
+    EXPECT_EQ(Child<QSpinBox>("width")->value(), 12);
+    EXPECT_EQ(ShownText(), MazekitText("growing-tree", 12, 9, 4, {"--mask", "art.txt"}));
+}
+
 // The size fields lay the shape again; one they do not fit is told when Build is pressed, and
 // builds nothing.
 TEST_F(LabWindowTest, AShapeFollowsTheSizeFields) {
