@@ -30,7 +30,9 @@ bool Build(core::Maze& grid, Area area, core::RandomSource& random, Observer& ob
                 if (!area.Inside(x, y)) state[CellIndex(x, y, H)] = kInMaze;
     const auto [firstX, firstY] = DrawStartCell(W, H, area.mask, random);
     state[CellIndex(firstX, firstY, H)] = kInMaze;
-    if (!Report(observe, StepKind::Move, firstX, firstY)) return false;
+    // The first cell is told as reached, so a watcher can show it in the maze before any walk
+    // meets it.
+    if (!Report(observe, StepKind::Reach, firstX, firstY)) return false;
     std::vector<core::CellPos> trail;  // the cells a watched walk entered, loops and all
     for (int startY = 0; startY < H; ++startY)
         for (int startX = 0; startX < W; ++startX) {

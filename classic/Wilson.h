@@ -26,10 +26,10 @@ namespace classic {
 // the neighbours inside. Every wall that touches an outside cell stays closed.
 void Wilson(core::Maze& grid, int W, int H, core::RandomSource& random);
 
-// The same build, telling `observe` of every step (Enter along a walk, Move onto the maze it meets,
-// then Back and Open along the path it leaves and Back for its erased loops); the same draws and
-// the same maze. False when the observer stopped it part-way. With a mask, the build above on the
-// mask.
+// The same build, telling `observe` of every step (Reach of the first cell, Enter along a walk,
+// Move onto the maze it meets, then Back and Open along the path it leaves and Back for its erased
+// loops); the same draws and the same maze. False when the observer stopped it part-way. With a
+// mask, the build above on the mask.
 template <class Observer>
 bool WilsonWatched(core::Maze& grid, int W, int H, core::RandomSource& random, Observer observe,
                    const core::Mask* mask = nullptr);

@@ -12,7 +12,7 @@ namespace core {
 // east, north, west, south as DirX/DirY).
 enum class StepKind : std::uint8_t {
     Enter,  // the algorithm is now in the cell: a walker's step, a cell taken from a queue
-    Reach,  // the cell joins a search's queue for the first time
+    Reach,  // the cell joins a search's queue for the first time (a generator's first cell)
     Back,   // a depth-first search backs out of the cell
     Fill,   // the cell is filled in: no way goes through it
     Mark,   // the side gets one more mark (Trémaux's chalk)

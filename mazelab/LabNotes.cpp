@@ -12,8 +12,10 @@ std::optional<WorkingLegend> GeneratorLegend(const std::string& name) {
                              .frontier = LabWindow::tr("граница")};
     if (name == "depth") return WorkingLegend{.active = LabWindow::tr("стек")};
     if (name == "growing-tree") return WorkingLegend{.active = LabWindow::tr("активный список")};
-    if (name == "wilson" || name == "hunt-and-kill")
-        return WorkingLegend{.active = LabWindow::tr("текущий путь")};
+    if (name == "wilson")
+        return WorkingLegend{.active = LabWindow::tr("текущий путь"),
+                             .frontier = LabWindow::tr("первая клетка лабиринта")};
+    if (name == "hunt-and-kill") return WorkingLegend{.active = LabWindow::tr("текущий путь")};
     if (name == "sidewinder") return WorkingLegend{.active = LabWindow::tr("отрезок ряда")};
     if (name == "recursive-division") return WorkingLegend{.chamber = true};
     if (name == "eller")
@@ -93,8 +95,8 @@ std::optional<WorkingLegend> SolverLegend(const std::string& name) {
 QString SolverAbout(const std::string& name) {
     if (name == "depth-first")
         return LabWindow::tr(
-            "Поиск в глубину (Solve окон): идёт вглубь по первому открытому проходу, из тупика "
-            "возвращается. Путь не обязательно кратчайший. O(N).");
+            "Поиск в глубину, как в трёх других программах: идёт вглубь по первому открытому "
+            "проходу, из тупика возвращается. Путь не обязательно кратчайший. O(N).");
     if (name == "breadth-first")
         return LabWindow::tr(
             "Поиск в ширину (волна): клетки берутся из очереди по порядку, волна расходится от "
@@ -124,6 +126,21 @@ QString SolverAbout(const std::string& name) {
             "Двунаправленный поиск: две волны, от начала и от цели, встречаются посередине. "
             "Кратчайший путь. O(N).");
     return {};
+}
+
+QString OptionLabel(const std::string& name) {
+    if (name == "pick") return LabWindow::tr("Рост от клетки");
+    if (name == "hand") return LabWindow::tr("Рука");
+    return QString::fromStdString(name);
+}
+
+QString OptionValueText(const std::string& value) {
+    if (value == "newest") return LabWindow::tr("новейшей");
+    if (value == "random") return LabWindow::tr("случайной");
+    if (value == "mixed:0.5") return LabWindow::tr("то новейшей, то случайной (mixed:0.5)");
+    if (value == "left") return LabWindow::tr("левая");
+    if (value == "right") return LabWindow::tr("правая");
+    return QString::fromStdString(value);
 }
 
 }  // namespace mazelab

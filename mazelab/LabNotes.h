@@ -28,4 +28,9 @@ std::optional<WorkingLegend> GeneratorLegend(const std::string& name);
 QString SolverAbout(const std::string& name);
 std::optional<WorkingLegend> SolverLegend(const std::string& name);
 
+// A registry option's name and its sample values as the controls show them; the name or value
+// itself for one the lab has no words for.
+QString OptionLabel(const std::string& name);
+QString OptionValueText(const std::string& value);
+
 }  // namespace mazelab

@@ -186,6 +186,18 @@ void LabSession::Finish(core::Maze grid) {
 }
 
 void LabSession::Tell(const core::Step& step) {
+    // A build's first cell, told before any step (the walk's start, the cell a tree grows from),
+    // is where it stands at step 0.
+    if (!IsSolve() && stepCount_ == 0 && currentCell_.x < 0) {
+        if (step.kind == StepKind::Move) {
+            currentCell_ = step.cell;
+            return;
+        }
+        if (step.kind == StepKind::Reach) {
+            MarkAt(step.cell.x, step.cell.y) = static_cast<std::uint8_t>(CellMark::Frontier);
+            return;
+        }
+    }
     // Where a walk's steps play together, a move that only follows another replaces it: a plain
     // walk draws no trail.
     if (walkStepsTogether_ && step.kind == StepKind::Move) {

@@ -150,8 +150,9 @@ QString ShapeFailureMessage(const shapes::MaskResult& result, const QString& nam
             return LabWindow::tr("Форма %1 — рисунок %2 × %3 точек; читаются не больше %4 × %4.")
                 .arg(name, n(result.count), n(result.count2), n(shapes::kMaxPictureSide));
         case MaskFailure::PictureUnreadable:
-            // The decoder's reason is in English and seldom tells a user more; it is left out.
-            return LabWindow::tr("Форма %1 — не рисунок, который удаётся прочитать.").arg(name);
+            // The decoder's own words, as mazekit gives them.
+            return LabWindow::tr("Форма %1 — не рисунок, который удаётся прочитать: %2.")
+                .arg(name, QString::fromStdString(result.detail));
         case MaskFailure::TextEmpty:
             return LabWindow::tr("Для формы из текста нужен хотя бы один знак.");
         case MaskFailure::TextUnknownCharacter:

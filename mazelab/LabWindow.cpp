@@ -9,12 +9,14 @@
 #include <QDoubleSpinBox>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFormLayout>
 #include <QFutureWatcher>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QImageReader>
 #include <QInputDialog>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPainter>
@@ -39,6 +41,7 @@
 #include <initializer_list>
 
 #include "Dialogs.h"
+#include "LabFigures.h"
 #include "LabNotes.h"
 #include "LongestPath.h"
 #include "MazeFile.h"
@@ -47,6 +50,7 @@
 #include "Notices.h"
 #include "PictureCommands.h"
 #include "PictureMask.h"
+#include "PrintableText.h"
 #include "ProgramIcon.h"
 #include "RecordedCanvas.h"
 #include "SaveFailures.h"
@@ -82,13 +86,28 @@ void OfferOption(const std::vector<registry::Option<Options>>& options, QLabel* 
     box->blockSignals(true);
     box->clear();
     if (hasOption) {
+        // Shown in the window's words, read as mazekit reads them.
         for (const char* sample : options.front().samples)
-            box->addItem(QString::fromLatin1(sample));
-        label->setText(QString::fromLatin1(options.front().name));
+            box->addItem(OptionValueText(sample), QString::fromLatin1(sample));
+        label->setText(OptionLabel(options.front().name));
     }
     box->blockSignals(false);
     box->setVisible(hasOption);
     label->setVisible(hasOption);
+}
+
+// The option's value chosen: the item's own value, or what was typed into an editable box.
+std::string OptionValue(const QComboBox& box) {
+    const int index = box.currentIndex();
+    if (index >= 0 && box.itemText(index) == box.currentText())
+        return box.itemData(index).toString().toStdString();
+    return box.currentText().toStdString();
+}
+
+// A control whose value the wheel changes.
+bool TurnsWithWheel(const QWidget* control) {
+    return qobject_cast<const QAbstractSpinBox*>(control) ||
+           qobject_cast<const QComboBox*>(control) || qobject_cast<const QSlider*>(control);
 }
 
 // A wide button that triggers an action, enabled while the action is.
@@ -122,7 +141,13 @@ LabWindow::LabWindow(QWidget* parent) : QMainWindow(parent) {
     timer_.setTimerType(Qt::PreciseTimer);
     connect(&timer_, &QTimer::timeout, this, &LabWindow::Tick);
     LoadSettings();
-    statusBar();
+    mazeName_ = new QLabel;
+    mazeName_->setObjectName("mazeName");
+    statusBar()->addPermanentWidget(mazeName_);
+    WatchControls();
+    // Nothing is shown yet: the commands that need a maze start greyed.
+    UpdateControls();
+    ShowMazeName();
     resize(1200, 720);
     // Smaller where the screen is, so that no part of the window or its frame is cut.
     platform::PlaceOnScreen(this);
@@ -227,6 +252,9 @@ void LabWindow::MakePanel() {
     option_ = new QComboBox;
     option_->setObjectName("option");
     option_->setEditable(true);
+    option_->setToolTip(
+        tr("Или введите mixed:P: от новейшей клетки с вероятностью P, иначе от "
+           "случайной"));
     optionLabel_ = new QLabel;
     form->addRow(optionLabel_, option_);
     width_ = new QSpinBox;
@@ -253,6 +281,8 @@ void LabWindow::MakePanel() {
     braid_->setRange(0, 1);
     braid_->setSingleStep(0.1);
     braid_->setDecimals(2);
+    // Its decimal sign is the one the figures are written with.
+    braid_->setLocale(NumberLocale());
     braid_->setToolTip(tr("Доля тупиков, открываемых в петли после построения"));
     form->addRow(tr("Петли"), braid_);
     shapeName_ = new QLabel;
@@ -282,6 +312,14 @@ void LabWindow::MakePanel() {
         auto* button = new QToolButton;
         button->setDefaultAction(act);
         buttons->addWidget(button);
+        if (act != play_) continue;
+        // Wide enough for both of its words, so that the panel keeps its width as it plays.
+        int widest = 0;
+        for (const QString& text : {tr("Пауза"), tr("Пуск")}) {
+            play_->setText(text);
+            widest = std::max(widest, button->sizeHint().width());
+        }
+        button->setMinimumWidth(widest);
     }
     play->addLayout(buttons);
     speed_ = new QSlider(Qt::Horizontal);
@@ -290,8 +328,10 @@ void LabWindow::MakePanel() {
     speed_->setValue(kSpeedTicks / 2);
     speed_->setPageStep(kSpeedStepTicks);
     speedLabel_ = new QLabel;
+    speedLabel_->setObjectName("speedLabel");
     connect(speed_, &QSlider::valueChanged, this, [this] {
-        speedLabel_->setText(tr("%1 шагов в секунду").arg(std::lround(Rate())));
+        speedLabel_->setText(
+            tr("%n шагов в секунду", nullptr, static_cast<int>(std::lround(Rate()))));
         // The steps already played stay played; the new rate counts from now.
         if (Playing()) {
             playedFrom_ = Played().Position();
@@ -299,7 +339,7 @@ void LabWindow::MakePanel() {
         }
         UpdateControls();
     });
-    speedLabel_->setText(tr("%1 шагов в секунду").arg(std::lround(Rate())));
+    speedLabel_->setText(tr("%n шагов в секунду", nullptr, static_cast<int>(std::lround(Rate()))));
     play->addWidget(speed_);
     play->addWidget(speedLabel_);
     legend_ = new QLabel;
@@ -386,8 +426,7 @@ const registry::Generator& LabWindow::Generator() const {
 registry::BuildOptions LabWindow::Options() const {
     registry::BuildOptions options;
     const registry::Generator& generator = Generator();
-    if (!generator.options.empty())
-        generator.options.front().read(option_->currentText().toStdString(), options);
+    if (!generator.options.empty()) generator.options.front().read(OptionValue(*option_), options);
     return options;
 }
 
@@ -579,12 +618,13 @@ void LabWindow::Solve() {
     SolveRequest request{
         &Solver(), {}, routeStart_, routeGoal_, static_cast<std::uint32_t>(seed_->value())};
     if (!Solver().options.empty())
-        Solver().options.front().read(solverOption_->currentText().toStdString(), request.options);
+        Solver().options.front().read(OptionValue(*solverOption_), request.options);
     solve_.Solve(session_.Finished(), session_.Width(), session_.Height(), request,
                  session_.Mask());
     solve_.ToStart();
     ShowPlayed();
     PositionChanged();
+    view_->setFocus(Qt::OtherFocusReason);
     Play();
 }
 
@@ -689,9 +729,16 @@ void LabWindow::Build() {
         session_ = std::move(*fresh);
     }
     fileName_.clear();
+    builtWith_ = tr("%1, %2 × %3, зерно %4")
+                     .arg(algorithm_->currentText())
+                     .arg(session_.Width())
+                     .arg(session_.Height())
+                     .arg(request.seed);
     session_.ToStart();
     MazeChanged();
     view_->Fit();
+    // The playback keys act on the view at once, whatever field was used to get here.
+    view_->setFocus(Qt::OtherFocusReason);
     Play();
 }
 
@@ -763,6 +810,7 @@ void LabWindow::MazeChanged() {
     UpdateShapeBox();
     figures_.clear();
     figuresView_->clear();
+    ShowMazeName();
     PositionChanged();
 }
 
@@ -811,19 +859,18 @@ void LabWindow::RefreshOverlays() {
 
 void LabWindow::StartFigures() {
     const unsigned version = mazeVersion_;
-    auto* watcher = new QFutureWatcher<QString>(this);
-    connect(watcher, &QFutureWatcher<QString>::finished, this, [this, watcher, version] {
-        watcher->deleteLater();
-        if (version != mazeVersion_) return;
-        figures_ = watcher->result();
-        figuresView_->setPlainText(figures_);
-        emit FiguresShown();
-    });
-    watcher->setFuture(QtConcurrent::run([grid = Cropped(session_.Finished(), session_.Width(),
-                                                         session_.Height()),
-                                          mask = session_.Mask()] {
-        return QString::fromStdString(analysis::FormatStats(analysis::ComputeStats(grid, mask)));
-    }));
+    auto* watcher = new QFutureWatcher<analysis::MazeStats>(this);
+    connect(watcher, &QFutureWatcher<analysis::MazeStats>::finished, this,
+            [this, watcher, version] {
+                watcher->deleteLater();
+                if (version != mazeVersion_) return;
+                figures_ = mazelab::FiguresText(watcher->result());
+                figuresView_->setPlainText(figures_);
+                emit FiguresShown();
+            });
+    watcher->setFuture(
+        QtConcurrent::run([grid = Cropped(session_.Finished(), session_.Width(), session_.Height()),
+                           mask = session_.Mask()] { return analysis::ComputeStats(grid, mask); }));
 }
 
 QString LabWindow::FiguresText() const {
@@ -883,6 +930,18 @@ void LabWindow::Open() {
 bool LabWindow::OpenFile(const QString& path) {
     const std::string name = QFile::encodeName(path).toStdString();
     core::ReadResult result = core::ReadMazeFile(name, registry::kMaxSide, core::MaskSection::Read);
+    if (result.IsRefusal()) {
+        // The seed windows' size notices name no file; the lab tells a size it does not take
+        // as it tells every other file it cannot read.
+        platform::ShowError(
+            tr("Файл лабиринта %1: размер %2 × %3, а открываются лабиринты от 1 до %4 клеток в "
+               "стороне. Ничего не загружено.")
+                .arg(tr("«%1»").arg(QString::fromStdString(core::PrintableText(name))))
+                .arg(result.width)
+                .arg(result.height)
+                .arg(registry::kMaxSide));
+        return false;
+    }
     if (!result.Ok()) {
         platform::ShowReadFailure(result, name, platform::MissingFile::Error, registry::kMaxSide);
         return false;
@@ -896,6 +955,10 @@ bool LabWindow::OpenFile(const QString& path) {
     }
     session_.Show(std::move(result.maze), result.width, result.height, std::move(result.mask));
     fileName_ = path;
+    builtWith_.clear();
+    // The size fields show the maze's size, as far as the generator chosen builds it.
+    width_->setValue(result.width);
+    height_->setValue(result.height);
     MazeChanged();
     view_->Fit();
     return true;
@@ -910,6 +973,9 @@ bool LabWindow::SaveFile(const QString& path) {
         return false;
     }
     fileName_ = path;
+    ShowMazeName();
+    statusBar()->showMessage(tr("Сохранено в %1").arg(tr("«%1»").arg(QFileInfo(path).fileName())),
+                             10000);
     return true;
 }
 
@@ -985,6 +1051,99 @@ void LabWindow::SaveSettings() const {
     settings.setValue("longest", longestBox_->isChecked());
     settings.setValue("route", routeBox_->isChecked());
     settings.setValue("deadEnds", deadEndBox_->isChecked());
+}
+
+void LabWindow::ShowMazeName() {
+    const QString program = tr("Лаборатория лабиринтов");
+    setWindowTitle(fileName_.isEmpty()
+                       ? program
+                       : QString("%1 — %2").arg(QFileInfo(fileName_).fileName(), program));
+    if (!session_.HasMaze()) {
+        mazeName_->clear();
+    } else if (!builtWith_.isEmpty()) {
+        mazeName_->setText(builtWith_);
+    } else {
+        mazeName_->setText(tr("%1, %2 × %3")
+                               .arg(QFileInfo(fileName_).fileName())
+                               .arg(session_.Width())
+                               .arg(session_.Height()));
+    }
+}
+
+void LabWindow::WatchControls() {
+    // The side panel's controls; the menus and their popups keep their own keys.
+    for (QWidget* control : centralWidget()->findChildren<QWidget*>()) {
+        if (control == view_) continue;
+        // A wheel turned over the panel scrolls it; it gives no control the focus.
+        if (TurnsWithWheel(control)) control->setFocusPolicy(Qt::StrongFocus);
+        control->installEventFilter(this);
+    }
+}
+
+QWidget* LabWindow::FieldOf(QObject* widget) const {
+    for (QWidget* field : std::initializer_list<QWidget*>{width_, height_, seed_, braid_, option_})
+        if (widget == field || (widget && widget->parent() == field)) return field;
+    return nullptr;
+}
+
+bool LabWindow::IsPlaybackKey(const QKeyEvent& key) const {
+    const QKeySequence pressed(key.keyCombination());
+    for (const QAction* act : {play_, forward_, back_, toStart_, toEnd_, faster_, slower_})
+        if (act->shortcut() == pressed) return true;
+    return false;
+}
+
+bool LabWindow::eventFilter(QObject* watched, QEvent* event) {
+    QWidget* field = FieldOf(watched);
+    switch (event->type()) {
+        case QEvent::ShortcutOverride: {
+            auto* key = static_cast<QKeyEvent*>(event);
+            if (!IsPlaybackKey(*key)) break;
+            // A focused slider moves with the arrows; a field being typed in keeps its keys.
+            const bool sliding =
+                watched == speed_ && (key->key() == Qt::Key_Left || key->key() == Qt::Key_Right);
+            if (sliding || (field && field == typingIn_)) {
+                key->accept();
+                return true;
+            }
+            // Left unaccepted, the key goes to the window's shortcut.
+            key->ignore();
+            return true;
+        }
+        case QEvent::KeyPress: {
+            auto* key = static_cast<QKeyEvent*>(event);
+            // Esc from any control of the panel hands the keys back to the view.
+            if (key->key() == Qt::Key_Escape) {
+                typingIn_ = nullptr;
+                view_->setFocus(Qt::ShortcutFocusReason);
+                return true;
+            }
+            if (!field) break;
+            if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+                typingIn_ = nullptr;
+            } else if (key->key() == Qt::Key_Backspace || key->key() == Qt::Key_Delete ||
+                       (!key->text().isEmpty() && key->text().front().isPrint() &&
+                        !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))) {
+                typingIn_ = field;
+            }
+            break;
+        }
+        case QEvent::FocusOut:
+            if (field && field == typingIn_) typingIn_ = nullptr;
+            break;
+        case QEvent::Wheel: {
+            auto* control = qobject_cast<QWidget*>(watched);
+            if (TurnsWithWheel(control) && !control->hasFocus()) {
+                // Ignored, it goes on to the panel, which scrolls.
+                event->ignore();
+                return true;
+            }
+            break;
+        }
+        default:
+            break;
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void LabWindow::closeEvent(QCloseEvent* event) {

@@ -17,6 +17,7 @@ class QAction;
 class QCheckBox;
 class QComboBox;
 class QDoubleSpinBox;
+class QKeyEvent;
 class QLabel;
 class QPlainTextEdit;
 class QSlider;
@@ -80,6 +81,9 @@ class LabWindow : public QMainWindow {
 
   protected:
     void closeEvent(QCloseEvent* event) override;
+    // Gives the playback keys to the window unless a field is being typed in, Esc from a control
+    // back to the view, and the wheel to a field only when it has the focus.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     void MakeActions();
@@ -146,6 +150,13 @@ class LabWindow : public QMainWindow {
     std::unique_ptr<platform::RecordedCanvas> Picture() const;
     void LoadSettings();
     void SaveSettings() const;
+    // Routes the keys and the wheel of the side panel's controls through eventFilter.
+    void WatchControls();
+    // The field `widget` is, or belongs to (a spin box's line edit); null for any other.
+    QWidget* FieldOf(QObject* widget) const;
+    bool IsPlaybackKey(const QKeyEvent& key) const;
+    // Names the file in the title and what the maze is in the status bar.
+    void ShowMazeName();
 
     LabSession session_;
     LabSession solve_;
@@ -155,6 +166,11 @@ class LabWindow : public QMainWindow {
     core::CellPos routeStart_{-1, -1};
     core::CellPos routeGoal_{-1, -1};
     QString fileName_;
+    // What built the maze shown ("wilson, 12 × 9, seed 5"); empty for a maze read from a file.
+    QString builtWith_;
+    // The field the user is typing in: it keeps the keys it edits with until Enter, Esc or
+    // leaving it.
+    QWidget* typingIn_ = nullptr;
     std::optional<LabShape> shape_;
     unsigned mazeVersion_ = 0;  // counts the mazes shown, so late figures are dropped
     QString figures_;
@@ -191,6 +207,7 @@ class LabWindow : public QMainWindow {
     QCheckBox* deadEndBox_ = nullptr;
     QPlainTextEdit* figuresView_ = nullptr;
     QLabel* counts_ = nullptr;
+    QLabel* mazeName_ = nullptr;
 
     QAction* build_ = nullptr;
     QAction* newSeed_ = nullptr;

@@ -124,6 +124,7 @@ double MazeView::Further(double scale) const {
 void MazeView::ZoomTo(double scale, QPointF anchor) {
     scale = std::clamp(scale, kSmallestScale, static_cast<double>(kLargestCell));
     if (scale == scale_) return;
+    fitted_ = false;
     const double mazeX = (anchor.x() - origin_.x()) / scale_;
     const double mazeY = (anchor.y() - origin_.y()) / scale_;
     scale_ = scale;
@@ -143,6 +144,7 @@ void MazeView::ZoomOut() {
 
 void MazeView::Fit() {
     if (!session_ || !session_->HasMaze()) return;
+    fitted_ = true;
     const double across = static_cast<double>(width() - 2 * kMargin) / session_->Width();
     const double down = static_cast<double>(height() - 2 * kMargin) / session_->Height();
     const double fits = std::min(across, down);
@@ -192,6 +194,7 @@ void MazeView::mouseMoveEvent(QMouseEvent* event) {
     const QPoint moved = event->position().toPoint() - pressAt_;
     if (!dragging_ && moved.manhattanLength() <= kDragDistance) return;
     dragging_ = true;
+    fitted_ = false;
     origin_ = originAtPress_ + moved;
     KeepInView();
     update();
@@ -206,7 +209,10 @@ void MazeView::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void MazeView::resizeEvent(QResizeEvent*) {
-    KeepInView();
+    if (fitted_)
+        Fit();
+    else
+        KeepInView();
 }
 
 }  // namespace mazelab

@@ -45,7 +45,8 @@ class MazeView : public QWidget {
     void ZoomOut();
     // Zooms to `scale` pixels a cell (a whole number from kSmallestLineCell on) about the middle.
     void SetScale(double scale) { ZoomTo(scale, rect().center()); }
-    // The largest scale at which the whole maze fits the view.
+    // The largest scale at which the whole maze fits the view; kept as the view is resized,
+    // until a zoom or a drag moves the maze.
     void Fit();
     // The cell under a point of the view, or (-1, -1).
     core::CellPos CellAt(QPoint point) const;
@@ -80,6 +81,7 @@ class MazeView : public QWidget {
     WorkingState working_ = WorkingState::Marks;
     double scale_ = 16;
     QPoint origin_{8, 8};  // where cell (0, 0) starts
+    bool fitted_ = false;  // the zoom is Fit's, and follows the view's size
     QPoint pressAt_;
     QPoint originAtPress_;
     bool pressed_ = false;

@@ -16,6 +16,11 @@ std::vector<std::unique_ptr<QTranslator>>& Installed() {
     return translators;
 }
 
+Language& Chosen() {
+    static Language language = Language::Russian;
+    return language;
+}
+
 // Loads a translation and installs it; false when the file is not there.
 bool Install(const QString& fileName, const QString& directory) {
     auto translator = std::make_unique<QTranslator>();
@@ -40,10 +45,13 @@ Language InstallTranslations(const QLocale& locale) {
     if (language == Language::English) {
         Install("mazesuite_en", ":/i18n");
     } else {
+        // The plural forms of the texts' own Russian (a window that has any links them in).
+        Install("mazesuite_ru", ":/i18n");
         // Qt's own texts (buttons of its dialogs, the print and file dialogs)
         // from Debian's Qt translations, when they are installed.
         Install("qtbase_ru", QLibraryInfo::path(QLibraryInfo::TranslationsPath));
     }
+    Chosen() = language;
     return language;
 }
 
@@ -51,6 +59,11 @@ void RemoveTranslations() {
     for (const auto& translator : Installed())
         QCoreApplication::removeTranslator(translator.get());
     Installed().clear();
+    Chosen() = Language::Russian;
+}
+
+Language InstalledLanguage() {
+    return Chosen();
 }
 
 }  // namespace platform

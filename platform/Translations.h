@@ -23,4 +23,8 @@ Language InstallTranslations(const QLocale& locale = QLocale::system());
 // Removes what InstallTranslations installed (tests).
 void RemoveTranslations();
 
+// The language the texts are shown in: the last one InstallTranslations chose, Russian (the
+// texts' own) when none is installed.
+Language InstalledLanguage();
+
 }  // namespace platform

@@ -2,6 +2,37 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="ru">
 <context>
+    <name>LabCommandLine</name>
+    <message>
+        <source>Лаборатория лабиринтов: строит лабиринт любым алгоритмом и решает его, показывая каждый шаг.</source>
+        <translation>The maze lab: builds a maze by any algorithm and solves it, showing every step.</translation>
+    </message>
+    <message>
+        <source>Показать эту справку.</source>
+        <translation>Show this help.</translation>
+    </message>
+    <message>
+        <source>Показать версию.</source>
+        <translation>Show the version.</translation>
+    </message>
+    <message>
+        <source>ФАЙЛ</source>
+        <translation>FILE</translation>
+    </message>
+    <message>
+        <source>Файл лабиринта, который открыть.</source>
+        <translation>A maze file to open.</translation>
+    </message>
+    <message>
+        <source>[ФАЙЛ]</source>
+        <translation>[FILE]</translation>
+    </message>
+    <message>
+        <source>открыть можно только один файл, а названо %1</source>
+        <translation>only one file can be opened, and %1 were named</translation>
+    </message>
+</context>
+<context>
     <name>MazeNotices</name>
     <message>
         <source>«%1»</source>
@@ -519,9 +550,12 @@
         <source>Шаги</source>
         <translation>Steps</translation>
     </message>
-    <message>
-        <source>%1 шагов в секунду</source>
-        <translation>%1 steps a second</translation>
+    <message numerus="yes">
+        <source>%n шагов в секунду</source>
+        <translation>
+            <numerusform>%n step a second</numerusform>
+            <numerusform>%n steps a second</numerusform>
+        </translation>
     </message>
     <message>
         <source>Поверх лабиринта</source>
@@ -620,8 +654,8 @@
         <translation>cells walked</translation>
     </message>
     <message>
-        <source>Поиск в глубину (Solve окон): идёт вглубь по первому открытому проходу, из тупика возвращается. Путь не обязательно кратчайший. O(N).</source>
-        <translation>Depth first (the windows' Solve): goes deep through the first open passage, backs out of dead ends. The path need not be the shortest. O(N).</translation>
+        <source>Поиск в глубину, как в трёх других программах: идёт вглубь по первому открытому проходу, из тупика возвращается. Путь не обязательно кратчайший. O(N).</source>
+        <translation>Depth first, as in the other three programs: goes deep through the first open passage, backs out of dead ends. The path need not be the shortest. O(N).</translation>
     </message>
     <message>
         <source>Поиск в ширину (волна): клетки берутся из очереди по порядку, волна расходится от начала. Кратчайший путь. O(N).</source>
@@ -776,8 +810,8 @@
         <translation>The shape %1 is a picture of %2 × %3 pixels; at most %4 × %4 are read.</translation>
     </message>
     <message>
-        <source>Форма %1 — не рисунок, который удаётся прочитать.</source>
-        <translation>The shape %1 is not a picture that can be read.</translation>
+        <source>Форма %1 — не рисунок, который удаётся прочитать: %2.</source>
+        <translation>The shape %1 is not a picture that can be read: %2.</translation>
     </message>
     <message>
         <source>Для формы из текста нужен хотя бы один знак.</source>
@@ -850,6 +884,193 @@
     <message>
         <source>Взять размер формы, %1 × %2 клеток?</source>
         <translation>Take the shape&apos;s size, %1 × %2 cells?</translation>
+    </message>
+    <message>
+        <source>%1, %2 × %3, зерно %4</source>
+        <translation>%1, %2 × %3, seed %4</translation>
+    </message>
+    <message>
+        <source>Сохранено в %1</source>
+        <translation>Saved to %1</translation>
+    </message>
+    <message>
+        <source>%1, %2 × %3</source>
+        <translation>%1, %2 × %3</translation>
+    </message>
+    <message>
+        <source>Файл лабиринта %1: размер %2 × %3, а открываются лабиринты от 1 до %4 клеток в стороне. Ничего не загружено.</source>
+        <translation>Maze file %1: its size is %2 × %3, and the lab opens mazes of 1 to %4 cells a side. Nothing was loaded.</translation>
+    </message>
+    <message>
+        <source>первая клетка лабиринта</source>
+        <translation>the maze&apos;s first cell</translation>
+    </message>
+    <message>
+        <source>Рост от клетки</source>
+        <translation>Grow from</translation>
+    </message>
+    <message>
+        <source>Рука</source>
+        <translation>Hand</translation>
+    </message>
+    <message>
+        <source>новейшей</source>
+        <translation>the newest</translation>
+    </message>
+    <message>
+        <source>случайной</source>
+        <translation>a random one</translation>
+    </message>
+    <message>
+        <source>то новейшей, то случайной (mixed:0.5)</source>
+        <translation>now the newest, now a random one (mixed:0.5)</translation>
+    </message>
+    <message>
+        <source>левая</source>
+        <translation>left</translation>
+    </message>
+    <message>
+        <source>правая</source>
+        <translation>right</translation>
+    </message>
+    <message>
+        <source>Или введите mixed:P: от новейшей клетки с вероятностью P, иначе от случайной</source>
+        <translation>Or type mixed:P: from the newest cell with chance P, else from a random one</translation>
+    </message>
+    <message>
+        <source>да</source>
+        <comment>figures</comment>
+        <translation>yes</translation>
+    </message>
+    <message>
+        <source>нет</source>
+        <comment>figures</comment>
+        <translation>no</translation>
+    </message>
+    <message>
+        <source>(%1; %2)</source>
+        <comment>figures</comment>
+        <translation>%1,%2</translation>
+    </message>
+    <message>
+        <source>размер</source>
+        <comment>figures</comment>
+        <translation>size</translation>
+    </message>
+    <message>
+        <source>%1 × %2</source>
+        <comment>figures</comment>
+        <translation>%1 x %2</translation>
+    </message>
+    <message>
+        <source>клеток</source>
+        <comment>figures</comment>
+        <translation>cells</translation>
+    </message>
+    <message>
+        <source>открытых внутренних стен</source>
+        <comment>figures</comment>
+        <translation>open inner walls</translation>
+    </message>
+    <message>
+        <source>всё соединено</source>
+        <comment>figures</comment>
+        <translation>all joined</translation>
+    </message>
+    <message>
+        <source>частей</source>
+        <comment>figures</comment>
+        <translation>parts</translation>
+    </message>
+    <message>
+        <source>петель</source>
+        <comment>figures</comment>
+        <translation>loops</translation>
+    </message>
+    <message>
+        <source>тупиков</source>
+        <comment>figures</comment>
+        <translation>dead ends</translation>
+    </message>
+    <message>
+        <source>длина пути</source>
+        <comment>figures</comment>
+        <translation>path length</translation>
+    </message>
+    <message>
+        <source>пути нет</source>
+        <comment>figures</comment>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>доля тупиков</source>
+        <comment>figures</comment>
+        <translation>dead end share</translation>
+    </message>
+    <message>
+        <source>развилок на 3 стороны</source>
+        <comment>figures</comment>
+        <translation>junctions of 3</translation>
+    </message>
+    <message>
+        <source>развилок на 4 стороны</source>
+        <comment>figures</comment>
+        <translation>junctions of 4</translation>
+    </message>
+    <message>
+        <source>доля развилок</source>
+        <comment>figures</comment>
+        <translation>junction share</translation>
+    </message>
+    <message>
+        <source>прямых клеток</source>
+        <comment>figures</comment>
+        <translation>straight cells</translation>
+    </message>
+    <message>
+        <source>доля прямых</source>
+        <comment>figures</comment>
+        <translation>straight share</translation>
+    </message>
+    <message>
+        <source>клеток с поворотом</source>
+        <comment>figures</comment>
+        <translation>turning cells</translation>
+    </message>
+    <message>
+        <source>доля поворотов</source>
+        <comment>figures</comment>
+        <translation>turning share</translation>
+    </message>
+    <message>
+        <source>самый длинный путь</source>
+        <comment>figures</comment>
+        <translation>longest path</translation>
+    </message>
+    <message>
+        <source>концы самого длинного пути</source>
+        <comment>figures</comment>
+        <translation>longest path ends</translation>
+    </message>
+    <message>
+        <source>%1 и %2</source>
+        <comment>figures</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>самый длинный путь точен</source>
+        <comment>figures</comment>
+        <translation>longest path exact</translation>
+    </message>
+    <message>
+        <source>обходов для самого длинного пути</source>
+        <comment>figures</comment>
+        <translation>longest path sweeps</translation>
+    </message>
+    <message>
+        <source>средняя ветвь от тупика</source>
+        <comment>figures</comment>
+        <translation>average dead-end branch</translation>
     </message>
 </context>
 <context>

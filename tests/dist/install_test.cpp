@@ -361,7 +361,7 @@ TEST_F(InstallTree, BashCompletesCommandsAlgorithmsAndOptionValues) {
     }
 }
 
-TEST_F(InstallTree, BashCompletesTheLabsMazeFileAndNothingMore) {
+TEST_F(InstallTree, BashCompletesTheLabsMazeFileAndOptions) {
     QTemporaryDir dir;
     for (const char* name : {"maze.txt", "picture.png"}) {
         QFile file(dir.filePath(name));
@@ -380,4 +380,5 @@ TEST_F(InstallTree, BashCompletesTheLabsMazeFileAndNothingMore) {
     };
     EXPECT_EQ(complete({"mazelab", "m"}), "maze.txt mazes");
     EXPECT_EQ(complete({"mazelab", "maze.txt", ""}), "");
+    EXPECT_EQ(complete({"mazelab", "--"}), "--help --version");
 }

@@ -12,6 +12,8 @@
 
 #include "DistanceMap.h"
 #include "EdgeEnds.h"
+#include "GridView.h"
+#include "MaskedMazes.h"
 #include "MazeFile.h"
 #include "PathSearch.h"
 #include "Picking.h"
@@ -27,8 +29,8 @@ using mazekit_test::ToolResult;
 
 namespace {
 
-constexpr int kDpi = 100;       // the resolution pages are read back at
-constexpr int kCellUnits = 12;  // a sheet's maze is drawn 12 units to a cell
+constexpr int kDpi = 100;  // the resolution pages are read back at
+constexpr int kCellUnits = mazekit::kSheetCellUnits;
 
 // A poppler tool's standard output; empty when it failed.
 QString Poppler(const QString& program, const QStringList& arguments) {
@@ -68,17 +70,22 @@ int Darkest(const QImage& page, const mazekit::MazePlacement& place, double ux, 
     return darkest;
 }
 
-// Half a cell outside the side of an edge cell its arrow crosses, in canvas
-// units: west, north, east, south tried in that order for an entrance, east,
-// south, west, north for an exit.
-std::pair<double, double> ArrowPoint(core::CellPos cell, int width, int height, bool entrance) {
-    const double u = kCellUnits, cx = (cell.x + 0.5) * u, cy = (cell.y + 0.5) * u + 0.5;
+// The side of an edge cell its opening is cut in (as core::DirX and core::DirY): west, north,
+// east, south tried in that order for an entrance, east, south, west, north for an exit.
+int EndSide(core::CellPos cell, int width, int height, bool entrance) {
     const bool west = cell.x == 0, north = cell.y == 0, east = cell.x == width - 1;
     const bool south = cell.y == height - 1;
-    if (entrance ? west : !east && !south && west) return {-u / 2, cy};
-    if (entrance ? north : !east && !south && !west) return {cx + 0.5, -u / 2};
-    if (entrance ? east : east) return {width * u + u / 2, cy};
-    return {cx + 0.5, height * u + u / 2};
+    if (entrance ? west : !east && !south && west) return 2;
+    if (entrance ? north : !east && !south && !west) return 1;
+    if (east) return 0;
+    return 3;
+}
+
+// Half a cell outside that side, in canvas units: the arrow passes there.
+std::pair<double, double> ArrowPoint(core::CellPos cell, int side) {
+    const double u = kCellUnits, cx = (cell.x + 0.5) * u + 0.5, cy = (cell.y + 0.5) * u + 0.5;
+    const double dx = core::DirX[side], dy = core::DirY[side];
+    return {dx != 0 ? (cell.x + 0.5 + dx) * u : cx, dy != 0 ? (cell.y + 0.5 + dy) * u : cy};
 }
 
 // Ink where the walls stand, none where they are open; on an answer page ink
@@ -88,18 +95,37 @@ void ExpectMaze(const QImage& page, const mazekit::MazePlacement& place, const c
                 const std::string& what,
                 const std::pair<core::CellPos, core::CellPos>* ends = nullptr) {
     ASSERT_FALSE(page.isNull()) << what;
+    const std::pair<core::CellPos, core::CellPos> corners{{0, 0}, {width - 1, height - 1}};
+    const std::pair<core::CellPos, core::CellPos>& cells = ends ? *ends : corners;
+    struct Opening {
+        core::CellPos cell;
+        int side;
+    };
+    const Opening openings[2] = {{cells.first, EndSide(cells.first, width, height, true)},
+                                 {cells.second, EndSide(cells.second, width, height, false)}};
+    // The north (d = 1) or west (d = 2) side of grid cell (x, y) is an end's opening.
+    const auto isOpening = [&](int x, int y, int d) {
+        for (const Opening& o : openings)
+            if ((o.cell == core::CellPos{x, y} && o.side == d) ||
+                (o.cell == core::CellPos{x + core::DirX[d], y + core::DirY[d]} &&
+                 o.side == (d + 2) % 4))
+                return true;
+        return false;
+    };
     int wrong = 0;
     for (int x = 0; x <= width; ++x)
         for (int y = 0; y <= height; ++y) {
             if (!path) {
                 const int u = kCellUnits;
-                if (x < width && (Darkest(page, place, x * u + u / 2, y * u + 0.5) < 128) !=
-                                     (grid(x, y).North != 0)) {
+                if (x < width && !isOpening(x, y, 1) &&
+                    (Darkest(page, place, x * u + u / 2, y * u + 0.5) < 128) !=
+                        (grid(x, y).North != 0)) {
                     ADD_FAILURE() << what << ": north wall of " << x << "," << y;
                     ++wrong;
                 }
-                if (y < height && (Darkest(page, place, x * u + 0.5, y * u + u / 2) < 128) !=
-                                      (grid(x, y).West != 0)) {
+                if (y < height && !isOpening(x, y, 2) &&
+                    (Darkest(page, place, x * u + 0.5, y * u + u / 2) < 128) !=
+                        (grid(x, y).West != 0)) {
                     ADD_FAILURE() << what << ": west wall of " << x << "," << y;
                     ++wrong;
                 }
@@ -124,21 +150,42 @@ void ExpectMaze(const QImage& page, const mazekit::MazePlacement& place, const c
             ++wrong;
         }
     }
-    if (ends) {
-        for (bool entrance : {true, false}) {
-            const auto [ux, uy] =
-                ArrowPoint(entrance ? ends->first : ends->second, width, height, entrance);
-            EXPECT_LT(Darkest(page, place, ux, uy), 128)
-                << what << (entrance ? ": entrance" : ": exit");
+    // Each end's arrow half a cell out; where a unit is a few pixels wide, the wall's line across
+    // its opening mostly white, but where the arrow crosses it (a closed side is black all along).
+    const bool wide = place.cell / kCellUnits * kDpi / 72.0 >= 3;
+    for (const Opening& o : openings) {
+        const std::string end = what + (&o == openings ? ": entrance" : ": exit");
+        const auto [ux, uy] = ArrowPoint(o.cell, o.side);
+        EXPECT_LT(Darkest(page, place, ux, uy), 128) << end;
+        if (!wide) continue;
+        const int u = kCellUnits, dx = core::DirX[o.side], dy = core::DirY[o.side];
+        const double wall = (dx != 0 ? o.cell.x + (dx > 0) : o.cell.y + (dy > 0)) * u + 0.5;
+        const double scale = kDpi / 72.0, unit = place.cell / u;
+        int samples = 0, dark = 0;
+        for (double along = 1.5; along <= u - 1.5; along += 0.25, ++samples) {
+            const double at = (dx != 0 ? o.cell.y : o.cell.x) * u + along;
+            const double x = place.origin.x() + (dx != 0 ? wall : at) * unit;
+            const double y = place.origin.y() + (dx != 0 ? at : wall) * unit;
+            dark +=
+                qGray(page.pixel(static_cast<int>(x * scale), static_cast<int>(y * scale))) < 128;
         }
-        return;
+        EXPECT_LT(dark * 2, samples) << end << ": the wall is not open";
     }
-    // An arrow in at the top-left cell and one out at the bottom-right cell, none elsewhere.
+    if (ends) return;
+    // No arrow at the other two corners.
     const double u = kCellUnits, top = u / 2 + 0.5, bottom = height * u - u / 2 + 0.5;
-    EXPECT_LT(Darkest(page, place, -u / 2, top), 128) << what << ": entrance";
-    EXPECT_LT(Darkest(page, place, width * u + u / 2, bottom), 128) << what << ": exit";
     EXPECT_GT(Darkest(page, place, -u / 2, bottom), 192) << what;
     EXPECT_GT(Darkest(page, place, width * u + u / 2, top), 192) << what;
+}
+
+// The setup with the room for titles print gives a sheet of `count` mazes titled `title` (as
+// print writes it for the widest seed).
+mazekit::SheetSetup WithTitleRoom(mazekit::SheetSetup setup, const QStringList& title, int count) {
+    std::vector<mazekit::TitlePiece> pieces;
+    for (const QString& piece : title)
+        pieces.push_back({piece});
+    setup.titleLines = mazekit::TitleLinesFor(setup, pieces, count);
+    return setup;
 }
 
 struct Sheet {
@@ -195,13 +242,18 @@ TEST(MazekitPrint, PagesShowTheMazesGenerateBuildsAndTheirPaths) {
     QTemporaryDir dir;
     const Sheet sheets[] = {{"kruskal", 30, 30, 4, 3, 2, mazekit::Paper::A4},
                             {"depth", 24, 16, 90, 3, 4, mazekit::Paper::Letter},
+                            {"sidewinder", 8, 6, 3, 1, 1, mazekit::Paper::A4},
                             {"wilson", 20, 20, 5, 2, 2, mazekit::Paper::A4}};
     for (const Sheet& sheet : sheets) {
         const QString pdf = dir.filePath(QString(sheet.algorithm) + ".pdf");
         const ToolResult printed = RunTool(sheet.Arguments(pdf));
         ASSERT_EQ(printed.status, 0) << printed.err;
         const int mazePages = (sheet.count + sheet.perPage - 1) / sheet.perPage;
-        const mazekit::SheetSetup setup{sheet.paper, sheet.perPage};
+        const mazekit::SheetSetup setup = WithTitleRoom(
+            {sheet.paper, sheet.perPage},
+            {sheet.algorithm, QStringLiteral("%1 × %2,").arg(sheet.width).arg(sheet.height),
+             "seed 4294967295"},
+            sheet.count);
         for (int i = 0; i < sheet.count; ++i) {
             // Maze i is the one generate builds with seed N + i.
             const QString file = dir.filePath("maze.txt");
@@ -237,6 +289,7 @@ TEST(MazekitPrint, FarthestEndsAndABraidedMazeShowTheShortestWayBetweenTheEdgeCe
     ASSERT_EQ(printed.status, 0) << printed.err;
     mazekit::SheetSetup setup{mazekit::Paper::A4, 2};
     setup.ends = mazekit::Ends::Given;
+    setup = WithTitleRoom(setup, {"kruskal", "16 × 12,", "seed 4294967295,", "braid 0.5"}, 2);
     for (int i = 0; i < 2; ++i) {
         const ToolResult generated = RunTool({"generate", "kruskal", "16", "12", "--seed",
                                               QString::number(5 + i), "--braid", "0.5"});
@@ -439,6 +492,8 @@ TEST(MazekitPrint, OnAMaskNothingIsDrawnOutsideItAndTheArrowsCrossItsEdge) {
         const mazekit::PickedMaze maze = mazekit::BuildFromSeed(recipe, 5);
         mazekit::SheetSetup setup{mazekit::Paper::A4, 1};
         setup.ends = mazekit::Ends::Given;
+        setup =
+            WithTitleRoom(setup, {"wilson", "12 × 10", "on", "shape.txt,", "seed 4294967295"}, 1);
         const mazekit::MazePlacement place = mazekit::PlaceMaze(setup, 0, 12, 10);
         const QImage page = PageImage(pdf, 1), answer = PageImage(pdf, 2);
         // Each arrow half a cell beyond the first side that leads out of the mask: west, north,
@@ -472,5 +527,333 @@ TEST(MazekitPrint, OnAMaskNothingIsDrawnOutsideItAndTheArrowsCrossItsEdge) {
                 EXPECT_EQ(Darkest(answer, place, cx, cy) < 128, onPath)
                     << ends << " answer " << x << "," << y;
             }
+    }
+}
+
+namespace {
+
+// The pixels a recorded line paints along its axis, its end point left out.
+std::pair<int, int> Painted(int from, int to) {
+    return from <= to ? std::pair{from, to} : std::pair{to + 1, from + 1};
+}
+
+// Whether lines along the wall line of `side` of `cell` paint the pixels between its corners:
+// all of them (`all`) or any of them.
+bool WallCovers(const std::vector<canvas::RecordingCanvas::Segment>& lines, core::CellPos cell,
+                int side, bool all) {
+    const int u = kCellUnits, dx = core::DirX[side], dy = core::DirY[side];
+    // The wall's line and, along it, the pixels strictly between its corners.
+    const int line = dx != 0 ? u * (cell.x + (dx > 0)) : u * (cell.y + (dy > 0));
+    const int first = (dx != 0 ? cell.y : cell.x) * u + 1, last = first + u - 1;
+    std::vector<bool> covered(static_cast<std::size_t>(last - first), false);
+    for (const auto& s : lines) {
+        const bool along = dx != 0 ? s.x1 == line && s.x2 == line : s.y1 == line && s.y2 == line;
+        if (!along) continue;
+        const auto [from, to] = dx != 0 ? Painted(s.y1, s.y2) : Painted(s.x1, s.x2);
+        for (int p = std::max(from, first); p < std::min(to, last); ++p)
+            covered[static_cast<std::size_t>(p - first)] = true;
+    }
+    return all ? std::all_of(covered.begin(), covered.end(), [](bool c) { return c; })
+               : std::any_of(covered.begin(), covered.end(), [](bool c) { return c; });
+}
+
+// The straight stroke that crosses the wall line of `side` of `cell` in the side's middle,
+// if any: {from outside to inside, how far it reaches beyond the wall, how far in}.
+struct Crossing {
+    bool found = false, inward = false;
+    int beyond = 0, within = 0;
+};
+Crossing CrossingStroke(const std::vector<canvas::RecordingCanvas::Segment>& lines,
+                        core::CellPos cell, int side) {
+    const int u = kCellUnits, dx = core::DirX[side], dy = core::DirY[side];
+    const int wall = dx != 0 ? u * (cell.x + (dx > 0)) : u * (cell.y + (dy > 0));
+    const int middle = dx != 0 ? core::CellCentre(cell.y, u) : core::CellCentre(cell.x, u);
+    for (const auto& s : lines) {
+        // Across the wall: perpendicular to it, on the side's middle.
+        const bool across = dx != 0 ? s.y1 == middle && s.y2 == middle && s.x1 != s.x2
+                                    : s.x1 == middle && s.x2 == middle && s.y1 != s.y2;
+        if (!across) continue;
+        const int a = dx != 0 ? s.x1 : s.y1, b = dx != 0 ? s.x2 : s.y2;
+        const auto [from, to] = Painted(a, b);
+        if (from > wall - 1 || to < wall + 2) continue;  // it must paint both sides of the wall
+        const int out = dx + dy;                         // +1 when outside is the larger side
+        const int inside = out > 0 ? wall - from : to - 1 - wall;
+        const int outside = out > 0 ? to - 1 - wall : wall - from;
+        return {true, (b - a) * out < 0, outside, inside};
+    }
+    return {};
+}
+
+}  // namespace
+
+// The entrance and the exit are gaps in the outer wall, each with its arrow through it: in at
+// the entrance, out at the exit. A side facing the space around a shape comes before one on a
+// hole inside it, which is taken only when the cell has no other way out.
+TEST(MazekitPrint, EachEndIsAnOpeningInTheOuterWallWithItsArrowThroughIt) {
+    enum Side { E, N, W, S };
+    struct Case {
+        const char* what;
+        std::vector<std::string> shape;  // '.' inside; all inside: no mask
+        mazekit::Ends ends;
+        core::CellPos entrance, exit;
+        Side entranceSide, exitSide;
+        bool ringOutside = false;
+    };
+    const std::vector<std::string> box = {"......", "......", "......", "......"};
+    const Case cases[] = {
+        {"corners", box, mazekit::Ends::Corners, {0, 0}, {5, 3}, W, E},
+        {"top and bottom", box, mazekit::Ends::Given, {3, 0}, {2, 3}, N, S},
+        {"west before north, east before south", box, mazekit::Ends::Given, {0, 3}, {5, 0}, W, E},
+        {"the outline before a hole",
+         {"..X...", ".X....", "......"},
+         mazekit::Ends::Given,
+         {2, 1},
+         {5, 2},
+         N,
+         E},
+        {"a hole when nothing else leads out",
+         {".....", ".....", "..X..", ".....", "....."},
+         mazekit::Ends::Given,
+         {2, 1},
+         {2, 3},
+         S,
+         N},
+        {"arrows on the outside ring",
+         {"XXXXXX", "X....X", "X....X", "XXXXXX"},
+         mazekit::Ends::Given,
+         {1, 1},
+         {4, 2},
+         W,
+         E,
+         true},
+    };
+    for (const Case& c : cases) {
+        const core::Mask shape = testing_support::ParseMask(c.shape);
+        const bool whole = shape.InsideCount() == shape.Width() * shape.Height();
+        mazekit::SheetMaze maze;
+        maze.grid = testing_support::SpanningTreeOn(shape);
+        maze.width = shape.Width();
+        maze.height = shape.Height();
+        if (!whole) maze.mask = shape;
+        maze.entrance = c.entrance;
+        maze.exit = c.exit;
+        mazekit::SheetSetup setup;
+        setup.ends = c.ends;
+        setup.arrowsInside = c.ringOutside;
+        canvas::RecordingCanvas drawn;
+        mazekit::DrawSheetMaze(drawn, setup, maze);
+        const auto& lines = drawn.Segments();
+        for (const auto& line : lines)
+            EXPECT_EQ(line.pen, canvas::Colour::Black) << c.what;
+
+        EXPECT_EQ(mazekit::OpeningSide(maze, c.entrance, true), c.entranceSide) << c.what;
+        EXPECT_EQ(mazekit::OpeningSide(maze, c.exit, false), c.exitSide) << c.what;
+        for (const bool entrance : {true, false}) {
+            const core::CellPos cell = entrance ? c.entrance : c.exit;
+            const int side = entrance ? c.entranceSide : c.exitSide;
+            const std::string what = std::string(c.what) + (entrance ? ": entrance" : ": exit");
+            EXPECT_FALSE(WallCovers(lines, cell, side, false)) << what << " is not open";
+            const Crossing arrow = CrossingStroke(lines, cell, side);
+            ASSERT_TRUE(arrow.found) << what << " has no arrow through its opening";
+            EXPECT_EQ(arrow.inward, entrance) << what << " points the wrong way";
+            // Into the cell, clear of the answer's dot at its centre, and no further out than a
+            // cell, the room the sheet keeps.
+            EXPECT_GT(arrow.within, 0) << what;
+            EXPECT_LT(arrow.within, kCellUnits / 2 - 2) << what;
+            EXPECT_GT(arrow.beyond, kCellUnits / 2) << what;
+            EXPECT_LE(arrow.beyond, kCellUnits) << what;
+        }
+        // Every other side between a cell of the maze and the outside stays walled whole.
+        for (int y = 0; y < maze.height; ++y)
+            for (int x = 0; x < maze.width; ++x)
+                for (int d = 0; d < 4; ++d) {
+                    if (!shape.Contains(x, y) ||
+                        shape.Contains(x + core::DirX[d], y + core::DirY[d]))
+                        continue;
+                    const core::CellPos cell{x, y};
+                    if ((cell == c.entrance && d == c.entranceSide) ||
+                        (cell == c.exit && d == c.exitSide))
+                        continue;
+                    EXPECT_TRUE(WallCovers(lines, cell, d, true))
+                        << c.what << ": side " << d << " of " << x << "," << y;
+                }
+    }
+}
+
+// The longest titles print makes: a growing tree's longest pick, the largest size, the last
+// seed, a braid, a shape's name as long as a file name gets (or the longest text a mask can
+// spell), the thousandth maze, and on the answer page its difficulty. Each line of every title
+// stays in its slot and above its maze (and the arrows over it); the title breaks between its
+// pieces into no more lines than it is given, shortening only the shape's name, and the
+// number and the difficulty are always there whole.
+TEST(MazekitPrint, ATitleFitsItsSlotWholeButForAShortenedShapeName) {
+    const QString longName = QString(240, u'n') + QStringLiteral("-shape.png,");
+    struct Title {
+        const char* what;
+        QString shape;  // empty: none
+        bool answer;
+    };
+    const Title titles[] = {
+        {"a long file name", longName, false},
+        {"a long file name, answer", longName, true},
+        {"a file name with spaces", QStringLiteral("my heart shape.png,"), true},
+        {"the longest text", QStringLiteral("\"MMMMMMMMM\","), true},
+        {"no shape", {}, true}};
+    for (const int perPage : {1, 2, 4})
+        for (const mazekit::Paper paper : {mazekit::Paper::A4, mazekit::Paper::Letter})
+            for (const mazekit::Ends ends : {mazekit::Ends::Corners, mazekit::Ends::Given})
+                for (const Title& t : titles) {
+                    mazekit::SheetSetup setup{paper, perPage};
+                    setup.ends = ends;
+                    mazekit::SheetMaze maze;
+                    maze.title = {{"growing-tree"}, {"mixed:0.000000000000000001"}, {"100 × 100,"}};
+                    if (!t.shape.isEmpty()) {
+                        maze.title.push_back({"on"});
+                        maze.title.push_back({t.shape, true});
+                    }
+                    maze.title.push_back({"seed 4294967295,"});
+                    maze.title.push_back({"braid 0.333333"});
+                    maze.difficulty = 100;
+                    setup.titleLines = mazekit::TitleLinesFor(setup, maze.title, 1000);
+                    ASSERT_LE(setup.titleLines, mazekit::MostTitleLines(setup));
+                    const QSize largest = mazekit::LargestReadable(setup);
+                    maze.width = t.answer ? largest.width() : 1;  // the largest and the smallest
+                    maze.height = t.answer ? largest.height() : 1;
+                    const std::string what = std::string(t.what) + ", " + std::to_string(perPage) +
+                                             " a page" +
+                                             (paper == mazekit::Paper::A4 ? " A4" : " letter") +
+                                             (ends == mazekit::Ends::Given ? ", given ends" : "");
+                    for (const int slot : {0, perPage - 1}) {
+                        const std::vector<mazekit::TitleLine> lines =
+                            mazekit::LayOutTitle(setup, slot, maze, 1000, t.answer);
+                        ASSERT_FALSE(lines.empty()) << what;
+                        EXPECT_LE(static_cast<int>(lines.size()), setup.titleLines) << what;
+                        const QRectF box = mazekit::SlotBox(setup, slot);
+                        const mazekit::MazePlacement place =
+                            mazekit::PlaceMaze(setup, slot, maze.width, maze.height);
+                        const double mazeTop =
+                            place.origin.y() - (ends == mazekit::Ends::Given ? place.cell : 0);
+                        QStringList texts;
+                        for (const mazekit::TitleLine& line : lines) {
+                            EXPECT_GE(line.box.left(), box.left()) << what;
+                            EXPECT_LE(line.box.right(), box.right()) << what;
+                            EXPECT_GE(line.box.top(), box.top()) << what;
+                            EXPECT_LE(line.box.bottom(), mazeTop) << what;
+                            texts.append(line.text);
+                        }
+                        for (std::size_t i = 1; i < lines.size(); ++i)
+                            EXPECT_LE(lines[i - 1].box.bottom(), lines[i].box.top()) << what;
+                        // Every piece but the shape's name whole on one line, in order.
+                        EXPECT_TRUE(texts.front().startsWith("1000. growing-tree")) << what;
+                        const QString drawn = texts.join(u' ');
+                        QStringList whole = {"seed 4294967295,", "braid 0.333333"};
+                        if (t.answer) whole += {"— answer,", "difficulty 100 (hard)"};
+                        qsizetype from = 0;
+                        for (const QString& piece : whole) {
+                            const qsizetype at = drawn.indexOf(piece, from);
+                            EXPECT_GE(at, from) << what << ": " << piece.toStdString();
+                            from = std::max(from, at);
+                        }
+                        EXPECT_TRUE(texts.back().endsWith(t.answer ? "difficulty 100 (hard)"
+                                                                   : "braid 0.333333"))
+                            << what;
+                        if (!t.shape.isEmpty()) {
+                            // Whole, or its middle given up: its start and its end are kept.
+                            const qsizetype on = drawn.indexOf(" on ");
+                            const qsizetype seed = drawn.indexOf(" seed 4294967295,");
+                            ASSERT_TRUE(on > 0 && seed > on) << what;
+                            const QString shown = drawn.mid(on + 4, seed - on - 4);
+                            if (shown != t.shape) {
+                                EXPECT_TRUE(shown.contains(u'…')) << what << shown.toStdString();
+                                EXPECT_TRUE(t.shape.startsWith(shown.section(u'…', 0, 0)));
+                                EXPECT_TRUE(t.shape.endsWith(shown.section(u'…', 1)));
+                            }
+                        }
+                    }
+                }
+}
+
+// A title is given the room it needs, no more: a short one leaves the maze the room it had.
+TEST(MazekitPrint, ATitleIsGivenTheLinesItNeedsUpToTwoOrFourAtFourAPage) {
+    const std::vector<mazekit::TitlePiece> plain = {{"kruskal"}, {"30 × 30,"}, {"seed 4294967295"}};
+    std::vector<mazekit::TitlePiece> shaped = {{"wilson"}, {"40 × 40"}, {"on"}};
+    shaped.push_back({QString(200, u'n') + ".png,", true});
+    shaped.push_back({"seed 4294967295"});
+    struct Case {
+        int perPage;
+        const std::vector<mazekit::TitlePiece>* title;
+        int lines;
+    };
+    const Case cases[] = {{1, &plain, 1},  {2, &plain, 1},  {4, &plain, 2},
+                          {1, &shaped, 2}, {2, &shaped, 2}, {4, &shaped, 4}};
+    for (const Case& c : cases) {
+        const mazekit::SheetSetup setup{mazekit::Paper::A4, c.perPage};
+        EXPECT_EQ(mazekit::TitleLinesFor(setup, *c.title, 9), c.lines)
+            << c.perPage << " a page, " << mazekit::TitleText(*c.title).size() << " characters";
+    }
+    // One line of room is what a title always had: the largest mazes stay as large.
+    for (const int perPage : {1, 2, 4}) {
+        mazekit::SheetSetup one{mazekit::Paper::A4, perPage}, two = one;
+        two.titleLines = 2;
+        EXPECT_GT(mazekit::LargestReadable(one).height(), mazekit::LargestReadable(two).height());
+    }
+}
+
+// The same on the printed page, as a PDF reader finds the words: a sheet of the longest titles
+// at 4 a page has every word of its titles inside its slot, the numbers and the difficulties
+// whole, and the shape's long file name shortened in its middle.
+TEST(MazekitPrint, ThePrintedTitlesStayInTheirSlots) {
+    QTemporaryDir dir;
+    std::string art;
+    for (int y = 0; y < 26; ++y)
+        art += (y == 0 ? std::string(25, '.') + "X" : std::string(26, '.')) + "\n";
+    const QString shapeName = QString(200, u's') + QStringLiteral("-end.txt");
+    const QString maskFile = mazekit_test::WriteFile(dir, shapeName, art);
+    const QString pdf = dir.filePath("titles.pdf");
+    const ToolResult printed =
+        RunTool({"print", "growing-tree", "26", "26", "--pick", "mixed:0.000000000000000001",
+                 "--mask", maskFile, "--count", "4", "--per-page", "4", "--seed", "4294967290",
+                 "--braid", "0.333333", "-o", pdf});
+    ASSERT_EQ(printed.status, 0) << printed.err;
+    mazekit::SheetSetup setup{mazekit::Paper::A4, 4};
+    const QRegularExpression wordPattern(
+        "<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">"
+        "([^<]*)</word>");
+    const QString bbox = Poppler("pdftotext", {"-bbox", pdf, "-"});
+    const QStringList pages = bbox.split("<page ", Qt::SkipEmptyParts).mid(1);
+    ASSERT_EQ(pages.size(), 2);
+    for (qsizetype page = 0; page < pages.size(); ++page) {
+        QStringList words;
+        auto match = wordPattern.globalMatch(pages[page]);
+        while (match.hasNext()) {
+            const QRegularExpressionMatch word = match.next();
+            const QRectF box(QPointF(word.captured(1).toDouble(), word.captured(2).toDouble()),
+                             QPointF(word.captured(3).toDouble(), word.captured(4).toDouble()));
+            words.append(word.captured(5));
+            if (word.captured(5) == "Page" || word.captured(5) == "Answers,") break;  // footer
+            bool inSlot = false;
+            for (int slot = 0; slot < 4; ++slot)
+                inSlot = inSlot ||
+                         mazekit::SlotBox(setup, slot).adjusted(-0.5, -1, 0.5, 0).contains(box);
+            EXPECT_TRUE(inSlot) << "page " << page + 1 << ": \"" << word.captured(5).toStdString()
+                                << "\" at " << box.left() << ".." << box.right() << ", "
+                                << box.top() << ".." << box.bottom();
+        }
+        // A reader gives the "ffi" of "difficulty" as the font's one ligature.
+        const QString text = words.join(u' ').normalized(QString::NormalizationForm_KC);
+        for (int i = 1; i <= 4; ++i)
+            EXPECT_TRUE(words.contains(QStringLiteral("%1.").arg(i))) << text.toStdString();
+        EXPECT_EQ(text.count("seed 42949672"), 4) << text.toStdString();
+        // The shape's name shortened in its middle: a start of it, "…" (read as "..."), an end.
+        auto shape = QRegularExpression(" on (s+)\\.\\.\\.([^ ]*) seed ").globalMatch(text);
+        int shapes = 0;
+        for (; shape.hasNext(); ++shapes)
+            EXPECT_TRUE((shapeName + u',').endsWith(shape.next().captured(2)))
+                << text.toStdString();
+        EXPECT_EQ(shapes, 4) << text.toStdString();
+        if (page == 1) {
+            EXPECT_EQ(text.count(QRegularExpression("difficulty \\d+ \\((easy|medium|hard)\\)")), 4)
+                << text.toStdString();
+        }
     }
 }

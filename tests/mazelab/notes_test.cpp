@@ -1,6 +1,6 @@
-// The lab's words on every generator and solver of the registry and on every way a shape fails,
-// in each language the windows speak: a row added to the registry without an about-text or a
-// legend in the lab, or a shape failure without its words, fails here.
+// The lab's words on every generator and solver of the registry, their options, and every way a
+// shape fails, in each language the windows speak: a row added to the registry without an
+// about-text or a legend in the lab, or a shape failure without its words, fails here.
 #include <gtest/gtest.h>
 
 #include <QLocale>
@@ -53,6 +53,21 @@ TEST_P(LabNotes, EveryGeneratorHasAnAboutTextAndALegend) {
 
 TEST_P(LabNotes, EverySolverHasAnAboutTextAndALegend) {
     ExpectNotes(registry::Solvers(), mazelab::SolverAbout, mazelab::SolverLegend);
+}
+
+// The controls show each option's name and sample values in the window's words.
+TEST_P(LabNotes, EveryOptionAndItsValuesAreWorded) {
+    const auto expectOptions = [this](const auto& rows) {
+        for (const auto& row : rows)
+            for (const auto& option : row.options) {
+                SCOPED_TRACE(option.name);
+                ExpectWorded(mazelab::OptionLabel(option.name));
+                for (const char* sample : option.samples)
+                    ExpectWorded(mazelab::OptionValueText(sample));
+            }
+    };
+    expectOptions(registry::Generators());
+    expectOptions(registry::Solvers());
 }
 
 TEST_P(LabNotes, EveryShapeFailureIsWordedWithEveryFigureInPlace) {

@@ -2,6 +2,8 @@
 // one step.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include <random>
 #include <set>
 #include <string>
@@ -140,16 +142,40 @@ std::string StartOf(const mazelab::BuildRequest& request) {
     return core::FormatMazeText(built.grid, built.width, built.height);
 }
 
-// At its start a session shows the maze before the first step and nothing of the algorithm.
+// The first step a build tells.
+core::Step FirstStepOf(const mazelab::BuildRequest& request) {
+    std::optional<core::Step> first;
+    const core::StepFunction observe = [&](const core::Step& step) {
+        if (!first) first = step;
+        return true;
+    };
+    core::MersenneSource random(request.seed);
+    request.generator->buildWatched(request.width, request.height, random, request.options,
+                                    observe);
+    return first.value_or(core::Step{});
+}
+
+// At its start a session shows the maze before the first step and, of the algorithm, only the
+// cell it tells of first when that is its first cell: the cell a walk stands on (a move) or the
+// one a tree grows from (reached).
 void ExpectStartIsBeforeTheFirstStep(mazelab::LabSession& session,
                                      const mazelab::BuildRequest& request) {
     session.ToStart();
     const Picture start = PictureOf(session);
     EXPECT_EQ(start.maze, StartOf(request));
-    EXPECT_EQ(start.current, (core::CellPos{-1, -1}));
+    const core::Step first = FirstStepOf(request);
+    const core::CellPos standsOn =
+        first.kind == core::StepKind::Move ? first.cell : core::CellPos{-1, -1};
+    EXPECT_EQ(start.current, standsOn);
     EXPECT_TRUE(start.chamber.Empty());
+    const std::size_t reached =
+        first.kind == core::StepKind::Reach
+            ? static_cast<std::size_t>(first.cell.x) * static_cast<std::size_t>(session.Height()) +
+                  static_cast<std::size_t>(first.cell.y)
+            : start.marks.size();
     for (std::size_t i = 0; i < start.marks.size(); ++i) {
-        EXPECT_EQ(start.marks[i], mazelab::CellMark::None);
+        EXPECT_EQ(start.marks[i],
+                  i == reached ? mazelab::CellMark::Frontier : mazelab::CellMark::None);
         EXPECT_EQ(start.labels[i], 0);
     }
 }

@@ -12,14 +12,19 @@
 #include <QImage>
 #include <QLabel>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QScreen>
+#include <QScrollArea>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QSlider>
 #include <QSpinBox>
 #include <QStandardPaths>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWheelEvent>
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <map>
@@ -27,6 +32,7 @@
 #include <sstream>
 
 #include "ChildProcess.h"
+#include "LabCommandLine.h"
 #include "LabWindow.h"
 #include "LongestPath.h"
 #include "MaskedMazes.h"
@@ -36,6 +42,7 @@
 #include "MazeView.h"
 #include "PixelRuns.h"
 #include "ScreenFit.h"
+#include "Translations.h"
 #include "WindowHarness.h"
 
 namespace {
@@ -174,6 +181,30 @@ class LabWindowTest : public ::testing::Test {
         ASSERT_TRUE(shown.wait(5000));
     }
 
+    // The numbers of each line, a decimal comma or point read as a point.
+    static std::vector<std::vector<std::string>> Numbers(const QString& text, QChar decimal) {
+        const QRegularExpression number(QString("\\d+(\\%1\\d+)?").arg(decimal));
+        std::vector<std::vector<std::string>> lines;
+        for (const QString& line : text.split('\n', Qt::SkipEmptyParts)) {
+            lines.emplace_back();
+            for (const QRegularExpressionMatch& match : number.globalMatch(line))
+                lines.back().push_back(match.captured().replace(decimal, '.').toStdString());
+        }
+        return lines;
+    }
+
+    // The figures shown are mazekit stats' of the file, line for line, in Russian words with
+    // decimal commas.
+    void ExpectFiguresOf(const char* file) {
+        WaitForFigures();
+        const testing_support::ProgramOutcome mazekit =
+            testing_support::RunProgramBytes(MAZEKIT_BINARY, {"stats", file});
+        ASSERT_EQ(mazekit.code, 0) << mazekit.err;
+        const QString shown = window.FiguresText();
+        EXPECT_FALSE(shown.contains(QRegularExpression("[A-Za-z.]"))) << shown.toStdString();
+        EXPECT_EQ(Numbers(shown, ','), Numbers(QString::fromStdString(mazekit.out), '.'));
+    }
+
     TestSettings settings;
     testing_support::WindowHarness harness;
     mazelab::LabWindow window;
@@ -228,7 +259,9 @@ TEST_F(LabWindowTest, AFileThatCannotBeReadIsRefusedInABoxAndTheBuildGoesOn) {
     // A damaged mask section after sound cells: its last row one character short.
     std::string damagedMask = RegistryTextOn(testing_support::WindowSizedMask(), "prim", 2);
     damagedMask.erase(damagedMask.size() - 3, 1);
-    for (const std::string& text : {std::string("3 3\r\n1 x\r\n"), damagedMask}) {
+    // A size the lab does not open is told as any other file error, with the file's name.
+    for (const std::string& text : {std::string("3 3\r\n1 x\r\n"), damagedMask,
+                                    std::string("0 0\r\n"), std::string("2001 3\r\n")}) {
         SCOPED_TRACE(text.substr(0, 12));
         harness.shown.clear();
         WriteFile("bad.txt", text);
@@ -237,6 +270,9 @@ TEST_F(LabWindowTest, AFileThatCannotBeReadIsRefusedInABoxAndTheBuildGoesOn) {
         EXPECT_FALSE(window.OpenFile("bad.txt"));
         ASSERT_EQ(harness.shown.size(), 1u);
         EXPECT_EQ(harness.shown[0].kind, platform::MessageKind::Error);
+        EXPECT_TRUE(harness.shown[0].text.contains("«bad.txt»"))
+            << harness.shown[0].text.toStdString();
+        EXPECT_TRUE(harness.shown[0].text.contains("Ничего не загружено"));
         EXPECT_EQ(window.Session().Position(), position);
         EXPECT_EQ(window.Session().Width(), 12);
         EXPECT_TRUE(window.Session().Mask().Empty());
@@ -361,10 +397,7 @@ TEST_F(LabWindowTest, TheSavedMazeIsTheRegistrysAndItsFiguresAreMazekitStats) {
         Action("toEnd")->trigger();
         ASSERT_TRUE(window.SaveFile("saved.txt"));
         EXPECT_EQ(FileText("saved.txt"), RegistryText(algorithm, 11, 9, 4));
-        WaitForFigures();
-        const core::ReadResult read = core::ReadMazeFile("saved.txt");
-        EXPECT_EQ(window.FiguresText().toStdString(),
-                  analysis::FormatStats(analysis::ComputeStats(read.maze)));
+        ExpectFiguresOf("saved.txt");
     }
 }
 
@@ -376,7 +409,7 @@ TEST_F(LabWindowTest, ABuildAbove500By500IsShownFinishedWithItsFigures) {
     ASSERT_TRUE(window.SaveFile("large.txt"));
     EXPECT_EQ(FileText("large.txt"), RegistryText("kruskal", 600, 501, 3));
     WaitForFigures();
-    EXPECT_TRUE(window.FiguresText().startsWith("size: 600 x 501"));
+    EXPECT_TRUE(window.FiguresText().startsWith("размер: 600 × 501"));
 }
 
 TEST_F(LabWindowTest, OverlaysFollowAnOpenAndARebuild) {
@@ -395,7 +428,7 @@ TEST_F(LabWindowTest, OverlaysFollowAnOpenAndARebuild) {
     ASSERT_TRUE(window.OpenFile("other.txt"));
     EXPECT_EQ(window.ShownOverlays().longestPath, longestOf(session.Finished(), 14, 11));
     WaitForFigures();
-    EXPECT_TRUE(window.FiguresText().contains("size: 14 x 11"));
+    EXPECT_TRUE(window.FiguresText().contains("размер: 14 × 11"));
 
     // A heat map from a clicked cell, and again from the corner after a rebuild.
     window.show();
@@ -450,7 +483,10 @@ TEST_F(LabWindowTest, APlayedSolveEndsOnTheSameCellsMazekitSolvePrints) {
     for (const auto& [name, hand] : solvers) {
         SCOPED_TRACE(name);
         Child<QComboBox>("solver")->setCurrentText(name);
-        if (hand) Child<QComboBox>("solverOption")->setCurrentText(hand);
+        if (hand) {
+            auto* option = Child<QComboBox>("solverOption");
+            option->setCurrentIndex(option->findData(hand));
+        }
         Action("solve")->trigger();
         const mazelab::LabSession& solve = window.SolveSession();
         ASSERT_TRUE(solve.IsSolve());
@@ -677,10 +713,7 @@ TEST_F(LabWindowTest, AMaskedFileIsShownSolvedAndSavedOnItsMask) {
     EXPECT_EQ(session.Mask(), mask);
     ASSERT_TRUE(window.SaveFile("resaved.txt"));
     EXPECT_EQ(FileText("resaved.txt"), text);
-    WaitForFigures();
-    EXPECT_EQ(
-        window.FiguresText().toStdString(),
-        analysis::FormatStats(analysis::ComputeStats(core::ReadMazeFile("masked.txt").maze, mask)));
+    ExpectFiguresOf("masked.txt");
 
     Child<QCheckBox>("longest")->setChecked(true);
     const analysis::LongestPath longest = analysis::FindLongestPath(session.Finished(), w, h, mask);
@@ -841,6 +874,15 @@ TEST_F(LabWindowTest, AShapeThatCannotBeHadIsToldAndLosesNothing) {
     const std::string maze = ShownText();
     const core::Mask shape = window.Shape()->Laid().mask;
     const QString named = Child<QLabel>("shapeName")->text();
+    // The decoder's reason, as mazekit gives it.
+    const std::string refusal =
+        testing_support::RunProgramBytes(MAZEKIT_BINARY,
+                                         {"generate", "wilson", "14", "10", "--mask", "broken.png"})
+            .err;
+    const std::size_t colon = refusal.find("can be read: ");
+    ASSERT_NE(colon, std::string::npos) << refusal;
+    const QString reason = QString::fromStdString(refusal.substr(colon + 13)).trimmed();
+    ASSERT_FALSE(reason.isEmpty());
 
     struct Attempt {
         const char* what;
@@ -853,7 +895,7 @@ TEST_F(LabWindowTest, AShapeThatCannotBeHadIsToldAndLosesNothing) {
         {"broken picture",
          [&] { window.OpenShapeFile("broken.png"); },
          message,
-         {"«broken.png»", "не рисунок"}},
+         {"«broken.png»", "не рисунок", reason}},
         {"foreign character",
          [&] { window.OpenShapeFile("foreign.txt"); },
          message,
@@ -986,4 +1028,291 @@ TEST_F(LabWindowTest, AShapeFollowsTheSizeFields) {
     Choose("growing-tree", 12, 9, 5);
     BuildToEnd();
     EXPECT_EQ(ShownText(), MazekitText("growing-tree", 12, 9, 5, {"--mask", "shape.txt"}));
+}
+
+// Keys, focus and the wheel: the playback keys reach the playback from every control but a field
+// being typed in, Esc leaves a field for the view, a focused slider takes its arrows, and a wheel
+// turned over a control that has no focus leaves it as it was.
+class LabWindowFocusTest : public LabWindowTest {
+  protected:
+    void SetUp() override {
+        LabWindowTest::SetUp();
+        window.show();
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    }
+
+    static void Press(Qt::Key key) { QTest::keyClick(QApplication::focusWidget(), key); }
+};
+
+TEST_F(LabWindowFocusTest, BuildAndSolveHandTheKeysToTheView) {
+    Child<QSpinBox>("seed")->setFocus();
+    Action("build")->trigger();
+    EXPECT_EQ(QApplication::focusWidget(), window.View());
+    Action("toEnd")->trigger();
+    Child<QComboBox>("solver")->setFocus();
+    Action("solve")->trigger();
+    EXPECT_EQ(QApplication::focusWidget(), window.View());
+}
+
+TEST_F(LabWindowFocusTest, ThePlaybackKeysPlayFromEveryControlNotBeingTypedIn) {
+    for (const char* name : {"seed", "width", "braid", "option", "algorithm", "solver", "speed",
+                             "figures", "buildButton"}) {
+        SCOPED_TRACE(name);
+        Choose("growing-tree", 12, 9, 5);
+        window.Build();
+        Action("play")->trigger();
+        Action("forward")->trigger();
+        auto* control = Child<QWidget>(name);
+        control->setFocus();
+        ASSERT_TRUE(control->hasFocus() || control->isAncestorOf(QApplication::focusWidget()));
+        const mazelab::LabSession& session = window.Session();
+        if (std::string(name) != "speed") {
+            Press(Qt::Key_Right);
+            EXPECT_EQ(session.Position(), 2u);
+            Press(Qt::Key_Left);
+            EXPECT_EQ(session.Position(), 1u);
+        }
+        Press(Qt::Key_Space);
+        EXPECT_TRUE(window.Playing());
+        Press(Qt::Key_Space);
+        EXPECT_FALSE(window.Playing());
+        Press(Qt::Key_End);
+        EXPECT_TRUE(session.AtEnd());
+        Press(Qt::Key_Home);
+        EXPECT_TRUE(session.AtStart());
+        // Nothing was typed into the fields.
+        EXPECT_EQ(Child<QSpinBox>("seed")->value(), 5);
+        EXPECT_EQ(Child<QSpinBox>("width")->value(), 12);
+        EXPECT_EQ(Child<QComboBox>("algorithm")->currentText(), "growing-tree");
+    }
+}
+
+TEST_F(LabWindowFocusTest, AFieldBeingTypedInKeepsItsKeysUntilEsc) {
+    window.Build();
+    Action("play")->trigger();
+    auto* seed = Child<QSpinBox>("seed");
+    seed->setFocus();
+    seed->selectAll();
+    QTest::keyClicks(QApplication::focusWidget(), "42");
+    EXPECT_EQ(seed->value(), 42);
+    Press(Qt::Key_Left);
+    Press(Qt::Key_Space);
+    Press(Qt::Key_End);
+    EXPECT_FALSE(window.Playing());
+    EXPECT_TRUE(window.Session().AtStart());
+    Press(Qt::Key_Escape);
+    EXPECT_EQ(QApplication::focusWidget(), window.View());
+    EXPECT_EQ(seed->value(), 42);
+    Child<QComboBox>("solver")->setFocus();
+    Press(Qt::Key_Escape);
+    EXPECT_EQ(QApplication::focusWidget(), window.View());
+    window.Build();
+    Action("play")->trigger();
+    Press(Qt::Key_Right);
+    EXPECT_EQ(window.Session().Position(), 1u);
+}
+
+TEST_F(LabWindowFocusTest, AFocusedSliderTakesTheArrows) {
+    window.Build();
+    Action("play")->trigger();
+    auto* speed = Child<QSlider>("speed");
+    speed->setFocus();
+    const int before = speed->value();
+    Press(Qt::Key_Right);
+    EXPECT_EQ(speed->value(), before + speed->singleStep());
+    Press(Qt::Key_Left);
+    Press(Qt::Key_Left);
+    EXPECT_EQ(speed->value(), before - speed->singleStep());
+    EXPECT_TRUE(window.Session().AtStart());
+}
+
+TEST_F(LabWindowFocusTest, TheWheelChangesOnlyTheControlWithTheFocus) {
+    const auto turn = [](QWidget* control) {
+        const QPointF at(control->width() / 2.0, control->height() / 2.0);
+        QWheelEvent wheel(at, control->mapToGlobal(at), {}, {0, -120}, Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(control, &wheel);
+    };
+    auto* solver = Child<QComboBox>("solver");
+    auto* braid = Child<QDoubleSpinBox>("braid");
+    auto* speed = Child<QSlider>("speed");
+    const int solverBefore = solver->currentIndex();
+    const int speedBefore = speed->value();
+    window.View()->setFocus();
+    for (QWidget* control : std::initializer_list<QWidget*>{solver, braid, speed})
+        turn(control);
+    EXPECT_EQ(solver->currentIndex(), solverBefore);
+    EXPECT_EQ(braid->value(), 0.0);
+    EXPECT_EQ(speed->value(), speedBefore);
+    solver->setFocus();
+    turn(solver);
+    EXPECT_NE(solver->currentIndex(), solverBefore);
+}
+
+TEST_F(LabWindowTest, AFreshWindowGreysEveryCommandThatNeedsAMaze) {
+    for (const char* name :
+         {"save", "saveAs", "exportPicture", "print", "copy", "solve", "dropSolve", "play",
+          "forward", "back", "toStart", "toEnd", "zoomIn", "zoomOut", "fit"})
+        EXPECT_FALSE(Action(name)->isEnabled()) << name;
+    EXPECT_TRUE(Action("build")->isEnabled());
+    EXPECT_TRUE(Child<QLabel>("mazeName")->text().isEmpty());
+}
+
+// The title names the file, the status bar what the maze is, and a save says where it went.
+TEST_F(LabWindowTest, TheTitleAndStatusBarTellTheMazeShown) {
+    const core::Mask mask = testing_support::WindowSizedMask();
+    WriteFile("masked.txt", RegistryTextOn(mask, "prim", 3));
+    Choose("wilson", 30, 30, 5);
+    ASSERT_TRUE(window.OpenFile("masked.txt"));
+    EXPECT_EQ(Child<QSpinBox>("width")->value(), mask.Width());
+    EXPECT_EQ(Child<QSpinBox>("height")->value(), mask.Height());
+    EXPECT_EQ(window.windowTitle(), "masked.txt — Лаборатория лабиринтов");
+    EXPECT_EQ(Child<QLabel>("mazeName")->text(), "masked.txt, 12 × 10");
+
+    Choose("wilson", 12, 9, 5);
+    window.Build();
+    EXPECT_EQ(window.windowTitle(), "Лаборатория лабиринтов");
+    EXPECT_EQ(Child<QLabel>("mazeName")->text(), "wilson, 12 × 9, зерно 5");
+    Action("toEnd")->trigger();
+    ASSERT_TRUE(window.SaveFile("saved.txt"));
+    EXPECT_EQ(window.windowTitle(), "saved.txt — Лаборатория лабиринтов");
+    EXPECT_EQ(Child<QLabel>("mazeName")->text(), "wilson, 12 × 9, зерно 5");
+    EXPECT_EQ(window.statusBar()->currentMessage(), "Сохранено в «saved.txt»");
+}
+
+// At the fitting zoom the view fits the maze again as the window is resized; once zoomed it
+// keeps its zoom. The panel keeps its width whether the record plays or not.
+TEST_F(LabWindowTest, TheViewRefitsAndThePanelKeepsItsWidth) {
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    Choose("prim", 30, 20, 4);
+    window.Build();
+    auto* scroll = window.findChild<QScrollArea*>();
+    ASSERT_NE(scroll, nullptr);
+    const auto panelWidth = [scroll] {
+        QApplication::processEvents();  // the layouts catch up with the new texts
+        return std::pair{scroll->width(), scroll->widget()->minimumSizeHint().width()};
+    };
+    ASSERT_TRUE(window.Playing());
+    const auto playing = panelWidth();
+    EXPECT_LE(playing.second, scroll->widget()->width());
+    Action("play")->trigger();
+    EXPECT_EQ(panelWidth(), playing);
+    Action("play")->trigger();
+    EXPECT_EQ(panelWidth(), playing);
+
+    mazelab::MazeView* view = window.View();
+    const auto fitting = [view] {
+        return std::floor(std::min((view->width() - 16.0) / 30, (view->height() - 16.0) / 20));
+    };
+    EXPECT_EQ(view->Scale(), fitting());
+    for (const QSize size : {QSize(1600, 1000), QSize(900, 600)}) {
+        window.resize(size);
+        QApplication::processEvents();
+        EXPECT_EQ(view->Scale(), fitting()) << size.width();
+    }
+    Action("zoomIn")->trigger();
+    const double zoomed = view->Scale();
+    window.resize(1500, 950);
+    QApplication::processEvents();
+    EXPECT_EQ(view->Scale(), zoomed);
+}
+
+// The words of the lab in each language it speaks: plural forms that agree with their number,
+// and the figures in English word for word what mazekit stats prints.
+TEST_F(LabWindowTest, TheSpeedAndTheFiguresAreWordedInTheLanguageShown) {
+    struct Installed {
+        explicit Installed(const char* locale) { platform::InstallTranslations(QLocale(locale)); }
+        ~Installed() { platform::RemoveTranslations(); }
+    };
+    const std::vector<std::pair<int, const char*>> russian = {{0, "1 шаг в секунду"},
+                                                              {10, "3 шага в секунду"},
+                                                              {50, "141 шаг в секунду"},
+                                                              {100, "20000 шагов в секунду"}};
+    const std::vector<std::pair<int, const char*>> english = {{0, "1 step a second"},
+                                                              {10, "3 steps a second"},
+                                                              {50, "141 steps a second"},
+                                                              {100, "20000 steps a second"}};
+    for (const auto& [locale, said] : {std::pair{"ru_RU", russian}, std::pair{"en_US", english}}) {
+        SCOPED_TRACE(locale);
+        const Installed language(locale);
+        for (const auto& [position, text] : said) {
+            Child<QSlider>("speed")->setValue(position + 1);
+            Child<QSlider>("speed")->setValue(position);
+            EXPECT_EQ(Child<QLabel>("speedLabel")->text(), QString(text));
+        }
+    }
+    // The loops field writes its share as the figures do.
+    mazelab::LabWindow inRussian;
+    EXPECT_EQ(inRussian.findChild<QDoubleSpinBox*>("braid")->text(), "0,00");
+    const Installed language("en_US");
+    mazelab::LabWindow inEnglish;
+    EXPECT_EQ(inEnglish.findChild<QDoubleSpinBox*>("braid")->text(), "0.00");
+    Choose("kruskal", 11, 9, 4);
+    BuildToEnd();
+    ASSERT_TRUE(window.SaveFile("english.txt"));
+    WaitForFigures();
+    const testing_support::ProgramOutcome mazekit =
+        testing_support::RunProgramBytes(MAZEKIT_BINARY, {"stats", "english.txt"});
+    EXPECT_EQ(window.FiguresText().toStdString(), mazekit.out);
+}
+
+// The playback of a random walk starts from the cells already in the maze: Aldous-Broder's walk
+// stands on its first cell and Wilson's first cell is marked, both at step 0.
+TEST_F(LabWindowTest, ARandomWalkShowsItsFirstCellAtStepZero) {
+    for (const char* algorithm : {"aldous-broder", "wilson"}) {
+        SCOPED_TRACE(algorithm);
+        Choose(algorithm, 12, 9, 5);
+        window.Build();
+        Action("toStart")->trigger();
+        const mazelab::LabSession& session = window.Session();
+        int marked = 0;
+        for (int x = 0; x < 12; ++x)
+            for (int y = 0; y < 9; ++y)
+                marked += session.Mark(x, y) != mazelab::CellMark::None;
+        const bool walker = std::string(algorithm) == "aldous-broder";
+        EXPECT_EQ(session.CurrentCell().x >= 0, walker);
+        EXPECT_EQ(marked, walker ? 0 : 1);
+        // The record still ends on the registry's maze.
+        Action("toEnd")->trigger();
+        EXPECT_EQ(ShownText(), RegistryText(algorithm, 12, 9, 5));
+    }
+}
+
+TEST_F(LabWindowTest, TheCommandLineOpensAFileOrAnswersOnTheTerminal) {
+    struct Case {
+        std::vector<std::string> arguments;
+        int code;
+        const char* out;  // contained in standard output
+        bool errs;        // one line on standard error
+    };
+    const std::vector<Case> cases = {
+        {{"--help"}, 0, "--version", false},    {{"-h"}, 0, "--help", false},
+        {{"--version"}, 0, "mazelab 1", false}, {{"--bogus"}, 2, "", true},
+        {{"one.txt", "two.txt"}, 2, "", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arguments.front());
+        const testing_support::ProgramOutcome run =
+            testing_support::RunProgramBytes(MAZELAB_BINARY, c.arguments);
+        EXPECT_EQ(run.code, c.code);
+        EXPECT_NE(run.out.find(c.out), std::string::npos) << run.out;
+        if (c.errs) {
+            EXPECT_TRUE(run.out.empty());
+            EXPECT_EQ(run.err.rfind("mazelab: ", 0), 0u) << run.err;
+            EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+        } else {
+            EXPECT_TRUE(run.err.empty()) << run.err;
+        }
+    }
+    // A file, even one named as an option after "--", is opened.
+    for (const auto& [arguments, file] :
+         {std::pair{QStringList{"mazelab", "maze.txt"}, "maze.txt"},
+          std::pair{QStringList{"mazelab", "--", "--help"}, "--help"},
+          std::pair{QStringList{"mazelab"}, ""}}) {
+        const mazelab::CommandLine line = mazelab::ReadCommandLine(arguments);
+        EXPECT_EQ(line.answer, mazelab::CommandLine::Answer::Run);
+        EXPECT_EQ(line.file, QString(file));
+    }
 }

@@ -67,9 +67,27 @@ int Print(const CommandLine& line, std::ostream&, std::ostream& err) {
         setup.arrowsInside = RingOutside(mask.mask);
     }
     const std::optional<analysis::DifficultyBand> band = line.Difficulty();
-    // A growing tree picked otherwise than by default says so in its titles.
-    const QString name = QString::fromUtf8(algorithm.name) +
-                         (line.IsSet(QStringLiteral("pick")) ? " " + line.Value("pick") : "");
+    // Each maze's title: "kruskal 30 × 30, seed 4", a growing tree picked otherwise than by
+    // default and the braid saying so, a shape's name (the one piece that may be shortened).
+    const auto titleOf = [&](std::uint32_t seed) {
+        std::vector<TitlePiece> title{{QString::fromUtf8(algorithm.name)}};
+        if (line.IsSet(QStringLiteral("pick"))) title.push_back({line.Value("pick")});
+        title.push_back({QStringLiteral("%1 × %2").arg(width).arg(height)});
+        if (!mask.source.isEmpty()) {
+            title.push_back({QStringLiteral("on")});
+            title.push_back({mask.source + u',', true});
+        } else {
+            title.back().text += u',';
+        }
+        title.push_back({QStringLiteral("seed %1").arg(seed)});
+        if (braid > 0) {
+            title.back().text += u',';
+            title.push_back({QStringLiteral("braid %1").arg(braid)});
+        }
+        return title;
+    };
+    // Room for the longest title any seed gives: every seed's digits are as wide.
+    setup.titleLines = TitleLinesFor(setup, titleOf(UINT32_MAX), static_cast<int>(*count));
 
     const QSize largest = LargestReadable(setup);
     if (width > largest.width() || height > largest.height()) {
@@ -96,13 +114,7 @@ int Print(const CommandLine& line, std::ostream&, std::ostream& err) {
     for (std::size_t i = 0; i < mazes.size(); ++i) {
         PickedMaze& built = picked[i];
         SheetMaze& maze = mazes[i];
-        maze.title = QStringLiteral("%1 %2 × %3%4, seed %5")
-                         .arg(name)
-                         .arg(width)
-                         .arg(height)
-                         .arg(mask.source.isEmpty() ? QString() : " on " + mask.source)
-                         .arg(built.seed);
-        if (braid > 0) maze.title += QStringLiteral(", braid %1").arg(braid);
+        maze.title = titleOf(built.seed);
         maze.grid = std::move(built.built.grid);
         maze.width = built.built.width;
         maze.height = built.built.height;
@@ -127,19 +139,22 @@ Command PrintCommand() {
     Command command{
         "print",
         "Print mazes and their answer key on PDF pages.",
-        "Prints K mazes on PDF pages, each under a title line (algorithm, size, seed) with "
-        "an\narrow into the top-left cell and one out of the bottom-right cell, then the "
-        "answer\npages with each maze's path marked. Maze i (from 0) is the one `mazekit "
-        "generate\nALGO W H --seed N+i [--braid P]` builds, so the same seed prints the same "
-        "sheet; --seed N\nis the first maze's. A maze whose cells would come out under 3 mm on "
-        "paper is refused.\nWith --ends farthest the arrows go to the two cells of the outer edge "
-        "farthest apart\nby the maze's ways; a maze with loops shows its shortest path. On a "
-        "mask (--mask,\n--mask-text) nothing is drawn outside it; the ends are its first and "
-        "last cells in\nrow order, or with --ends farthest its two edge cells (a side on the "
-        "border or on an\noutside cell) farthest apart. Each answer shows the maze's difficulty "
-        "(see\n--difficulty); with --difficulty they are the first K of the band among seeds N, "
-        "N+1,\n..., so the "
-        "same arguments still print the same sheet.",
+        "Prints K mazes on PDF pages, each under a title (number, algorithm, size, seed), its\n"
+        "entrance and exit gaps in the outer wall, an arrow in through the one at the top-left\n"
+        "cell and out through the one at the bottom-right cell, then the answer pages with each\n"
+        "maze's path marked. A long title goes on over more lines; a long shape name loses its\n"
+        "middle to \"…\", the number and the difficulty never. Maze i (from 0) is the one "
+        "`mazekit\n"
+        "generate ALGO W H --seed N+i [--braid P]` builds, so the same seed prints the same\n"
+        "sheet; --seed N is the first maze's. A maze whose cells would come out under 3 mm on\n"
+        "paper is refused. With --ends farthest the ends are the two cells of the outer edge\n"
+        "farthest apart by the maze's ways; a maze with loops shows its shortest path. On a mask\n"
+        "(--mask, --mask-text) nothing is drawn outside it; the ends are its first and last\n"
+        "cells in row order, or with --ends farthest its two edge cells (a side on the border or\n"
+        "on an outside cell) farthest apart; a gap faces the space around the shape rather than\n"
+        "a hole in it where it can. Each answer shows the maze's difficulty (see --difficulty);\n"
+        "with --difficulty they are the first K of the band among seeds N, N+1, ..., so the same\n"
+        "arguments still print the same sheet.",
         AlgorithmArguments(),
         QList{
             SeedOption(),

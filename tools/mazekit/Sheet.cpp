@@ -2,18 +2,20 @@
 
 #include <QBuffer>
 #include <QFont>
+#include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cmath>
+#include <cstdint>
 
 #include "Difficulty.h"
 #include "GridView.h"
 #include "PainterCanvas.h"
-#include "Picture.h"
 #include "PictureFile.h"
 
 namespace mazekit {
@@ -23,9 +25,10 @@ namespace {
 constexpr double kPointsPerMm = 72.0 / 25.4;
 constexpr double kMarginMm = 15;
 constexpr double kSlotGapMm = 10;
-constexpr double kMaxCellMm = 12;    // small mazes on a big slot stay a sensible size
-constexpr double kTitleHeight = 20;  // points above each maze for its title line
+constexpr double kMaxCellMm = 12;  // small mazes on a big slot stay a sensible size
 constexpr int kTitleSize = 11;
+constexpr double kTitleLineHeight = 13;  // points from one title line to the next
+constexpr double kTitleGap = 5;          // points between a title and its maze or arrows
 constexpr int kFooterSize = 8;
 constexpr int kMarkCells = 1;  // room for the entrance and exit arrows on either side
 
@@ -39,28 +42,19 @@ int HorizontalMarkCells(const SheetSetup& setup) {
     return setup.arrowsInside ? -1 : kMarkCells;
 }
 
-// The maze is drawn in canvas units, kCellUnits to a cell, then scaled to its
-// place: walls one unit thick; the answer's line kAnswerUnits thick, with dots
-// six units across at its ends.
-constexpr int kCellUnits = 12;
+// The points above each maze's mark room that its title is given, a little to spare above it.
+double TitleRoom(const SheetSetup& setup) {
+    return std::max(setup.titleLines, 1) * kTitleLineHeight + kTitleGap + 2;
+}
+
+// The answer's line is kAnswerUnits thick, with dots six units across at its ends.
+constexpr int kCellUnits = kSheetCellUnits;
 constexpr int kAnswerUnits = 2;
 static_assert(kCellUnits % kAnswerUnits == 0);
 constexpr int kDpi = 1200;
 
 QSizeF PageSize(Paper paper) {
     return QPageSize(paper == Paper::A4 ? QPageSize::A4 : QPageSize::Letter).size(QPageSize::Point);
-}
-
-// The box of slot `slot` in points.
-QRectF SlotBox(const SheetSetup& setup, int slot) {
-    const QSizeF page = PageSize(setup.paper);
-    const double margin = kMarginMm * kPointsPerMm, gap = kSlotGapMm * kPointsPerMm;
-    const int columns = setup.perPage == 4 ? 2 : 1;
-    const int rows = setup.perPage == 1 ? 1 : 2;
-    const double width = (page.width() - 2 * margin - (columns - 1) * gap) / columns;
-    const double height = (page.height() - 2 * margin - (rows - 1) * gap) / rows;
-    const int column = slot % columns, row = slot / columns;
-    return {margin + column * (width + gap), margin + row * (height + gap), width, height};
 }
 
 // An arrow from (tailX, tailY) to the tip, along one axis, its head two short
@@ -75,55 +69,119 @@ void Arrow(canvas::Canvas& canvas, int tailX, int tailY, int tipX, int tipY) {
     }
 }
 
-// An arrow into (`in`) or out of a cell across a side that leads out of the maze (to the
-// border or to a cell outside its mask): west, north, east or south, tried in the order that
-// puts the top-left cell's entrance on the west and the bottom-right cell's exit on the east.
-void EdgeArrow(canvas::Canvas& canvas, const SheetMaze& maze, core::CellPos cell, bool in) {
-    enum Side { East, North, West, South };  // as core::DirX and core::DirY
-    const Side order[2][4] = {{East, South, West, North}, {West, North, East, South}};
-    Side side = order[in][3];
-    for (Side candidate : order[in]) {
-        const int x = cell.x + core::DirX[candidate], y = cell.y + core::DirY[candidate];
-        if (!core::InArea(x, y, maze.width, maze.height) || !core::InMaze(maze.mask, x, y)) {
-            side = candidate;
-            break;
-        }
+// The arrow through the opening in `side` of `cell`: entering, from ten units outside the wall
+// to two inside the cell; leaving, the other way. Its head lies in the gap, clear of the wall's
+// ends, and it stays within the cell's width beyond the wall, which is all the room there is.
+void OpeningArrow(canvas::Canvas& canvas, core::CellPos cell, int side, bool in) {
+    const int outX = core::DirX[side], outY = core::DirY[side];
+    // The point of the wall's line in the middle of the side.
+    int wallX = core::CellCentre(cell.x, kCellUnits), wallY = core::CellCentre(cell.y, kCellUnits);
+    if (outX != 0) wallX = kCellUnits * (cell.x + (outX > 0));
+    if (outY != 0) wallY = kCellUnits * (cell.y + (outY > 0));
+    constexpr int kOutside = 10, kInside = 2;
+    const int outerX = wallX + kOutside * outX, outerY = wallY + kOutside * outY;
+    const int innerX = wallX - kInside * outX, innerY = wallY - kInside * outY;
+    if (in)
+        Arrow(canvas, outerX, outerY, innerX, innerY);
+    else
+        Arrow(canvas, innerX, innerY, outerX, outerY);
+}
+
+// Which cells of the W x H area outside the mask join the space around the grid through other
+// outside cells (the rest are holes in the shape), row by row; all of them without a mask.
+std::vector<std::uint8_t> OpenAir(const core::Mask& mask, int width, int height) {
+    const auto index = [width](int x, int y) { return static_cast<std::size_t>(y) * width + x; };
+    std::vector<std::uint8_t> air(static_cast<std::size_t>(width) * height, 0);
+    if (mask.Empty()) return air;
+    std::vector<core::CellPos> stack;
+    const auto reach = [&](int x, int y) {
+        if (!core::InArea(x, y, width, height) || mask.Inside(x, y) || air[index(x, y)]) return;
+        air[index(x, y)] = 1;
+        stack.push_back({x, y});
+    };
+    for (int x = 0; x < width; ++x) {
+        reach(x, 0);
+        reach(x, height - 1);
     }
-    const int cx = core::CellCentre(cell.x, kCellUnits), cy = core::CellCentre(cell.y, kCellUnits);
-    const int left = kCellUnits * cell.x, right = left + kCellUnits;
-    const int top = kCellUnits * cell.y, bottom = top + kCellUnits;
-    const int near = 2, far = kCellUnits - 2;  // the arrow's ends off the wall
-    // Entering, the arrow runs from one unit further out to just off the wall.
-    const int outer = in ? far + 1 : far, inner = in ? near + 1 : near;
-    switch (side) {
-        case West:
-            in ? Arrow(canvas, left - outer, cy, left - inner, cy)
-               : Arrow(canvas, left - inner, cy, left - outer, cy);
-            break;
-        case North:
-            in ? Arrow(canvas, cx, top - outer, cx, top - inner)
-               : Arrow(canvas, cx, top - inner, cx, top - outer);
-            break;
-        case East:
-            in ? Arrow(canvas, right + outer, cy, right + inner, cy)
-               : Arrow(canvas, right + inner, cy, right + outer, cy);
-            break;
-        case South:
-            in ? Arrow(canvas, cx, bottom + outer, cx, bottom + inner)
-               : Arrow(canvas, cx, bottom + inner, cx, bottom + outer);
-            break;
+    for (int y = 0; y < height; ++y) {
+        reach(0, y);
+        reach(width - 1, y);
+    }
+    while (!stack.empty()) {
+        const core::CellPos cell = stack.back();
+        stack.pop_back();
+        for (int d = 0; d < 4; ++d)
+            reach(cell.x + core::DirX[d], cell.y + core::DirY[d]);
+    }
+    return air;
+}
+
+// OpeningSide with the open air already found.
+int SideOf(const SheetMaze& maze, core::CellPos cell, bool entrance,
+           const std::vector<std::uint8_t>& air) {
+    enum Side { East, North, West, South };  // as core::DirX and core::DirY
+    static constexpr Side kOrder[2][4] = {{East, South, West, North}, {West, North, East, South}};
+    const Side(&order)[4] = kOrder[entrance];
+    int hole = -1;
+    for (Side side : order) {
+        const int x = cell.x + core::DirX[side], y = cell.y + core::DirY[side];
+        if (!core::InArea(x, y, maze.width, maze.height)) return side;
+        if (core::InMaze(maze.mask, x, y)) continue;
+        if (air[static_cast<std::size_t>(y) * maze.width + x]) return side;
+        if (hole < 0) hole = side;
+    }
+    return hole >= 0 ? hole : order[3];
+}
+
+// Calls draw(first, end) for each run [first, end) of the positions 0..count - 1 where
+// `walled` holds.
+template <class Walled, class Draw>
+void ForEachRun(int count, Walled walled, Draw draw) {
+    for (int k = 0; k < count;) {
+        int end = k;
+        while (end < count && walled(end))
+            ++end;
+        if (end > k) draw(k, end);
+        k = end + 1;
     }
 }
 
-// Entrance and exit: by default an arrow into the top-left cell from the left
-// and one out of the bottom-right cell to the right, the corners the programs
-// solve between.
-void DrawEntranceAndExit(canvas::Canvas& canvas, const SheetSetup& setup, const SheetMaze& maze) {
+// The walls, each straight run one line with its end point, so that corners close. A side is
+// drawn when a cell of the maze lies on one side of it (any cell without a mask) and it is
+// closed: a side on the border always is, but where an end's opening is cut.
+void DrawWalls(canvas::Canvas& canvas, const SheetMaze& maze,
+               const std::array<std::pair<core::CellPos, int>, 2>& openings) {
+    const int width = maze.width, height = maze.height;
+    const auto inMaze = [&](int x, int y) {
+        return core::InArea(x, y, width, height) && core::InMaze(maze.mask, x, y);
+    };
+    // The side between (x, y) and the cell one step in direction d.
+    const auto closed = [&](int x, int y, int d) {
+        const int nx = x + core::DirX[d], ny = y + core::DirY[d];
+        if (!inMaze(x, y) && !inMaze(nx, ny)) return false;
+        for (const auto& [cell, side] : openings) {
+            if (cell == core::CellPos{x, y} && side == d) return false;
+            if (cell == core::CellPos{nx, ny} && side == (d + 2) % 4) return false;
+        }
+        if (!core::InArea(x, y, width, height) || !core::InArea(nx, ny, width, height)) return true;
+        return d == 1 ? maze.grid(x, y).North != 0 : maze.grid(x, y).West != 0;
+    };
+    const auto at = [](int gridLine) { return gridLine * kCellUnits; };
     canvas.SetPenColor(canvas::Colour::Black);
-    const bool given = setup.ends == Ends::Given;
-    EdgeArrow(canvas, maze, given ? maze.entrance : core::CellPos{0, 0}, true);
-    EdgeArrow(canvas, maze, given ? maze.exit : core::CellPos{maze.width - 1, maze.height - 1},
-              false);
+    for (int y = 0; y <= height; ++y)
+        ForEachRun(
+            width, [&](int x) { return closed(x, y, 1); },
+            [&](int x, int end) {
+                canvas.MoveTo(at(x), at(y));
+                canvas.LineTo(at(end) + 1, at(y));
+            });
+    for (int x = 0; x <= width; ++x)
+        ForEachRun(
+            height, [&](int y) { return closed(x, y, 2); },
+            [&](int y, int end) {
+                canvas.MoveTo(at(x), at(y));
+                canvas.LineTo(at(x), at(end) + 1);
+            });
 }
 
 void DrawMaze(QPainter& painter, const SheetSetup& setup, const MazePlacement& place,
@@ -133,11 +191,7 @@ void DrawMaze(QPainter& painter, const SheetSetup& setup, const MazePlacement& p
     painter.scale(place.cell / kCellUnits, place.cell / kCellUnits);
     platform::PainterCanvas canvas(painter, maze.width * kCellUnits + 1,
                                    maze.height * kCellUnits + 1);
-    if (maze.mask.Empty())
-        core::ShowMaze(canvas, maze.grid, maze.width, maze.height, kCellUnits, 0);
-    else
-        ShowMaskedMaze(canvas, maze.grid, maze.mask, kCellUnits, 0);
-    DrawEntranceAndExit(canvas, setup, maze);
+    DrawSheetMaze(canvas, setup, maze);
     if (answer) {
         // On a canvas kAnswerUnits times coarser, a one-unit pen is that thick
         // here; moved back, the line's middle falls midway between the walls'.
@@ -161,29 +215,90 @@ QFont TextFont(int size) {
     return font;
 }
 
+// The title font's measures, in points as the painter draws: layout and drawing use the same.
+QFontMetricsF TitleMetrics() {
+    return QFontMetricsF(TextFont(kTitleSize));
+}
+
+// Pieces broken into lines no wider than `width`, each line as long as the next piece allows.
+// A piece wider than a line stands alone on its line.
+QStringList Wrap(const std::vector<TitlePiece>& pieces, const QFontMetricsF& metrics,
+                 double width) {
+    QStringList lines;
+    QString line;
+    for (const TitlePiece& piece : pieces) {
+        const QString longer = line.isEmpty() ? piece.text : line + u' ' + piece.text;
+        if (line.isEmpty() || metrics.horizontalAdvance(longer) <= width) {
+            line = longer;
+        } else {
+            lines.append(line);
+            line = piece.text;
+        }
+    }
+    if (!line.isEmpty()) lines.append(line);
+    return lines;
+}
+
+// The lines of a title in `width`: at most `most` where shortening its shortenable piece
+// (never to less than "…") can do it, that piece kept as long as it can be. A shorter piece never
+// takes more lines, so the longest that fits is found by halving.
+QStringList FitTitle(std::vector<TitlePiece> pieces, const QFontMetricsF& metrics, double width,
+                     int most) {
+    const auto shortenable = std::find_if(pieces.begin(), pieces.end(),
+                                          [](const TitlePiece& piece) { return piece.mayShorten; });
+    if (shortenable == pieces.end()) return Wrap(pieces, metrics, width);
+    const QString whole = shortenable->text;
+    const auto shortened = [&](double room) {
+        const QString text = metrics.elidedText(whole, Qt::ElideMiddle, room);
+        return text.isEmpty() ? QStringLiteral("…") : text;
+    };
+    shortenable->text = shortened(width);
+    QStringList lines = Wrap(pieces, metrics, width);
+    if (lines.size() <= most) return lines;
+    double fits = 0, fails = metrics.horizontalAdvance(shortenable->text);
+    shortenable->text = shortened(fits);
+    lines = Wrap(pieces, metrics, width);
+    if (lines.size() > most) return lines;  // too long even so: more lines, nothing cut
+    while (fails - fits > 0.5) {
+        const double room = (fits + fails) / 2;
+        shortenable->text = shortened(room);
+        if (Wrap(pieces, metrics, width).size() <= most)
+            fits = room;
+        else
+            fails = room;
+    }
+    shortenable->text = shortened(fits);
+    return Wrap(pieces, metrics, width);
+}
+
+// A whole title: the maze's number and its pieces, and on the answer page "— answer" with the
+// difficulty when there is one.
+std::vector<TitlePiece> TitlePieces(const std::vector<TitlePiece>& maze, int number, bool answer,
+                                    std::optional<int> difficulty = std::nullopt,
+                                    analysis::DifficultyBand band = {}) {
+    std::vector<TitlePiece> pieces{{QStringLiteral("%1.").arg(number)}};
+    pieces.insert(pieces.end(), maze.begin(), maze.end());
+    if (!answer) return pieces;
+    pieces.push_back({difficulty ? QStringLiteral("— answer,") : QStringLiteral("— answer")});
+    if (difficulty)
+        pieces.push_back({QStringLiteral("difficulty %1 (%2)")
+                              .arg(*difficulty)
+                              .arg(QString::fromUtf8(analysis::BandName(band)))});
+    return pieces;
+}
+
 void DrawPage(QPainter& painter, const SheetSetup& setup, const std::vector<SheetMaze>& mazes,
               int first, bool answer, int page, int pages) {
     painter.setPen(Qt::black);
     for (int slot = 0; slot < setup.perPage && first + slot < static_cast<int>(mazes.size());
          ++slot) {
         const SheetMaze& maze = mazes[static_cast<std::size_t>(first + slot)];
-        const MazePlacement place = PlaceMaze(setup, slot, maze.width, maze.height);
-        const QRectF box = SlotBox(setup, slot);
-        QString title = QStringLiteral("%1. %2").arg(first + slot + 1).arg(maze.title);
-        if (answer) {
-            title += QStringLiteral(" — answer");
-            if (maze.difficulty)
-                title += QStringLiteral(", difficulty %1 (%2)")
-                             .arg(*maze.difficulty)
-                             .arg(QString::fromUtf8(
-                                 analysis::BandName(analysis::BandOf(*maze.difficulty))));
-        }
         painter.setFont(TextFont(kTitleSize));
         painter.setPen(Qt::black);
-        painter.drawText(
-            QRectF(box.left(), place.origin.y() - kTitleHeight, box.width(), kTitleHeight - 5),
-            Qt::AlignHCenter | Qt::AlignBottom, title);
-        DrawMaze(painter, setup, place, maze, answer);
+        const double ascent = TitleMetrics().ascent();
+        for (const TitleLine& line : LayOutTitle(setup, slot, maze, first + slot + 1, answer))
+            painter.drawText(QPointF(line.box.left(), line.box.top() + ascent), line.text);
+        DrawMaze(painter, setup, PlaceMaze(setup, slot, maze.width, maze.height), maze, answer);
     }
     const QSizeF size = PageSize(setup.paper);
     const double margin = kMarginMm * kPointsPerMm;
@@ -241,24 +356,106 @@ void DrawAnswerPath(canvas::Canvas& canvas, const std::vector<core::CellPos>& pa
         canvas.Ellipse(end.x - 1, end.y - 1, end.x + 2, end.y + 2);
 }
 
+QString TitleText(const std::vector<TitlePiece>& pieces) {
+    QStringList words;
+    for (const TitlePiece& piece : pieces)
+        words.append(piece.text);
+    return words.join(u' ');
+}
+
+QRectF SlotBox(const SheetSetup& setup, int slot) {
+    const QSizeF page = PageSize(setup.paper);
+    const double margin = kMarginMm * kPointsPerMm, gap = kSlotGapMm * kPointsPerMm;
+    const int columns = setup.perPage == 4 ? 2 : 1;
+    const int rows = setup.perPage == 1 ? 1 : 2;
+    const double width = (page.width() - 2 * margin - (columns - 1) * gap) / columns;
+    const double height = (page.height() - 2 * margin - (rows - 1) * gap) / rows;
+    const int column = slot % columns, row = slot / columns;
+    return {margin + column * (width + gap), margin + row * (height + gap), width, height};
+}
+
+int MostTitleLines(const SheetSetup& setup) {
+    return setup.perPage == 4 ? 4 : 2;
+}
+
+int TitleLinesFor(const SheetSetup& setup, const std::vector<TitlePiece>& longest, int mazes) {
+    const QFontMetricsF metrics = TitleMetrics();
+    const double width = SlotBox(setup, 0).width();
+    int lines = 1;
+    // Digits are all as wide in the title's font: the largest number and figure are the widest.
+    for (const analysis::DifficultyBand band :
+         {analysis::DifficultyBand::Easy, analysis::DifficultyBand::Medium,
+          analysis::DifficultyBand::Hard}) {
+        std::vector<TitlePiece> pieces = TitlePieces(longest, mazes, true, 100, band);
+        const int whole = static_cast<int>(Wrap(pieces, metrics, width).size());
+        for (TitlePiece& piece : pieces)
+            if (piece.mayShorten) piece.text = QStringLiteral("…");
+        const int shortest = static_cast<int>(Wrap(pieces, metrics, width).size());
+        lines = std::max({lines, shortest, std::min(whole, MostTitleLines(setup))});
+    }
+    return lines;
+}
+
 MazePlacement PlaceMaze(const SheetSetup& setup, int slot, int width, int height) {
     const QRectF box = SlotBox(setup, slot);
     const int markRows = VerticalMarkCells(setup), markColumns = HorizontalMarkCells(setup);
-    const double cell = std::min({box.width() / (width + 2 * markColumns),
-                                  (box.height() - kTitleHeight) / (height + 2 * markRows),
-                                  kMaxCellMm * kPointsPerMm});
+    const double title = TitleRoom(setup);
+    const double cell =
+        std::min({box.width() / (width + 2 * markColumns),
+                  (box.height() - title) / (height + 2 * markRows), kMaxCellMm * kPointsPerMm});
     const double left = box.left() + (box.width() - (width + 2 * markColumns) * cell) / 2;
-    const double top =
-        box.top() + (box.height() - kTitleHeight - (height + 2 * markRows) * cell) / 2;
-    return {{left + markColumns * cell, top + kTitleHeight + markRows * cell}, cell};
+    const double top = box.top() + (box.height() - title - (height + 2 * markRows) * cell) / 2;
+    return {{left + markColumns * cell, top + title + markRows * cell}, cell};
 }
 
 QSize LargestReadable(const SheetSetup& setup) {
     const QRectF box = SlotBox(setup, 0);
     const double cell = kMinReadableCellMm * kPointsPerMm;
     return {static_cast<int>(std::floor(box.width() / cell)) - 2 * HorizontalMarkCells(setup),
-            static_cast<int>(std::floor((box.height() - kTitleHeight) / cell)) -
+            static_cast<int>(std::floor((box.height() - TitleRoom(setup)) / cell)) -
                 2 * VerticalMarkCells(setup)};
+}
+
+std::vector<TitleLine> LayOutTitle(const SheetSetup& setup, int slot, const SheetMaze& maze,
+                                   int number, bool answer) {
+    std::vector<TitlePiece> pieces = maze.difficulty
+                                         ? TitlePieces(maze.title, number, answer, *maze.difficulty,
+                                                       analysis::BandOf(*maze.difficulty))
+                                         : TitlePieces(maze.title, number, answer);
+    const QRectF box = SlotBox(setup, slot);
+    const QFontMetricsF metrics = TitleMetrics();
+    const QStringList lines = FitTitle(std::move(pieces), metrics, box.width(), setup.titleLines);
+    const MazePlacement place = PlaceMaze(setup, slot, maze.width, maze.height);
+    // The last line's descent just above the maze's room for arrows above it.
+    const double bottom = place.origin.y() - VerticalMarkCells(setup) * place.cell - kTitleGap;
+    const double height = metrics.ascent() + metrics.descent();
+    std::vector<TitleLine> laid;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const double width = metrics.horizontalAdvance(lines[i]);
+        const double top = bottom - height - (lines.size() - 1 - i) * kTitleLineHeight;
+        laid.push_back({lines[i], QRectF(box.center().x() - width / 2, top, width, height)});
+    }
+    return laid;
+}
+
+int OpeningSide(const SheetMaze& maze, core::CellPos cell, bool entrance) {
+    return SideOf(maze, cell, entrance, OpenAir(maze.mask, maze.width, maze.height));
+}
+
+std::pair<core::CellPos, core::CellPos> SheetEnds(const SheetSetup& setup, const SheetMaze& maze) {
+    if (setup.ends == Ends::Given) return {maze.entrance, maze.exit};
+    return {{0, 0}, {maze.width - 1, maze.height - 1}};
+}
+
+void DrawSheetMaze(canvas::Canvas& canvas, const SheetSetup& setup, const SheetMaze& maze) {
+    const auto [entrance, exit] = SheetEnds(setup, maze);
+    const std::vector<std::uint8_t> air = OpenAir(maze.mask, maze.width, maze.height);
+    const std::array<std::pair<core::CellPos, int>, 2> openings{
+        std::pair{entrance, SideOf(maze, entrance, true, air)},
+        std::pair{exit, SideOf(maze, exit, false, air)}};
+    DrawWalls(canvas, maze, openings);
+    OpeningArrow(canvas, openings[0].first, openings[0].second, true);
+    OpeningArrow(canvas, openings[1].first, openings[1].second, false);
 }
 
 int SheetPageCount(int mazes, int perPage) {
@@ -276,7 +473,8 @@ QByteArray SheetPdf(const SheetSetup& setup, const std::vector<SheetMaze>& mazes
                         QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
         writer.setResolution(kDpi);
         writer.setCreator(QStringLiteral("mazekit"));
-        if (!mazes.empty()) writer.setTitle(QStringLiteral("Mazes: %1").arg(mazes.front().title));
+        if (!mazes.empty())
+            writer.setTitle(QStringLiteral("Mazes: %1").arg(TitleText(mazes.front().title)));
         QPainter painter;
         if (!painter.begin(&writer)) return {};
         const int pages = SheetPageCount(static_cast<int>(mazes.size()), setup.perPage);
