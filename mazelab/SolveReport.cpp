@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "KeyValues.h"
+#include "LabFigures.h"
 #include "LabWindow.h"
 #include "RandomMouse.h"
 
@@ -11,14 +12,13 @@ namespace mazelab {
 
 namespace {
 
-// The figures as mazekit writes them, so the lab and solve --stats show the same text.
+// The figures as solve --stats gives them, written as the window's language writes numbers.
 QString CountText(long long n) {
-    return QString::fromStdString(analysis::Count(n).text);
+    return NumberLocale().toString(n);
 }
 
 QString ShareText(long long n, long long cells) {
-    return QString::fromStdString(
-        analysis::Real(static_cast<double>(n) / static_cast<double>(cells), 4).text);
+    return NumberLocale().toString(static_cast<double>(n) / static_cast<double>(cells), 'f', 4);
 }
 
 QString OutcomeLine(const solvers::Solution& solution, core::CellPos goal) {

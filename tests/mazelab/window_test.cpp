@@ -33,6 +33,7 @@
 
 #include "ChildProcess.h"
 #include "LabCommandLine.h"
+#include "LabFigures.h"
 #include "LabWindow.h"
 #include "LongestPath.h"
 #include "MaskedMazes.h"
@@ -588,7 +589,10 @@ TEST_F(LabWindowTest, EverySolveTellsHowItEndedWithMazekitsFigures) {
                           window.View()->CentreOf(c.goal));
         ASSERT_EQ(window.RouteGoal(), c.goal);
         Child<QComboBox>("solver")->setCurrentText(c.solver);
-        if (c.hand) Child<QComboBox>("solverOption")->setCurrentText(c.hand);
+        if (c.hand) {
+            auto* option = Child<QComboBox>("solverOption");
+            option->setCurrentIndex(option->findData(c.hand));
+        }
         Action("solve")->trigger();
         // Told at the end of the run; a run of no step (dead-end filling without a dead end)
         // is there at once.
@@ -613,6 +617,9 @@ TEST_F(LabWindowTest, EverySolveTellsHowItEndedWithMazekitsFigures) {
         for (std::string line; std::getline(lines, line);)
             if (const auto colon = line.find(": "); colon != std::string::npos)
                 figures[line.substr(0, colon)] = QString::fromStdString(line.substr(colon + 2));
+        // The shares with the decimal sign the window writes.
+        for (const char* share : {"visited share", "entered per cell"})
+            figures[share].replace('.', mazelab::NumberLocale().decimalPoint());
         const QString length = figures["path length"] == "none" ? "нет" : figures["path length"];
         for (const QString& expected : {"Длина пути: " + length,
                                         "Посещено клеток: " + figures["visited cells"] + " (доля " +
