@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <iterator>
+#include <utility>
 
 #include "HeatPalette.h"
 
@@ -237,6 +238,17 @@ void DrawLabPicture(canvas::Canvas& canvas, const LabSession& session, const Pla
     } else if (session.IsSolve() && session.AtEnd()) {
         DrawPath(canvas, session.Solution().path, placement, colours::kFound);
     }
+    // A solver's ends from its first step on: smaller than the current cell's mark, so
+    // both show where they meet.
+    if (session.IsSolve()) {
+        const int inset = cell >= 6 ? cell / 3 : 0;
+        for (const auto& [end, colour] : {std::pair{session.SolveStart(), colours::kStart},
+                                          std::pair{session.SolveGoal(), colours::kGoal}}) {
+            if (end.x < x0 || end.x >= x1 || end.y < y0 || end.y >= y1) continue;
+            canvas.SetBrushColor(colour);
+            canvas.FillRect(box(end.x, end.y, inset));
+        }
+    }
 }
 
 }  // namespace mazelab
@@ -430,6 +442,10 @@ void DrawLabRaster(std::uint32_t* pixels, std::ptrdiff_t stride, const LabSessio
         path(session.Solution().path, colours::kFound);
     }
     if (playing && session.CurrentCell().x >= 0) mark(session.CurrentCell(), colours::kCurrent);
+    if (session.IsSolve()) {
+        mark(session.SolveStart(), colours::kStart);
+        mark(session.SolveGoal(), colours::kGoal);
+    }
 }
 
 }  // namespace mazelab

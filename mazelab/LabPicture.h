@@ -27,6 +27,9 @@ inline constexpr canvas::Colour kRoute = canvas::Rgb(0x1f5fd0);
 inline constexpr canvas::Colour kVisited = canvas::Rgb(0xd4d4dc);
 inline constexpr canvas::Colour kFilled = canvas::Rgb(0x9a9aa6);
 inline constexpr canvas::Colour kFound = canvas::Rgb(0x7a2fc0);
+// The ends a solver's run goes between.
+inline constexpr canvas::Colour kStart = canvas::Rgb(0x1b9e4b);
+inline constexpr canvas::Colour kGoal = canvas::Rgb(0xd95f02);
 // Parts of joined cells, each in one of these by its first cell.
 inline constexpr canvas::Colour kSets[] = {
     canvas::Rgb(0xa6cee3), canvas::Rgb(0xb2df8a), canvas::Rgb(0xfb9a99), canvas::Rgb(0xfdbf6f),
@@ -57,7 +60,7 @@ enum class WorkingState { Marks, Sets };
 
 // Draws the part of the picture `placement.visible` covers: the working state
 // while a build is short of its end, the overlays once it is there; a solver's
-// marks all along, and the path it found at its end.
+// marks all along, its start and goal, and the path it found at its end.
 void DrawLabPicture(canvas::Canvas& canvas, const LabSession& session, const Placement& placement,
                     const Overlays& overlays, WorkingState working);
 

@@ -128,6 +128,8 @@ void LabSession::Solve(const core::Maze& grid, int width, int height, const Solv
     random.Randomize();  // as mazekit solve --seed: ignored by a fixed seed
     mask_ = std::move(kept);
     solution_.emplace();  // a solver's step back leaves its cell searched
+    solveStart_ = request.start;
+    solveGoal_ = request.goal;
     Reset(width, height);
     bool record = static_cast<long long>(width) * height <= kRecordedArea;
     std::size_t told = 0;

@@ -91,6 +91,9 @@ class LabSession {
     bool IsSolve() const { return solution_.has_value(); }
     // The solver's answer, for a session that IsSolve().
     const solvers::Solution& Solution() const { return *solution_; }
+    // The ends a solver's run goes between, for a session that IsSolve().
+    core::CellPos SolveStart() const { return solveStart_; }
+    core::CellPos SolveGoal() const { return solveGoal_; }
     int Width() const { return width_; }
     int Height() const { return height_; }
     // The cells the maze is on: Width() x Height(), or empty for the whole rectangle.
@@ -203,6 +206,8 @@ class LabSession {
     Chamber chamber_;
     RunningCounts counts_;
     std::optional<solvers::Solution> solution_;
+    core::CellPos solveStart_{-1, -1};
+    core::CellPos solveGoal_{-1, -1};
 
     // The record. Kept in blocks, so that it grows as a build tells its steps without ever
     // holding two copies of itself.

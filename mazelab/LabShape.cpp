@@ -1,15 +1,26 @@
 #include "LabShape.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
+#include <QImageReader>
+#include <string_view>
 #include <utility>
 
+#include "AsciiMask.h"
 #include "LabWindow.h"
 #include "Notices.h"
 #include "PictureMask.h"
 #include "TextMask.h"
 
 namespace mazelab {
+
+namespace {
+
+// No maze is wider or higher than this; a larger size is never offered.
+constexpr long long kMaxOwnSide = 1 << 20;
+
+}  // namespace
 
 LabShape LabShape::FromFile(const QString& path, QByteArray content) {
     LabShape shape;
@@ -59,6 +70,24 @@ void LabShape::LayOn(int width, int height) {
             break;
         }
     }
+}
+
+std::optional<QSize> LabShape::OwnSize() const {
+    if (source_ != Source::File) return std::nullopt;
+    QSize size;
+    if (shapes::IsPicture(content_, QFile::encodeName(name_).toStdString())) {
+        QBuffer buffer;
+        buffer.setData(content_);
+        size = QImageReader(&buffer).size();
+    } else {
+        const shapes::AsciiSize ascii = shapes::AsciiMaskSize(
+            std::string_view(content_.constData(), static_cast<std::size_t>(content_.size())));
+        // Far beyond any maze's side: no size of its own to offer.
+        if (ascii.width > kMaxOwnSide || ascii.height > kMaxOwnSide) return std::nullopt;
+        size = QSize(static_cast<int>(ascii.width), static_cast<int>(ascii.height));
+    }
+    if (size.width() < 1 || size.height() < 1) return std::nullopt;
+    return size;
 }
 
 void LabShape::Invert() {

@@ -3,7 +3,9 @@
 #pragma once
 
 #include <QByteArray>
+#include <QSize>
 #include <QString>
+#include <optional>
 #include <string>
 
 #include "MaskSource.h"
@@ -28,6 +30,10 @@ class LabShape {
     // Whether the shape follows the size asked: a maze's own mask does not.
     bool Resizes() const { return source_ != Source::Maze; }
     const shapes::MaskResult& Laid() const { return laid_; }
+    // The size a mask file's shape has of itself: ASCII art's longest line across and its lines
+    // down, a picture's pixels; none for a text, which lies on any size large enough, nor for a
+    // maze's mask, which keeps its own.
+    std::optional<QSize> OwnSize() const;
     // The text a text shape spells (empty for the others).
     QString Text() const { return source_ == Source::Text ? name_ : QString(); }
     // Its name for the user: the file's name, or the text, in quotes.

@@ -54,6 +54,8 @@
 #include "ProgramIcon.h"
 #include "RecordedCanvas.h"
 #include "SaveFailures.h"
+#include "ScreenFit.h"
+#include "SolveReport.h"
 #include "SvgCanvas.h"
 
 namespace mazelab {
@@ -149,6 +151,8 @@ LabWindow::LabWindow(QWidget* parent) : QMainWindow(parent) {
     UpdateControls();
     ShowMazeName();
     resize(1200, 720);
+    // Smaller where the screen is, so that no part of the window or its frame is cut.
+    platform::PlaceOnScreen(this);
 }
 
 LabWindow::~LabWindow() {
@@ -197,9 +201,9 @@ void LabWindow::MakeActions() {
         action(tr("В начало"), "toStart", QKeySequence(Qt::Key_Home), [this] { Jump(false); });
     toEnd_ = action(tr("В конец"), "toEnd", QKeySequence(Qt::Key_End), [this] { Jump(true); });
     faster_ = action(tr("Быстрее"), "faster", QKeySequence(Qt::Key_Plus),
-                     [this] { speed_->setValue(speed_->value() + kSpeedTicks / 10); });
+                     [this] { speed_->setValue(speed_->value() + kSpeedStepTicks); });
     slower_ = action(tr("Медленнее"), "slower", QKeySequence(Qt::Key_Minus),
-                     [this] { speed_->setValue(speed_->value() - kSpeedTicks / 10); });
+                     [this] { speed_->setValue(speed_->value() - kSpeedStepTicks); });
     zoomIn_ = action(tr("Крупнее"), "zoomIn", QKeySequence::ZoomIn, [this] { view_->ZoomIn(); });
     zoomOut_ = action(tr("Мельче"), "zoomOut", QKeySequence::ZoomOut, [this] { view_->ZoomOut(); });
     fit_ = action(tr("Целиком"), "fit", QKeySequence("Ctrl+0"), [this] { view_->Fit(); });
@@ -324,6 +328,7 @@ void LabWindow::MakePanel() {
     speed_->setObjectName("speed");
     speed_->setRange(0, kSpeedTicks);
     speed_->setValue(kSpeedTicks / 2);
+    speed_->setPageStep(kSpeedStepTicks);
     speedLabel_ = new QLabel;
     speedLabel_->setObjectName("speedLabel");
     connect(speed_, &QSlider::valueChanged, this, [this] {
@@ -358,6 +363,9 @@ void LabWindow::MakePanel() {
     solverOptionLabel_ = new QLabel;
     solveForm->addRow(solverOptionLabel_, solverOption_);
     solveForm->addRow(ButtonFor(solveAction_, "solveButton"));
+    solveReport_ = AboutLabel("solveReport");
+    solveReport_->setVisible(false);
+    solveForm->addRow(solveReport_);
     solverAbout_ = AboutLabel("solverAbout");
     solveForm->addRow(solverAbout_);
     layout->addWidget(solveBox);
@@ -503,7 +511,7 @@ const LabShape* LabWindow::BuildShape() const {
 
 bool LabWindow::TakeShape(LabShape shape) {
     shape.LayOn(width_->value(), height_->value());
-    if (!shape.Laid().Ok()) {
+    if (!shape.Laid().Ok() && !OfferOwnSize(shape)) {
         platform::ShowMessage(shape.Failure(), platform::MazeCaption());
         return false;
     }
@@ -511,6 +519,27 @@ bool LabWindow::TakeShape(LabShape shape) {
     DiscardUnfinished();
     shape_ = std::move(shape);
     ShowShape();
+    return true;
+}
+
+bool LabWindow::OfferOwnSize(LabShape& shape) {
+    const std::optional<QSize> own = shape.OwnSize();
+    if (!own || *own == QSize(width_->value(), height_->value())) return false;
+    const auto builds = [](const QSpinBox* side, int value) {
+        return value >= side->minimum() && value <= side->maximum();
+    };
+    if (!builds(width_, own->width()) || !builds(height_, own->height())) return false;
+    LabShape sized = shape;
+    sized.LayOn(own->width(), own->height());
+    if (!sized.Laid().Ok()) return false;
+    const QString question =
+        shape.Failure() + "\n\n" +
+        tr("Взять размер формы, %1 × %2 клеток?")
+            .arg(QString::number(own->width()), QString::number(own->height()));
+    if (!platform::AskQuestion(question, platform::MazeCaption())) return false;
+    width_->setValue(own->width());
+    height_->setValue(own->height());
+    shape = std::move(sized);
     return true;
 }
 
@@ -615,6 +644,15 @@ void LabWindow::ShowPlayed() {
     UpdateLegend();
 }
 
+void LabWindow::ShowSolveReport() {
+    const bool ended = solve_.IsSolve() && solve_.AtEnd();
+    solveReport_->setVisible(ended);
+    if (!ended) return;
+    solveReport_->setText(
+        SolveReport(solve_.Solution(), solve_.SolveGoal(),
+                    core::MazeCellCount(solve_.Mask(), solve_.Width(), solve_.Height())));
+}
+
 WorkingLegend LabWindow::PlayedLegend() const {
     return (solve_.HasMaze() ? SolverLegend(Solver().name) : GeneratorLegend(Generator().name))
         .value_or(WorkingLegend{});
@@ -637,6 +675,8 @@ void LabWindow::UpdateLegend() {
     if (!legend.visited.isEmpty()) lines << ColourSwatch(colours::kVisited) + " " + legend.visited;
     if (!legend.filled.isEmpty()) lines << ColourSwatch(colours::kFilled) + " " + legend.filled;
     if (solving) {
+        lines << ColourSwatch(colours::kStart) + " " + tr("начало") + " " +
+                     ColourSwatch(colours::kGoal) + " " + tr("цель");
         lines << ColourSwatch(colours::kFound) + " " + tr("найденный путь");
     } else {
         lines << ColourSwatch(colours::kLongestPath) + " " + tr("самый длинный путь");
@@ -659,12 +699,13 @@ void LabWindow::Build() {
                          static_cast<std::uint32_t>(seed_->value()),
                          braid_->value()};
     if (const LabShape* shape = BuildShape()) {
-        // A shape that does not lie on the size asked builds nothing; the maze shown stays.
-        const shapes::MaskResult& laid = shape->Laid();
-        if (!laid.Ok()) {
+        // A shape that lies neither on the size asked nor on its own, when offered, builds
+        // nothing; the maze shown stays.
+        if (!shape->Laid().Ok() && !OfferOwnSize(*shape_)) {
             platform::ShowMessage(shape->Failure(), platform::MazeCaption());
             return;
         }
+        const shapes::MaskResult& laid = shape->Laid();
         request.options.mask = &laid.mask;
         request.width = laid.mask.Width();
         request.height = laid.mask.Height();
@@ -802,6 +843,7 @@ void LabWindow::PositionChanged() {
     if (session_.AtEnd() && session_.HasMaze() && figures_.isEmpty()) StartFigures();
     RefreshOverlays();
     ShowPosition();
+    ShowSolveReport();
     UpdateControls();
     Played().TakeChanges();
     view_->update();

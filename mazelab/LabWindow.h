@@ -40,6 +40,8 @@ class LabWindow : public QMainWindow {
     static constexpr int kSlowestRate = 1;
     static constexpr int kFastestRate = 20000;
     static constexpr int kSpeedTicks = 100;
+    // A press of + or − moves the slider this many ticks: the rate by about ×1.22.
+    static constexpr int kSpeedStepTicks = 2;
 
     explicit LabWindow(QWidget* parent = nullptr);
     ~LabWindow() override;
@@ -101,6 +103,8 @@ class LabWindow : public QMainWindow {
     const registry::Solver& Solver() const;
     // Points the view at the run played, with the legend that goes with it.
     void ShowPlayed();
+    // Tells how the solver's run ended and what it took, once it is played to its end.
+    void ShowSolveReport();
     // Drops the record of a build that has not reached its end, after a change
     // that makes it stale.
     void DiscardUnfinished();
@@ -114,6 +118,10 @@ class LabWindow : public QMainWindow {
     // Holds `shape`, laid on the size fields; when it gives no mask, tells why in a box and
     // keeps the shape held before.
     bool TakeShape(LabShape shape);
+    // When `shape` gives no mask on the size fields but gives one on its own size, which the
+    // generator builds, asks whether to take that size; on yes sets the size fields to it and
+    // lays the shape there. True when it did.
+    bool OfferOwnSize(LabShape& shape);
     // Lays the shape held on the size fields once they change.
     void ShapeResized();
     void OpenShape();
@@ -195,6 +203,7 @@ class LabWindow : public QMainWindow {
     QLabel* solverOptionLabel_ = nullptr;
     QComboBox* solverOption_ = nullptr;
     QLabel* solverAbout_ = nullptr;
+    QLabel* solveReport_ = nullptr;
     QCheckBox* heatBox_ = nullptr;
     QCheckBox* longestBox_ = nullptr;
     QCheckBox* routeBox_ = nullptr;

@@ -19,6 +19,13 @@ void ShowModal(MessageKind kind, const QString& caption, const QString& text) {
     box.exec();
 }
 
+bool AskModal(const QString& caption, const QString& text) {
+    QMessageBox box(QMessageBox::Question, caption, text, QMessageBox::Yes | QMessageBox::No,
+                    QApplication::activeWindow());
+    box.setDefaultButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
+}
+
 bool ShowPrintDialog(QPrinter& printer, QWidget* parent) {
     QPrintDialog dialog(&printer, parent);
     return dialog.exec() == QDialog::Accepted;
@@ -49,6 +56,7 @@ struct Replaceable {
 };
 
 using Messages = Replaceable<MessageHandler, ShowModal>;
+using Questions = Replaceable<QuestionHandler, AskModal>;
 using PrintDialogs = Replaceable<PrintDialogHandler, ShowPrintDialog>;
 using SaveFileDialogs = Replaceable<SaveFileDialogHandler, ShowSaveFileDialog>;
 
@@ -64,6 +72,14 @@ void ShowError(const QString& text) {
 
 MessageHandler SetMessageHandler(MessageHandler handler) {
     return Messages::Replace(std::move(handler));
+}
+
+bool AskQuestion(const QString& text, const QString& caption) {
+    return Questions::Current()(caption, text);
+}
+
+QuestionHandler SetQuestionHandler(QuestionHandler handler) {
+    return Questions::Replace(std::move(handler));
 }
 
 bool AskPrinter(QPrinter& printer, QWidget* parent) {

@@ -28,6 +28,13 @@ void ShowError(const QString& text);
 // handler restores the real modal boxes.
 MessageHandler SetMessageHandler(MessageHandler handler);
 
+// Asks a question in a modal box with the caption, the text, Yes and No (No the default): true
+// when the answer is Yes.
+bool AskQuestion(const QString& text, const QString& caption);
+using QuestionHandler = std::function<bool(const QString& caption, const QString& text)>;
+// Replaces what asks the questions; returns the previous handler. Empty restores the real box.
+QuestionHandler SetQuestionHandler(QuestionHandler handler);
+
 // The desktop's print dialog over `printer`: true when the user chose to
 // print, the printer then set up as chosen (a printer, or a PDF file).
 bool AskPrinter(QPrinter& printer, QWidget* parent);

@@ -18,6 +18,15 @@ namespace {
 
 constexpr const char* kScrollAreaName = "screenFitScrollArea";
 
+// The frame around a window's client area: the platform's once it knows it, else the assumed one.
+QMargins FrameOf(const QWidget* window) {
+    const QRect frameBox = window->frameGeometry(), clientBox = window->geometry();
+    const QMargins frame(clientBox.left() - frameBox.left(), clientBox.top() - frameBox.top(),
+                         frameBox.right() - clientBox.right(),
+                         frameBox.bottom() - clientBox.bottom());
+    return frame.isNull() ? kAssumedFrame : frame;
+}
+
 // Watches a window: fits it when it is first shown and when it moves to
 // another screen; keeps the scroll area over the whole window.
 class ScreenFitter : public QObject {
@@ -45,11 +54,8 @@ class ScreenFitter : public QObject {
     void Fit() {
         const QScreen* screen = window_->screen();
         if (!screen) return;
-        const QRect frameBox = window_->frameGeometry(), clientBox = window_->geometry();
-        QMargins frame(clientBox.left() - frameBox.left(), clientBox.top() - frameBox.top(),
-                       frameBox.right() - clientBox.right(),
-                       frameBox.bottom() - clientBox.bottom());
-        if (frame.isNull()) frame = kAssumedFrame;
+        const QRect clientBox = window_->geometry();
+        const QMargins frame = FrameOf(window_);
         const QRect fitted =
             FitClientArea(layout_, frame, screen->availableGeometry(),
                           clientBox.topLeft() - QPoint(frame.left(), frame.top()), ScrollBarRoom());
@@ -106,7 +112,67 @@ class ScreenFitter : public QObject {
     bool shown_ = false;
 };
 
+// Watches a resizable window: places it when it is first shown, when it moves to another
+// screen, and once more when the window system gives it a frame larger than was assumed.
+class ScreenPlacer : public QObject {
+  public:
+    explicit ScreenPlacer(QWidget* window) : QObject(window), window_(window) {
+        window->installEventFilter(this);
+    }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched != window_) return false;
+        if (event->type() == QEvent::Show && !shown_) {
+            shown_ = true;
+            size_ = window_->size();
+            Place();
+            if (QWindow* handle = window_->windowHandle())
+                connect(handle, &QWindow::screenChanged, this, [this] { Place(); });
+        } else if (shown_ && !framed_ &&
+                   (event->type() == QEvent::Move || event->type() == QEvent::Resize) &&
+                   window_->frameGeometry() != window_->geometry()) {
+            // The real frame is known from here on.
+            framed_ = true;
+            const QScreen* screen = window_->screen();
+            if (screen && !screen->availableGeometry().contains(window_->frameGeometry()))
+                QMetaObject::invokeMethod(
+                    this, [this] { Place(); }, Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+  private:
+    void Place() {
+        const QScreen* screen = window_->screen();
+        if (!screen) return;
+        const QMargins frame = FrameOf(window_);
+        const QRect placed =
+            CentreClientArea(size_, window_->minimumSizeHint().expandedTo(window_->minimumSize()),
+                             frame, screen->availableGeometry());
+        window_->resize(placed.size());
+        window_->move(placed.topLeft() - QPoint(frame.left(), frame.top()));
+    }
+
+    QWidget* window_;
+    QSize size_;
+    bool shown_ = false;
+    bool framed_ = false;
+};
+
 }  // namespace
+
+QRect CentreClientArea(QSize size, QSize minimum, QMargins frame, const QRect& available) {
+    const QSize client = size.boundedTo(available.size().shrunkBy(frame)).expandedTo(minimum);
+    const QSize outer = client.grownBy(frame);
+    const int x = available.left() + std::max(0, (available.width() - outer.width()) / 2);
+    const int y = available.top() + std::max(0, (available.height() - outer.height()) / 2);
+    return QRect(QPoint(x + frame.left(), y + frame.top()), client);
+}
+
+void PlaceOnScreen(QWidget* window) {
+    new ScreenPlacer(window);
+}
 
 QRect FitClientArea(QSize layout, QMargins frame, const QRect& available, QPoint wantedTopLeft,
                     int scrollBar) {

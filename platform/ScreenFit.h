@@ -31,6 +31,16 @@ QRect FitClientArea(QSize layout, QMargins frame, const QRect& available, QPoint
 // layout's size in a scroll area that fills the window.
 void KeepOnScreen(QWidget* window);
 
+// Where a resizable window's client area goes on a screen: its size cut down to what the free
+// area leaves inside the frame (but never below `minimum`), the frame centred in the free area,
+// or at its top left where the window is larger.
+QRect CentreClientArea(QSize size, QSize minimum, QMargins frame, const QRect& available);
+
+// From its first showing on, keeps a resizable window whole on the free area of its screen,
+// frame included, at any display scale: as large as it was made where that fits, smaller where
+// not, centred there; again when it moves to another screen or its real frame turns out larger.
+void PlaceOnScreen(QWidget* window);
+
 // The scroll area of a window that did not fit, or null.
 QScrollArea* FittingScrollArea(const QWidget* window);
 

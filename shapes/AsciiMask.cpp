@@ -57,6 +57,20 @@ MaskResult ParseAsciiMask(std::string_view text, int width, int height) {
     return result;
 }
 
+AsciiSize AsciiMaskSize(std::string_view text) {
+    AsciiSize size;
+    for (std::size_t at = 0; at < text.size();) {
+        std::size_t end = text.find('\n', at);
+        if (end == std::string_view::npos) end = text.size();
+        std::string_view row = text.substr(at, end - at);
+        if (!row.empty() && row.back() == '\r') row.remove_suffix(1);
+        at = end + 1;
+        ++size.height;
+        size.width = std::max(size.width, static_cast<long long>(row.size()));
+    }
+    return size;
+}
+
 MaskResult ReadAsciiMaskFile(const std::string& path, int width, int height) {
     const core::WholeFile file = core::ReadWholeFile(path, kMaxAsciiMaskBytes);
     if (file.status != core::FileStatus::Ok) return FileFailure(file);

@@ -20,6 +20,14 @@ inline constexpr std::uint64_t kMaxAsciiMaskBytes = std::uint64_t{8} << 20;
 // checked (Finished does that).
 MaskResult ParseAsciiMask(std::string_view text, int width, int height);
 
+// The size `text` draws of itself, as ParseAsciiMask counts it: its longest line's cells across,
+// its lines down.
+struct AsciiSize {
+    long long width = 0;
+    long long height = 0;
+};
+AsciiSize AsciiMaskSize(std::string_view text);
+
 // The same, from a regular file of at most kMaxAsciiMaskBytes (core::ReadWholeFile).
 MaskResult ReadAsciiMaskFile(const std::string& path, int width, int height);
 

@@ -842,6 +842,54 @@
         <translation>The shape %1 falls into %2 pieces; a maze needs its cells in one, joined through their sides.</translation>
     </message>
     <message>
+        <source>начало</source>
+        <translation>start</translation>
+    </message>
+    <message>
+        <source>цель</source>
+        <translation>goal</translation>
+    </message>
+    <message>
+        <source>Цель достигнута.</source>
+        <translation>The goal is reached.</translation>
+    </message>
+    <message>
+        <source>Пути нет: всё, что достижимо из начала, пройдено, а цели среди этого нет.</source>
+        <translation>No way: everything reachable from the start has been searched, and the goal is not among it.</translation>
+    </message>
+    <message>
+        <source>Обход по стене вернулся к первому шагу (шагов: %1): с этой рукой на стене клетку %2 не достичь.</source>
+        <translation>The wall follower came back to its first step (steps: %1): with that hand on the wall, cell %2 cannot be reached.</translation>
+    </message>
+    <message>
+        <source>Случайная мышь сдалась (шагов: %1, по %2 на клетку), не дойдя до клетки %3.</source>
+        <translation>The random mouse gave up (steps: %1, %2 a cell) without reaching cell %3.</translation>
+    </message>
+    <message>
+        <source>Решение остановлено.</source>
+        <translation>The solve was stopped.</translation>
+    </message>
+    <message>
+        <source>Длина пути: нет</source>
+        <translation>Path length: none</translation>
+    </message>
+    <message>
+        <source>Длина пути: %1</source>
+        <translation>Path length: %1</translation>
+    </message>
+    <message>
+        <source>Посещено клеток: %1 (доля %2)</source>
+        <translation>Cells visited: %1 (share %2)</translation>
+    </message>
+    <message>
+        <source>Входов в клетки: %1 (на клетку %2)</source>
+        <translation>Cells entered: %1 (%2 a cell)</translation>
+    </message>
+    <message>
+        <source>Взять размер формы, %1 × %2 клеток?</source>
+        <translation>Take the shape&apos;s size, %1 × %2 cells?</translation>
+    </message>
+    <message>
         <source>%1, %2 × %3, зерно %4</source>
         <translation>%1, %2 × %3, seed %4</translation>
     </message>

@@ -52,6 +52,32 @@ TEST(FitClientArea, KeepsWhatFitsAndCutsAndMovesWhatDoesNot) {
             << c.available.width() << " x " << c.available.height();
 }
 
+TEST(CentreClientArea, CutsToTheFreeAreaWithTheFrameAndCentres) {
+    const QMargins frame = platform::kAssumedFrame;  // 8 at the sides, 31 above
+    struct Case {
+        QSize size;
+        QSize minimum;
+        QRect available;
+        QRect client;
+    };
+    const Case cases[] = {
+        // Fits: as it is, centred.
+        {{1200, 720}, {600, 400}, {0, 0, 1920, 1200}, {360, 251, 1200, 720}},
+        // 1920 x 1080 at 150 %, a panel at the top: as high as the area leaves inside the
+        // frame, its top at the area's.
+        {{1200, 720}, {600, 400}, {0, 27, 1280, 693}, {40, 58, 1200, 654}},
+        // The same without a panel.
+        {{1200, 720}, {600, 400}, {0, 0, 1280, 720}, {40, 31, 1200, 681}},
+        // A second screen to the right: centred on it.
+        {{1200, 720}, {600, 400}, {1920, 0, 1366, 768}, {2003, 35, 1200, 720}},
+        // Smaller than the window can be: its least size, from the area's top left.
+        {{1200, 720}, {700, 500}, {0, 0, 640, 480}, {8, 31, 700, 500}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(platform::CentreClientArea(c.size, c.minimum, frame, c.available), c.client)
+            << c.available.width() << " x " << c.available.height();
+}
+
 namespace {
 
 // Whether the window's layout fits the free area of its screen.

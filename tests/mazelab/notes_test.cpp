@@ -1,14 +1,17 @@
-// The lab's words on every generator and solver of the registry, their options, and every way a
-// shape fails, in each language the windows speak: a row added to the registry without an
-// about-text or a legend in the lab, or a shape failure without its words, fails here.
+// The lab's words on every generator and solver of the registry, their options, every way a
+// shape fails and every way a solve ends, in each language the windows speak: a row added to the
+// registry without an about-text or a legend in the lab, or a shape failure without its words,
+// fails here.
 #include <gtest/gtest.h>
 
 #include <QLocale>
 #include <QRegularExpression>
 
 #include "Generators.h"
+#include "LabFigures.h"
 #include "LabNotes.h"
 #include "LabShape.h"
+#include "SolveReport.h"
 #include "Solvers.h"
 #include "Translations.h"
 
@@ -79,6 +82,24 @@ TEST_P(LabNotes, EveryShapeFailureIsWordedWithEveryFigureInPlace) {
         const QString text = mazelab::ShapeFailureMessage(result, "«U»", 12, 9);
         ExpectWorded(text);
         EXPECT_FALSE(text.contains(QRegularExpression("%\\d"))) << text.toStdString();
+    }
+}
+
+TEST_P(LabNotes, EverySolveOutcomeIsWordedWithEveryFigureInPlace) {
+    for (int outcome = 0; outcome <= static_cast<int>(solvers::Outcome::Stopped); ++outcome) {
+        SCOPED_TRACE(outcome);
+        solvers::Solution solution;
+        solution.outcome = static_cast<solvers::Outcome>(outcome);
+        if (solution.outcome == solvers::Outcome::Reached) solution.path = {{0, 0}, {1, 0}};
+        solution.visited = {{0, 0}, {1, 0}, {0, 1}};
+        solution.entered = 7;
+        const QString text = mazelab::SolveReport(solution, {1, 0}, 4);
+        ExpectWorded(text);
+        EXPECT_FALSE(text.contains(QRegularExpression("%\\d"))) << text.toStdString();
+        // The outcome, the length, the visits and the entries, each on its line.
+        EXPECT_EQ(text.count('\n'), 3) << text.toStdString();
+        const QString share = mazelab::NumberLocale().toString(0.75, 'f', 4);
+        EXPECT_TRUE(text.contains(share)) << text.toStdString();
     }
 }
 

@@ -225,6 +225,43 @@ TEST(LabPicture, ASolveShowsWhatItSearchedAndAtItsEndThePathItFound) {
     EXPECT_FALSE(CellFills(end).empty());  // what it searched stays shown
 }
 
+// A solver's start and goal are marked from its first step to its end, in the picture and in the
+// raster, over the cells it searched.
+TEST(LabPicture, ASolversStartAndGoalAreMarkedAllAlong) {
+    mazelab::LabSession built = Built("prim", 10, 10, 0);
+    built.ToEnd();
+    mazelab::LabSession solve;
+    solve.Solve(built.Finished(), 10, 10,
+                {registry::FindSolver("depth-first"), {}, {2, 7}, {8, 1}});
+    // The fill of each end, inset within its cell.
+    const auto endFills = [](const canvas::RecordingCanvas& canvas) {
+        std::map<canvas::Colour, std::pair<int, int>> ends;
+        for (const canvas::RecordingCanvas::Call& call : canvas.Calls())
+            if (call.op == canvas::RecordingCanvas::Op::FillRect &&
+                (call.brush == mazelab::colours::kStart || call.brush == mazelab::colours::kGoal))
+                ends[call.brush] = {(call.box.Left - kOrigin) / kCell,
+                                    (call.box.Top - kOrigin) / kCell};
+        return ends;
+    };
+    const std::map<canvas::Colour, std::pair<int, int>> expected = {
+        {mazelab::colours::kStart, {2, 7}}, {mazelab::colours::kGoal, {8, 1}}};
+    for (const std::size_t position : {std::size_t{0}, solve.StepCount() / 2, solve.StepCount()}) {
+        SCOPED_TRACE(position);
+        solve.Seek(position);
+        EXPECT_EQ(endFills(Draw(solve, {})), expected);
+        // In the raster at two pixels a cell: each end's pixels in its colour.
+        std::vector<std::uint32_t> pixels(40 * 40);
+        mazelab::DrawLabRaster(pixels.data(), 40, solve, {0, 0, 2, {0, 0, 40, 40}}, {},
+                               mazelab::WorkingState::Marks);
+        EXPECT_EQ(pixels[7 * 2 * 40 + 2 * 2 + 1],
+                  0xff000000u | canvas::RgbValue(mazelab::colours::kStart));
+        EXPECT_EQ(pixels[1 * 2 * 40 + 8 * 2 + 1],
+                  0xff000000u | canvas::RgbValue(mazelab::colours::kGoal));
+    }
+    // A build marks no ends.
+    EXPECT_TRUE(endFills(Draw(built, {})).empty());
+}
+
 // A Wilson walk carved into the maze, or wiped, once left the current cell where the walk had met
 // the maze, drawn away from the tinted walk (step 1981 of this build): the current cell is drawn
 // on a cell the step just changed, at every step of the walkers and the backing-out search.

@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QScrollArea>
 #include <QSettings>
 #include <QSignalSpy>
@@ -27,18 +28,23 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <map>
 #include <set>
 #include <tuple>
+#include <sstream>
 
 #include "ChildProcess.h"
 #include "LabCommandLine.h"
+#include "LabFigures.h"
 #include "LabWindow.h"
 #include "LongestPath.h"
 #include "MaskedMazes.h"
+#include "MazeDrawing.h"
 #include "MazeFile.h"
 #include "MazeStats.h"
 #include "MazeView.h"
 #include "PixelRuns.h"
+#include "ScreenFit.h"
 #include "Translations.h"
 #include "WindowHarness.h"
 
@@ -298,6 +304,58 @@ TEST_F(LabWindowTest, ClosingMidBuildStopsThePlaybackAndKeepsTheChoices) {
     EXPECT_EQ(again.findChild<QSpinBox*>("width")->value(), 12);
 }
 
+// + and − change the rate in fine steps, at most about ×1.26 a press, all the way from the
+// slowest to the fastest and back; a speed saved before loads as the same rate.
+TEST_F(LabWindowTest, TheSpeedMovesInFineStepsAndASavedSpeedStillLoads) {
+    QSlider* speed = Child<QSlider>("speed");
+    speed->setValue(speed->minimum());
+    EXPECT_NEAR(window.Rate(), mazelab::LabWindow::kSlowestRate, 1e-9);
+    const std::pair<const char*, double> directions[] = {{"faster", 1}, {"slower", -1}};
+    for (const auto& [name, sign] : directions) {
+        SCOPED_TRACE(name);
+        int presses = 0;
+        while (Action(name)->isEnabled() && presses < 1000) {
+            const double before = window.Rate();
+            Action(name)->trigger();
+            ++presses;
+            const double ratio = std::pow(window.Rate() / before, sign);
+            EXPECT_GT(ratio, 1.0);
+            EXPECT_LE(ratio, 1.26);
+        }
+        EXPECT_NEAR(window.Rate(),
+                    sign > 0 ? mazelab::LabWindow::kFastestRate : mazelab::LabWindow::kSlowestRate,
+                    1e-6);
+        EXPECT_GE(presses, 40);
+    }
+    // The key holds the slider's position, on the same scale as before.
+    QSettings().setValue("speed", 70);
+    mazelab::LabWindow again;
+    EXPECT_EQ(again.findChild<QSlider*>("speed")->value(), 70);
+    EXPECT_NEAR(again.Rate(), std::pow(20000.0, 0.7), 1e-6);
+}
+
+// Shown, the window and its frame lie whole inside the screen's free area, as large as made
+// where that fits (run on several screens and display scales as well).
+TEST_F(LabWindowTest, TheWindowAndItsFrameFitTheScreen) {
+    const QSize made = window.size();
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QApplication::processEvents();
+    const QRect available = window.screen()->availableGeometry();
+    const QRect frameBox = window.frameGeometry(), client = window.geometry();
+    const QMargins frame =
+        frameBox == client
+            ? platform::kAssumedFrame
+            : QMargins(client.left() - frameBox.left(), client.top() - frameBox.top(),
+                       frameBox.right() - client.right(), frameBox.bottom() - client.bottom());
+    const QRect outer = client.marginsAdded(frame);
+    EXPECT_TRUE(available.contains(outer))
+        << "frame " << outer.x() << "," << outer.y() << " " << outer.width() << " x "
+        << outer.height() << " on " << available.width() << " x " << available.height();
+    const QSize room = available.size().shrunkBy(frame);
+    EXPECT_EQ(window.size(), made.boundedTo(room));
+}
+
 TEST_F(LabWindowTest, StepsAreOfferedOnlyWhereTheyCanAct) {
     window.Build();
     Action("toStart")->trigger();
@@ -489,6 +547,96 @@ TEST_F(LabWindowTest, ANewGoalOrMazeDropsTheSolversRun) {
     // The controls play the new build.
     EXPECT_TRUE(window.Playing());
     EXPECT_FALSE(window.Session().AtEnd());
+}
+
+// Every solve tells how it ended, with the figures mazekit solve --stats prints for the same
+// maze and ends: on two open rooms with a wall between them, the searches find no way to the other
+// room, the wall follower circles its own, the mouse wanders its own until its limit, and within
+// one room the goal is reached.
+TEST_F(LabWindowTest, EverySolveTellsHowItEndedWithMazekitsFigures) {
+    const core::Maze rooms = testing_support::ParseDrawing({
+        "+--+--+--+--+--+",
+        "|        |     |",
+        "+  +  +  +  +  +",
+        "|        |     |",
+        "+  +  +  +  +  +",
+        "|        |     |",
+        "+  +  +  +  +  +",
+        "|        |     |",
+        "+--+--+--+--+--+",
+    });
+    WriteFile("rooms.txt", core::FormatMazeText(rooms, 5, 4));
+    ASSERT_TRUE(window.OpenFile("rooms.txt"));
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QLabel* report = Child<QLabel>("solveReport");
+    struct Case {
+        const char* solver;
+        const char* hand;
+        core::CellPos goal;
+        QString outcome;
+    };
+    const Case cases[] = {
+        {"depth-first", nullptr, {4, 3}, "Пути нет"},
+        {"dead-end-filling", nullptr, {4, 3}, "Пути нет"},
+        {"wall-follower", "right", {4, 3}, "Обход по стене вернулся к первому шагу"},
+        {"random-mouse", nullptr, {4, 3}, "Случайная мышь сдалась"},
+        {"breadth-first", nullptr, {2, 3}, "Цель достигнута"},
+        {"wall-follower", "left", {2, 3}, "Цель достигнута"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.solver) + " to " + std::to_string(c.goal.x));
+        window.View()->Fit();
+        QTest::mouseClick(window.View(), Qt::LeftButton, Qt::ControlModifier,
+                          window.View()->CentreOf(c.goal));
+        ASSERT_EQ(window.RouteGoal(), c.goal);
+        Child<QComboBox>("solver")->setCurrentText(c.solver);
+        if (c.hand) {
+            auto* option = Child<QComboBox>("solverOption");
+            option->setCurrentIndex(option->findData(c.hand));
+        }
+        Action("solve")->trigger();
+        // Told at the end of the run; a run of no step (dead-end filling without a dead end)
+        // is there at once.
+        const bool steps = window.SolveSession().StepCount() > 0;
+        EXPECT_EQ(report->isHidden(), steps);
+        Action("toEnd")->trigger();
+        ASSERT_FALSE(report->isHidden());
+        const QString said = report->text();
+        EXPECT_TRUE(said.startsWith(c.outcome)) << said.toStdString();
+
+        std::vector<std::string> arguments = {
+            "solve",  "rooms.txt", "--method",
+            c.solver, "--to",      std::to_string(c.goal.x) + "," + std::to_string(c.goal.y),
+            "--stats"};
+        if (c.hand) arguments.insert(arguments.end(), {"--hand", c.hand});
+        if (std::string(c.solver) == "random-mouse")
+            arguments.insert(arguments.end(), {"--seed", "5"});
+        const testing_support::ProgramOutcome mazekit =
+            testing_support::RunProgramBytes(MAZEKIT_BINARY, arguments);
+        std::map<std::string, QString> figures;
+        std::istringstream lines(mazekit.out);
+        for (std::string line; std::getline(lines, line);)
+            if (const auto colon = line.find(": "); colon != std::string::npos)
+                figures[line.substr(0, colon)] = QString::fromStdString(line.substr(colon + 2));
+        // The shares with the decimal sign the window writes.
+        for (const char* share : {"visited share", "entered per cell"})
+            figures[share].replace('.', mazelab::NumberLocale().decimalPoint());
+        const QString length = figures["path length"] == "none" ? "нет" : figures["path length"];
+        for (const QString& expected : {"Длина пути: " + length,
+                                        "Посещено клеток: " + figures["visited cells"] + " (доля " +
+                                            figures["visited share"] + ")",
+                                        "Входов в клетки: " + figures["cells entered"] +
+                                            " (на клетку " + figures["entered per cell"] + ")"})
+            EXPECT_TRUE(said.contains(expected)) << said.toStdString() << "\nmazekit:\n"
+                                                 << mazekit.out;
+        // Stepping back from the end leaves the outcome to the end again.
+        Action("back")->trigger();
+        EXPECT_EQ(report->isHidden(), steps);
+    }
+    // The outcome goes with the run it tells of.
+    Action("dropSolve")->trigger();
+    EXPECT_TRUE(report->isHidden());
 }
 
 // At display scales 1, 1.5 and 2 the view draws at device pixels: every pixel the background
@@ -822,6 +970,81 @@ TEST_F(LabWindowTest, DepthAtAnOddSideIsRefusedAndTheMazeShownStays) {
     BuildToEnd();
     EXPECT_EQ(ShownText(), MazekitText("depth", 21, 15, 3, {"--mask-text", "HI"}));
     EXPECT_TRUE(harness.shown.empty());
+}
+
+// A shape that does not lie on the size fields, but does on its own size, offers that size in a
+// question: declined, it is refused as before; taken, the size fields follow it and the build is
+// mazekit's on that size. A size the generator does not build is not offered.
+TEST_F(LabWindowTest, AShapeMayTakeItsOwnSizeInsteadOfBeingRefused) {
+    WriteFile("art.txt", kArt);  // 12 x 9
+    WriteFile("tiny.txt", "..\n..\n");
+    {
+        // 40 x 30 pixels: a line one pixel thick, too thin to darken a cell of a smaller maze.
+        QImage line(40, 30, QImage::Format_RGB32);
+        line.fill(Qt::white);
+        for (int x = 5; x < 35; ++x)
+            line.setPixel(x, 15, qRgb(0, 0, 0));
+        ASSERT_TRUE(line.save("line.png"));
+    }
+    struct Case {
+        const char* what;
+        const char* file;
+        const char* algorithm;
+        bool yes;
+        QSize asked;      // the size offered; empty when none is
+        QString refusal;  // the refusal told after, or empty when the shape is taken
+    };
+    const Case cases[] = {
+        {"declined", "art.txt", "growing-tree", false, {12, 9}, "строк: 9"},
+        {"beyond the generator's sizes", "tiny.txt", "eller", true, {}, "строк: 2"},
+        {"ascii art", "art.txt", "growing-tree", true, {12, 9}, {}},
+        {"picture", "line.png", "wilson", true, {40, 30}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Action("dropShape")->trigger();
+        Choose(c.algorithm, 14, 10, 4);
+        harness.shown.clear();
+        harness.asked.clear();
+        harness.answerYes = c.yes;
+        EXPECT_EQ(window.OpenShapeFile(c.file), c.refusal.isEmpty());
+        if (c.asked.isEmpty()) {
+            EXPECT_TRUE(harness.asked.empty());
+        } else {
+            ASSERT_EQ(harness.asked.size(), 1u);
+            EXPECT_TRUE(harness.asked[0].text.contains(
+                QString("%1 × %2 клеток?").arg(c.asked.width()).arg(c.asked.height())))
+                << harness.asked[0].text.toStdString();
+        }
+        const QSize fields(Child<QSpinBox>("width")->value(), Child<QSpinBox>("height")->value());
+        if (!c.refusal.isEmpty()) {
+            ASSERT_EQ(harness.shown.size(), 1u);
+            EXPECT_TRUE(harness.shown[0].text.contains(c.refusal))
+                << harness.shown[0].text.toStdString();
+            EXPECT_EQ(window.Shape(), nullptr);
+            EXPECT_EQ(fields, QSize(14, 10));
+            continue;
+        }
+        EXPECT_TRUE(harness.shown.empty());
+        EXPECT_EQ(fields, c.asked);
+        BuildToEnd();
+        EXPECT_EQ(ShownText(), MazekitText(c.algorithm, c.asked.width(), c.asked.height(), 4,
+                                           {"--mask", c.file}));
+    }
+
+    // A size that no longer fits is offered at Build too.
+    Action("dropShape")->trigger();
+    Choose("growing-tree", 12, 9, 4);
+    ASSERT_TRUE(window.OpenShapeFile("art.txt"));
+    Choose("growing-tree", 13, 9, 4);
+    harness.asked.clear();
+    harness.shown.clear();
+    harness.answerYes = true;
+    BuildToEnd();
+    EXPECT_EQ(harness.asked.size(), 1u);
+    EXPECT_TRUE(harness.shown.empty());
+    EXPECT_EQ(Child<QSpinBox>("width")->value(), 12);
+    EXPECT_EQ(ShownText(), MazekitText("growing-tree", 12, 9, 4, {"--mask", "art.txt"}));
 }
 
 // The size fields lay the shape again; one they do not fit is told when Build is pressed, and

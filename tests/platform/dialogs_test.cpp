@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QString>
+#include <utility>
 #include <vector>
 
 #include "Application.h"
@@ -29,6 +30,21 @@ TEST(Dialogs, MessagesAndErrorsReachTheHandler) {
     EXPECT_EQ(shown[1].kind, platform::MessageKind::Error);
     EXPECT_EQ(shown[1].caption, "Лабиринты");
     EXPECT_EQ(platform::ApplicationTitle(), "Лабиринты");
+}
+
+TEST(Dialogs, AQuestionReachesItsHandlerWhichGivesTheAnswer) {
+    std::vector<std::pair<QString, QString>> asked;
+    for (const bool answer : {true, false}) {
+        const auto previous =
+            platform::SetQuestionHandler([&](const QString& caption, const QString& text) {
+                asked.emplace_back(caption, text);
+                return answer;
+            });
+        EXPECT_EQ(platform::AskQuestion("Взять размер формы?", "Лабиринт"), answer);
+        platform::SetQuestionHandler(previous);
+    }
+    ASSERT_EQ(asked.size(), 2u);
+    EXPECT_EQ(asked[0], std::make_pair(QString("Лабиринт"), QString("Взять размер формы?")));
 }
 
 TEST(Application, EndProgramRaisesTheFlagAndRunsTheAction) {

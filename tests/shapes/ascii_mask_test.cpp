@@ -1,4 +1,5 @@
-// ASCII masks: what a good file gives, and the line each bad one is refused with.
+// ASCII masks: what a good file gives and the size it has of itself, and the line each bad one is
+// refused with.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -35,6 +36,10 @@ TEST(AsciiMask, GoodFilesGiveTheirCells) {
         const shapes::MaskResult result = shapes::ParseAsciiMask(c.text, c.width, c.height);
         ASSERT_TRUE(result.Ok()) << c.name;
         EXPECT_EQ(Rows(result.mask), c.rows) << c.name;
+        // Each is drawn at the size it has of itself.
+        const shapes::AsciiSize own = shapes::AsciiMaskSize(c.text);
+        EXPECT_EQ(own.width, c.width) << c.name;
+        EXPECT_EQ(own.height, c.height) << c.name;
     }
 }
 

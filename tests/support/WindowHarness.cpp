@@ -17,6 +17,11 @@ WindowHarness::WindowHarness() : previousDir_(QDir::currentPath()) {
         [this](platform::MessageKind kind, const QString& caption, const QString& text) {
             shown.push_back({kind, caption, text});
         });
+    previousQuestion_ =
+        platform::SetQuestionHandler([this](const QString& caption, const QString& text) {
+            asked.push_back({platform::MessageKind::Message, caption, text});
+            return answerYes;
+        });
     previousPrint_ = platform::SetPrintDialogHandler([this](QPrinter& printer, QWidget*) {
         ++printDialogs;
         return printAnswer && printAnswer(printer);
@@ -32,6 +37,7 @@ WindowHarness::WindowHarness() : previousDir_(QDir::currentPath()) {
 
 WindowHarness::~WindowHarness() {
     platform::SetMessageHandler(previousHandler_);
+    platform::SetQuestionHandler(previousQuestion_);
     platform::SetPrintDialogHandler(previousPrint_);
     platform::SetSaveFileDialogHandler(previousSave_);
     platform::SetEndAction(previousEnd_);

@@ -37,7 +37,10 @@ class WindowHarness {
     static void Type(platform::SpinEdit* spin, const QString& text);
 
     std::vector<Shown> shown;  // the boxes shown, in order
-    int endRequests = 0;       // how often the program asked to end
+    // The questions asked (kind Message), in order, and the answer each gets.
+    std::vector<Shown> asked;
+    bool answerYes = false;
+    int endRequests = 0;  // how often the program asked to end
 
     // The print dialog's answer: sets the printer up and says whether to
     // print; cancelled when empty.
@@ -52,6 +55,7 @@ class WindowHarness {
     QString previousDir_;
     bool ready_ = false;
     platform::MessageHandler previousHandler_;
+    platform::QuestionHandler previousQuestion_;
     platform::PrintDialogHandler previousPrint_;
     platform::SaveFileDialogHandler previousSave_;
     platform::EndAction previousEnd_;
