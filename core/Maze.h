@@ -4,14 +4,9 @@
 #include <cstdint>
 #include <vector>
 
-namespace core {
+#include "CellPos.h"
 
-// One cell of a maze, by column and row.
-struct CellPos {
-    int x = 0;
-    int y = 0;
-    friend bool operator==(const CellPos&, const CellPos&) = default;
-};
+namespace core {
 
 // Byte 0 West: wall between (x - 1, y) and (x, y); byte 1 North: wall between
 // (x, y - 1) and (x, y). 1 is a wall, 0 is open.

@@ -5,6 +5,7 @@
 #include "EdgeEnds.h"
 #include "Failure.h"
 #include "Limits.h"
+#include "PathSearch.h"
 
 namespace mazekit {
 
