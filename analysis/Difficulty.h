@@ -6,9 +6,9 @@
 #include <string_view>
 #include <vector>
 
+#include "CellPos.h"
 #include "Mask.h"
 #include "Maze.h"
-#include "PathSearch.h"
 
 namespace analysis {
 

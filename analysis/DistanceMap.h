@@ -3,9 +3,9 @@
 
 #include <vector>
 
+#include "CellPos.h"
 #include "Maze.h"
 #include "Passages.h"
-#include "PathSearch.h"
 
 namespace analysis {
 

@@ -1,9 +1,9 @@
 // The two cells on a maze's outer edge that lie farthest apart by the maze's ways.
 #pragma once
 
+#include "CellPos.h"
 #include "Mask.h"
 #include "Maze.h"
-#include "PathSearch.h"
 
 namespace analysis {
 

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "PathSearch.h"
+#include "CellPos.h"
 
 namespace analysis {
 

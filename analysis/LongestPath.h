@@ -1,9 +1,9 @@
 // The longest shortest path of a maze: the two cells farthest apart and how far.
 #pragma once
 
+#include "CellPos.h"
 #include "Mask.h"
 #include "Maze.h"
-#include "PathSearch.h"
 
 namespace analysis {
 

@@ -15,11 +15,10 @@ MazeStats ComputeStats(const core::Maze& grid, const core::Mask& mask) {
     stats.cells = static_cast<int>(core::MazeCellCount(mask, width, height));
     if (stats.cells == 0) return stats;
 
-    const int east = 0, south = 3;  // indices into DirX/DirY
     for (int x = 0; x < width; ++x)
         for (int y = 0; y < height; ++y) {
-            if (core::CanStep(grid, width, height, x, y, east)) ++stats.openInnerWalls;
-            if (core::CanStep(grid, width, height, x, y, south)) ++stats.openInnerWalls;
+            if (core::CanStep(grid, width, height, x, y, core::kEast)) ++stats.openInnerWalls;
+            if (core::CanStep(grid, width, height, x, y, core::kSouth)) ++stats.openInnerWalls;
             int ways = 0;
             for (int d = 0; d < 4; ++d)
                 if (core::CanStep(grid, width, height, x, y, d)) ++ways;

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "CellPos.h"
 #include "Maze.h"
-#include "PathSearch.h"
 
 namespace analysis {
 

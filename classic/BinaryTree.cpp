@@ -22,7 +22,8 @@ bool BinaryTreeWatched(core::Maze& grid, int W, int H, core::RandomSource& rando
                 grid(x, y).North = 0;
             else
                 grid(x + 1, y).West = 0;
-            if (!Report(observe, StepKind::Open, x, y, north ? 1 : 0)) return false;
+            if (!Report(observe, StepKind::Open, x, y, north ? core::kNorth : core::kEast))
+                return false;
         }
     return true;
 }

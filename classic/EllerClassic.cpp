@@ -76,7 +76,8 @@ bool EllerClassicWatched(core::Maze& grid, int W, int H, core::RandomSource& ran
             if (a == b || (!lastRow && random.Random(2) == 0)) continue;
             grid(x + 1, y).West = 0;
             sets.Join(a, b);
-            if (!Report(observe, StepKind::Move, x, y) || !Report(observe, StepKind::Open, x, y, 0))
+            if (!Report(observe, StepKind::Move, x, y) ||
+                !Report(observe, StepKind::Open, x, y, core::kEast))
                 return false;
         }
         if (lastRow) break;
@@ -91,7 +92,7 @@ bool EllerClassicWatched(core::Maze& grid, int W, int H, core::RandomSource& ran
                 grid(static_cast<int>(x), y + 1).North = 0;
                 setOpened[static_cast<std::size_t>(root[x])] = 1;
                 if (!Report(observe, StepKind::Move, static_cast<int>(x), y) ||
-                    !Report(observe, StepKind::Open, static_cast<int>(x), y, 3))
+                    !Report(observe, StepKind::Open, static_cast<int>(x), y, core::kSouth))
                     return false;
             }
         }
@@ -123,7 +124,7 @@ bool EllerClassicWatched(core::Maze& grid, int W, int H, core::RandomSource& ran
             openedDown[static_cast<std::size_t>(chosen)] = 1;
             setOpened[set] = 1;
             if (!Report(observe, StepKind::Move, chosen, y) ||
-                !Report(observe, StepKind::Open, chosen, y, 3))
+                !Report(observe, StepKind::Open, chosen, y, core::kSouth))
                 return false;
         }
         for (std::size_t x = 0; x < width; ++x)

@@ -16,14 +16,14 @@ namespace classic {
 // is below 1: the grid is then closed and there is nothing to build.
 bool CloseAllWalls(core::Maze& grid, int W, int H);
 
-// The directions (0..3 of core::DirX/DirY: east, north, west, south) that lead
-// from (x, y) to a cell of the W x H area, in that order; returns how many.
+// The directions (east, north, west, south, as core::DirX/DirY) that lead from
+// (x, y) to a cell of the W x H area, in that order; returns how many.
 inline int InAreaDirections(int x, int y, int W, int H, int (&directions)[4]) {
     int count = 0;
-    if (x + 1 < W) directions[count++] = 0;
-    if (y > 0) directions[count++] = 1;
-    if (x > 0) directions[count++] = 2;
-    if (y + 1 < H) directions[count++] = 3;
+    if (x + 1 < W) directions[count++] = core::kEast;
+    if (y > 0) directions[count++] = core::kNorth;
+    if (x > 0) directions[count++] = core::kWest;
+    if (y + 1 < H) directions[count++] = core::kSouth;
     return count;
 }
 

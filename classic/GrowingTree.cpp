@@ -116,8 +116,10 @@ struct Grower {
     bool GrowFrom(Spot& cell) {
         std::uint8_t* const at = visited.data() + Mark(cell);
         // Bit d set where the neighbour in direction d is unvisited.
-        const unsigned open = (at[offsets[0]] ^ 1u) | (at[offsets[1]] ^ 1u) << 1 |
-                              (at[offsets[2]] ^ 1u) << 2 | (at[offsets[3]] ^ 1u) << 3;
+        using core::kEast, core::kNorth, core::kWest, core::kSouth;
+        const unsigned open =
+            (at[offsets[kEast]] ^ 1u) << kEast | (at[offsets[kNorth]] ^ 1u) << kNorth |
+            (at[offsets[kWest]] ^ 1u) << kWest | (at[offsets[kSouth]] ^ 1u) << kSouth;
         if (open == 0) return false;
         const int d = kOpenDirection[open][random.Random(kOpenCount[open])];
         grid(cell.x + kSideX[d], cell.y + kSideY[d]).*kSide[d] = 0;
@@ -133,16 +135,12 @@ struct Grower {
     std::ptrdiff_t offsets[4];  // from a cell's mark to its neighbours', east, north, west, south
 };
 
-// The direction (east, north, west, south) of a step between neighbours.
-int DirectionBetween(Spot from, Spot to) {
-    return to.x > from.x ? 0 : to.y < from.y ? 1 : to.x < from.x ? 2 : 3;
-}
-
 // Tells of a step that grew from `from` into `to`.
 template <class Observer>
 bool ReportGrowth(Observer& observe, Spot from, Spot to) {
     return core::Report(observe, core::StepKind::Enter, to.x, to.y) &&
-           core::Report(observe, core::StepKind::Open, from.x, from.y, DirectionBetween(from, to));
+           core::Report(observe, core::StepKind::Open, from.x, from.y,
+                        core::DirectionOf(to.x - from.x, to.y - from.y));
 }
 
 }  // namespace

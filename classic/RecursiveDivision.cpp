@@ -35,10 +35,10 @@ bool RecursiveDivisionWatched(core::Maze& grid, int W, int H, core::RandomSource
     // right, which a watcher keeps as a few runs rather than a side at a time.
     for (int x = 1; x < W; ++x)
         for (int y = 0; y < H; ++y)
-            if (!Report(observe, StepKind::Open, x, y, 2)) return false;
+            if (!Report(observe, StepKind::Open, x, y, core::kWest)) return false;
     for (int y = 1; y < H; ++y)
         for (int x = 0; x < W; ++x)
-            if (!Report(observe, StepKind::Open, x, y, 1)) return false;
+            if (!Report(observe, StepKind::Open, x, y, core::kNorth)) return false;
     std::vector<Area> stack{{0, 0, W, H}};
     while (!stack.empty()) {
         const Area area = stack.back();
@@ -58,7 +58,8 @@ bool RecursiveDivisionWatched(core::Maze& grid, int W, int H, core::RandomSource
             for (int i = 0; i < area.width; ++i)
                 if (i != gap) {
                     grid(area.x + i, wallRow).North = 1;
-                    if (!Report(observe, StepKind::Close, area.x + i, wallRow, 1)) return false;
+                    if (!Report(observe, StepKind::Close, area.x + i, wallRow, core::kNorth))
+                        return false;
                 }
             stack.push_back({area.x, wallRow, area.width, area.height - above});
             stack.push_back({area.x, area.y, area.width, above});
@@ -69,7 +70,8 @@ bool RecursiveDivisionWatched(core::Maze& grid, int W, int H, core::RandomSource
             for (int i = 0; i < area.height; ++i)
                 if (i != gap) {
                     grid(wallColumn, area.y + i).West = 1;
-                    if (!Report(observe, StepKind::Close, wallColumn, area.y + i, 2)) return false;
+                    if (!Report(observe, StepKind::Close, wallColumn, area.y + i, core::kWest))
+                        return false;
                 }
             stack.push_back({wallColumn, area.y, area.width - left, area.height});
             stack.push_back({area.x, area.y, left, area.height});

@@ -14,7 +14,7 @@ bool SidewinderWatched(core::Maze& grid, int W, int H, core::RandomSource& rando
     if (!CloseAllWalls(grid, W, H)) return true;
     for (int x = 1; x < W; ++x) {
         grid(x, 0).West = 0;
-        if (!Report(observe, StepKind::Open, x, 0, 2)) return false;
+        if (!Report(observe, StepKind::Open, x, 0, core::kWest)) return false;
     }
     for (int y = 1; y < H; ++y) {
         int runStart = 0;
@@ -23,7 +23,7 @@ bool SidewinderWatched(core::Maze& grid, int W, int H, core::RandomSource& rando
             const bool closeRun = x == W - 1 || random.Random(2) == 1;
             if (!closeRun) {
                 grid(x + 1, y).West = 0;
-                if (!Report(observe, StepKind::Open, x, y, 0)) return false;
+                if (!Report(observe, StepKind::Open, x, y, core::kEast)) return false;
                 continue;
             }
             const int north = runStart + random.Random(x - runStart + 1);
@@ -31,7 +31,7 @@ bool SidewinderWatched(core::Maze& grid, int W, int H, core::RandomSource& rando
             if constexpr (core::kWatched<Observer>) {
                 for (int i = runStart; i <= x; ++i)
                     if (!Report(observe, StepKind::Back, i, y)) return false;
-                if (!Report(observe, StepKind::Open, north, y, 1)) return false;
+                if (!Report(observe, StepKind::Open, north, y, core::kNorth)) return false;
             }
             runStart = x + 1;
         }

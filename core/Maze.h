@@ -4,14 +4,9 @@
 #include <cstdint>
 #include <vector>
 
-namespace core {
+#include "CellPos.h"
 
-// One cell of a maze, by column and row.
-struct CellPos {
-    int x = 0;
-    int y = 0;
-    friend bool operator==(const CellPos&, const CellPos&) = default;
-};
+namespace core {
 
 // Byte 0 West: wall between (x - 1, y) and (x, y); byte 1 North: wall between
 // (x, y - 1) and (x, y). 1 is a wall, 0 is open.
@@ -55,8 +50,20 @@ class Maze {
 };
 
 // The four directions, always tried in this order: east, north, west, south.
+// A direction is an index into DirX and DirY, and a step's side in StepObserver.h.
+inline constexpr int kEast = 0, kNorth = 1, kWest = 2, kSouth = 3;
 inline constexpr int DirX[4] = {1, 0, -1, 0};
 inline constexpr int DirY[4] = {0, -1, 0, 1};
+
+// The direction that leads back: east and west, north and south swap.
+constexpr int Opposite(int direction) {
+    return (direction + 2) & 3;
+}
+
+// The direction of a step (dx, dy) to a neighbour, any length along one axis.
+constexpr int DirectionOf(int dx, int dy) {
+    return dx > 0 ? kEast : dy < 0 ? kNorth : dx < 0 ? kWest : kSouth;
+}
 
 // Whether the side between (x, y) and its neighbour (x + dx, y + dy) is open:
 // any flag value other than 1 counts as open. Reads the one flag only and

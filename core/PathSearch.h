@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "CellPos.h"
 #include "Maze.h"
 
 namespace core {

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "PathSearch.h"
+#include "CellPos.h"
 
 namespace core {
 

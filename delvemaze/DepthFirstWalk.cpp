@@ -1,5 +1,6 @@
 #include "DepthFirstWalk.h"
 
+#include "Maze.h"
 #include "StepReport.h"
 
 namespace delvemaze {
@@ -107,7 +108,7 @@ bool RunWalkWatched(DelveState& state, core::RandomSource& random, Observer obse
                 continue;
             }
             const GridPos to = state.CurrentCell;
-            const int direction = to.x > from.x ? 0 : to.y < from.y ? 1 : to.x < from.x ? 2 : 3;
+            const int direction = core::DirectionOf(to.x - from.x, to.y - from.y);
             if (!report(StepKind::Enter, to) || !report(StepKind::Open, from, direction))
                 return false;
         }

@@ -59,7 +59,8 @@ bool KruskalGenerateMazeWatched(core::Maze& grid, int W, int H, core::RandomSour
         if (!sets.Join(wall.X * H + wall.Y, (wall.X + wall.DX) * H + wall.Y + wall.DY)) continue;
         core::RemoveWall(grid, wall.X, wall.Y, wall.DX, wall.DY);
         --parts;
-        if (!core::Report(observe, core::StepKind::Open, wall.X, wall.Y, DirectionOf(wall)))
+        if (!core::Report(observe, core::StepKind::Open, wall.X, wall.Y,
+                          core::DirectionOf(wall.DX, wall.DY)))
             return false;
     }
     return true;

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "CellPos.h"
 #include "OrderStatisticSet.h"
-#include "PathSearch.h"
 #include "StepReport.h"
 
 namespace mazeloom {

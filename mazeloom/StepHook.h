@@ -43,9 +43,4 @@ class OpenedWallHook {
     const StepHook* hook_;
 };
 
-// The direction (east, north, west, south) of a wall's step (DX, DY).
-inline int DirectionOf(const WallEntry& wall) {
-    return wall.DX > 0 ? 0 : wall.DY < 0 ? 1 : wall.DX < 0 ? 2 : 3;
-}
-
 }  // namespace mazeloom

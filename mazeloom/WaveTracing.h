@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "Canvas.h"
+#include "CellPos.h"
 #include "Maze.h"
-#include "PathSearch.h"
 
 namespace mazeloom {
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "Canvas.h"
-#include "PathSearch.h"
+#include "CellPos.h"
 
 namespace mazeloom {
 

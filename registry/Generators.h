@@ -1,4 +1,6 @@
-// The generators every program, test and benchmark follows: one row each, no second list.
+// The generators every program, test and benchmark follows, one row each. Two lists name them
+// again, each kept in step by a test that fails on a generator it lacks: the lab's words for
+// them (mazelab/LabNotes.cpp) and the statistics test's expected shares of dead ends.
 #pragma once
 
 #include <string>

@@ -1,4 +1,6 @@
-// The solvers every program, test and benchmark follows: one row each, no second list.
+// The solvers every program, test and benchmark follows, one row each. One list names them again,
+// kept in step by a test that fails on a solver it lacks: the lab's words for them
+// (mazelab/LabNotes.cpp).
 #pragma once
 
 #include <string>

@@ -3,25 +3,22 @@
 #include <cstdint>
 #include <vector>
 
-#include "StepReport.h"
-
 namespace rowmaze {
 
 namespace {
 
 constexpr char kMark = '*';
-constexpr int kWest = 2;
 
-// Tells the observer of every cell marked since it was last told (`told`, per cell), column by
-// column: the flood itself stays as it is, free of any observer.
-template <class Observer>
-void TellNewMarks(const EllerState& state, std::vector<std::uint8_t>& told, Observer& observe) {
+// Tells the watcher of every cell marked since it was last told (`told`, per cell), column by
+// column: the flood itself stays as it is, free of any watcher.
+void TellNewMarks(const EllerState& state, std::vector<std::uint8_t>& told) {
+    if (!state.Watcher) return;
     std::size_t cell = 0;
     for (int c = 1; c <= state.MazeWidth; ++c)
         for (int i = 1; i <= state.MazeHeight; ++i, ++cell)
             if (!told[cell] && state.FloodRows.Is(2 * i, MarkPos(c), kMark)) {
                 told[cell] = 1;
-                core::Report(observe, core::StepKind::Reach, c - 1, i - 1);
+                Tell(state, {core::StepKind::Reach, -1, {c - 1, i - 1}});
             }
 }
 
@@ -36,10 +33,10 @@ bool ReachedFromNeighbour(const RowTable& rows, int c, int i, int width, int hei
     return false;
 }
 
-// Opens the wall at WestPos(c) of row r when exactly one of cells c - 1 and c
-// is marked, marking both. Returns whether it opened it.
-template <class Observer>
-bool OpenIfEdge(RowTable& rows, int r, int c, Observer& observe) {
+// Opens the wall at WestPos(c) of row r of FloodRows when exactly one of cells
+// c - 1 and c is marked, marking both. Returns whether it opened it.
+bool OpenIfEdge(EllerState& state, int r, int c) {
+    RowTable& rows = state.FloodRows;
     const int p = MarkPos(c - 1);  // the four characters p..p + 3
     auto reads = [&](const char* four) {
         for (int k = 0; k < 4; ++k)
@@ -51,7 +48,7 @@ bool OpenIfEdge(RowTable& rows, int r, int c, Observer& observe) {
         rows.Put(r, p + 1, ' ');
         rows.Put(r, p + 2, ' ');
         rows.Put(r, p + 3, kMark);
-        core::Report(observe, core::StepKind::Open, c - 1, r / 2 - 1, kWest);
+        Tell(state, {core::StepKind::Open, core::kWest, {c - 1, r / 2 - 1}});
     };
     if (reads("* | ")) {
         open();
@@ -64,48 +61,36 @@ bool OpenIfEdge(RowTable& rows, int r, int c, Observer& observe) {
     return false;
 }
 
-template <class Observer>
-void OpenWallToUnreachedCell(EllerState& state, core::RandomSource& random, Observer& observe) {
-    RowTable& rows = state.FloodRows;
+}  // namespace
+
+void OpenWallToUnreachedCell(EllerState& state, core::RandomSource& random) {
     const int start = ScanStart(state.MazeHeight, random);
     const int lastRow = 2 * state.MazeHeight + 1;
     // Rows from start + 2 in steps of 2 up to the first at 2H or beyond, and
     // never past the bottom border.
     for (int r = start + 2; r <= lastRow; r += 2) {
         for (int c = 2; c <= state.MazeWidth; ++c)
-            if (OpenIfEdge(rows, r, c, observe) && state.BreakAll == 0) return;
+            if (OpenIfEdge(state, r, c) && state.BreakAll == 0) return;
         if (r >= 2 * state.MazeHeight) break;
     }
 }
 
-constexpr core::NoObserver kUnwatched;
-
-}  // namespace
-
-template <class Observer>
-void RepairConnectivityWatched(EllerState& state, core::RandomSource& random, Observer& observe) {
+void RepairConnectivity(EllerState& state, core::RandomSource& random) {
     const int cells = state.MazeWidth * state.MazeHeight;
-    std::vector<std::uint8_t> told;  // per cell: the observer knows of its mark
-    if constexpr (core::kWatched<Observer>) told.assign(static_cast<std::size_t>(cells), 0);
+    std::vector<std::uint8_t> told;  // per cell: the watcher knows of its mark
+    if (state.Watcher) told.assign(static_cast<std::size_t>(cells), 0);
     state.BreakAll = 0;
     for (int iteration = 1; iteration <= kRepairIterations; ++iteration) {
         state.RepairIterations = iteration;
         state.ExitReached = 0;
         FloodFromTopLeft(state);
-        if constexpr (core::kWatched<Observer>) TellNewMarks(state, told, observe);
+        TellNewMarks(state, told);
         if (state.ExitReached == 1) state.BreakAll = 1;
         CountMarkedCells(state);
         if (state.MarkedCells == cells) return;
-        OpenWallToUnreachedCell(state, random, observe);
-        if constexpr (core::kWatched<Observer>) TellNewMarks(state, told, observe);
+        OpenWallToUnreachedCell(state, random);
+        TellNewMarks(state, told);
     }
-}
-
-template void RepairConnectivityWatched(EllerState&, core::RandomSource&, const core::NoObserver&);
-template void RepairConnectivityWatched(EllerState&, core::RandomSource&, core::StepCallback&);
-
-void RepairConnectivity(EllerState& state, core::RandomSource& random) {
-    RepairConnectivityWatched(state, random, kUnwatched);
 }
 
 int FloodFromTopLeft(EllerState& state) {
@@ -144,10 +129,6 @@ void CountMarkedCells(EllerState& state) {
 int ScanStart(int height, core::RandomSource& random) {
     if (random.Random() < 0.4) return 4 + static_cast<int>(4 * random.Random());
     return 2 * (48 * height / 100);
-}
-
-void OpenWallToUnreachedCell(EllerState& state, core::RandomSource& random) {
-    OpenWallToUnreachedCell(state, random, kUnwatched);
 }
 
 }  // namespace rowmaze

@@ -5,7 +5,6 @@
 
 #include "EllerState.h"
 #include "RandomSource.h"
-#include "StepObserver.h"
 
 namespace rowmaze {
 
@@ -15,12 +14,11 @@ inline constexpr int kFloodPasses = 350;
 inline constexpr int kIdleFloodPasses = 5;
 
 // The repair loop on FloodRows: at most 264 iterations of flood, count and
-// opening. Leaves the number of iterations made in RepairIterations.
+// opening. Leaves the number of iterations made in RepairIterations. Tells the
+// state's watcher, if any, of each wall it opens (Open, west side of cell
+// (c - 1, i - 1)) and, after each flood and each opening, of the cells they
+// marked (Reach).
 void RepairConnectivity(EllerState& state, core::RandomSource& random);
-// The same repair, telling `observe` of each wall it opens (Open, west side of cell (c - 1, i - 1))
-// and, after each flood and each opening, of the cells they marked (Reach).
-template <class Observer>
-void RepairConnectivityWatched(EllerState& state, core::RandomSource& random, Observer& observe);
 
 // Floods FloodRows from cell 1 of cell row 1, marking reached cells with "*".
 // Returns the number of passes made.

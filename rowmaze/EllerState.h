@@ -6,6 +6,7 @@
 #include "EllerRows.h"
 #include "Maze.h"
 #include "MazeFile.h"
+#include "StepObserver.h"
 
 namespace rowmaze {
 
@@ -38,7 +39,16 @@ struct EllerState {
     int MazeOffset = 10;        // pixels from the drawing area's corner to the maze
 
     core::Maze MazeGrid;  // the wall grid made from the rows for each search
+
+    // Who is told of the steps of the build under way (BuildEllerMazeWatched sets it for one
+    // build); none for the window's builds, which then tell nobody.
+    const core::StepFunction* Watcher = nullptr;
 };
+
+// Tells the state's watcher, if any, of one step of the build.
+inline void Tell(const EllerState& state, const core::Step& step) {
+    if (state.Watcher) (*state.Watcher)(step);
+}
 
 // Refreshes PlainRows and FloodRows from MazeRows: bars and hyphens are kept,
 // every other character (labels, marks) becomes a blank.

@@ -88,7 +88,7 @@ Solution AStar(const Task& task, Observer observer) {
                     return finish(Outcome::Stopped);
             }
             g[n] = entry.g + 1;
-            cameFrom[n] = static_cast<std::int8_t>((d + 2) & 3);
+            cameFrom[n] = static_cast<std::int8_t>(core::Opposite(d));
             const int h = distanceToGoal(neighbour);
             queue.push({g[n] + h, h, order++, neighbour, g[n]});
         }

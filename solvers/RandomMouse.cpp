@@ -32,7 +32,7 @@ Solution RandomMouse(const Task& task, core::RandomSource& random, Observer obse
             side = std::countr_zero(ahead);
         }
         cell = passages->Step(cell, side);
-        entry = (side + 2) & 3;
+        entry = core::Opposite(side);
         walk.StepInto(cell);
         if (!Report(observer, *passages, core::StepKind::Enter, cell))
             return walk.Finish(Outcome::Stopped);

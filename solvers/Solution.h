@@ -4,9 +4,9 @@
 
 #include <vector>
 
+#include "CellPos.h"
 #include "Mask.h"
 #include "Maze.h"
-#include "PathSearch.h"
 
 namespace solvers {
 

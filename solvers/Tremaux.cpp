@@ -18,7 +18,8 @@ class Marks {
     }
     void Add(int cell, int side, int neighbour) {
         sides_[static_cast<std::size_t>(cell)] += std::uint8_t(1u << (2 * side));
-        sides_[static_cast<std::size_t>(neighbour)] += std::uint8_t(1u << (2 * ((side + 2) & 3)));
+        sides_[static_cast<std::size_t>(neighbour)] +=
+            std::uint8_t(1u << (2 * core::Opposite(side)));
     }
 
   private:
@@ -58,7 +59,7 @@ Solution Tremaux(const Task& task, Observer observer) {
         if (!Report(observer, *passages, core::StepKind::Enter, next))
             return walk.Finish(Outcome::Stopped);
         cell = next;
-        entry = (side + 2) & 3;
+        entry = core::Opposite(side);
     }
     return walk.Finish(Outcome::Reached);
 }

@@ -8,6 +8,7 @@
 #include "MazeShapes.h"
 #include "MazeStats.h"
 #include "Passages.h"
+#include "PathSearch.h"
 
 namespace {
 

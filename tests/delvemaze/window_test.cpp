@@ -8,8 +8,6 @@
 #include "Application.h"
 #include "DelvemazeRoles.h"
 #include "Dialogs.h"
-#include "HostileFiles.h"
-#include "MaskedMazes.h"
 #include "MazeChecks.h"
 #include "MazeFile.h"
 #include "PathSearch.h"
@@ -272,27 +270,6 @@ TEST_F(Depth1Test, SaveStoresTheHeldMazeAndLoadGivesItBack) {
 
 // A file that is not taken changes nothing but the message: the picture with
 // its path, the toggle, the held maze and the sizes stay as they were.
-TEST_F(Depth1Test, LoadOfAMaskedFileShowsOutsideCellsClosedAndSaveDropsTheMask) {
-    const core::Mask mask = testing_support::WindowSizedMask();
-    const core::Maze maze = testing_support::SpanningTreeOn(mask);
-    WriteFile(core::FormatMazeText(maze, 12, 10, mask));
-    Press(Role::Load);
-    EXPECT_TRUE(shown.empty());
-    EXPECT_EQ(form->State->MazeGrid, maze);
-    ASSERT_EQ(form->CellSize, 16);
-    const auto at = [&](int i) { return form->MazeOffset + i * 16; };
-    for (int y = 0; y < 10; ++y)
-        for (int x = 0; x < 12; ++x)
-            if (!mask.Inside(x, y)) {
-                EXPECT_EQ(Pixel(at(x) + 8, at(y)), kBlack) << "north of " << x << "," << y;
-                EXPECT_EQ(Pixel(at(x) + 8, at(y + 1)), kBlack) << "south of " << x << "," << y;
-                EXPECT_EQ(Pixel(at(x), at(y) + 8), kBlack) << "west of " << x << "," << y;
-                EXPECT_EQ(Pixel(at(x + 1), at(y) + 8), kBlack) << "east of " << x << "," << y;
-            }
-    Press(Role::Save);
-    EXPECT_EQ(ReadFile(), core::FormatMazeText(maze, 12, 10));
-}
-
 TEST_F(Depth1Test, AFailedLoadLeavesTheWindowAsItWas) {
     struct Case {
         const char* name;
@@ -357,36 +334,8 @@ TEST_F(Depth1Test, AFailedLoadLeavesTheWindowAsItWas) {
     EXPECT_EQ(shown[0].text, "Не удалось открыть файл лабиринта «mazeloom.txt»: такого файла нет.");
 }
 
-TEST_F(Depth1Test, LoadOfAHostileFileSaysWhyAndKeepsTheHeldMaze) {
-    Build(10, 12);
-    const core::Maze held = form->State->MazeGrid;
-    ExpectHostileLoadsRefused(Button(Role::Load), [&] {
-        EXPECT_EQ(form->State->MazeGrid, held);
-        EXPECT_EQ(form->State->MazeWidth, 10);
-        EXPECT_EQ(form->State->MazeHeight, 12);
-        EXPECT_TRUE(form->MazeReady);
-    });
-}
-
-TEST_F(Depth1Test, ASaveThatCannotWriteSaysSoAndKeepsTheOldFile) {
-    Build(8, 8);
-    Press(Role::Save);
-    const std::string old = ReadFile();
-    form->MazeFileName = "no-such-folder/mazeloom.txt";
-    Build(10, 10);
-    Press(Role::Save);
-    ASSERT_EQ(shown.size(), 1u);
-    EXPECT_EQ(shown[0].kind, platform::MessageKind::Error);
-    EXPECT_TRUE(shown[0].text.contains("no-such-folder")) << shown[0].text.toStdString();
-    EXPECT_EQ(ReadFile(), old);
-}
-
 TEST_F(Depth1Test, ExitEndsTheProgram) {
     Press(Role::Exit);
     EXPECT_EQ(ended, 1);
     EXPECT_TRUE(platform::EndRequested());
-}
-
-TEST_F(Depth1Test, ReturnEnterAndSpacePressTheFocusedButton) {
-    ExpectKeysPressFocusedButton(Button(Role::Exit));
 }

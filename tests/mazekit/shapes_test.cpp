@@ -12,6 +12,7 @@
 #include "Generators.h"
 #include "MazeChecks.h"
 #include "MazeFile.h"
+#include "PathSearch.h"
 #include "Picking.h"
 #include "ToolRun.h"
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "PathSearch.h"
+
 namespace literal {
 
 namespace {

@@ -8,8 +8,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "CellPos.h"
 #include "Maze.h"
-#include "PathSearch.h"
 #include "RandomSource.h"
 #include "StepHook.h"
 

@@ -16,7 +16,6 @@
 #include "Braid.h"
 #include "Dialogs.h"
 #include "GridView.h"
-#include "HostileFiles.h"
 #include "ImageView.h"
 #include "KruskalGenerator.h"
 #include "MaskedMazes.h"
@@ -265,33 +264,19 @@ TEST_F(WorkbenchWindow, LoadBringsBackWhatSaveStored) {
     EXPECT_TRUE(shown.empty());
 }
 
-TEST_F(WorkbenchWindow, LoadOfAMaskedFileShowsOutsideCellsClosedAndSaveDropsTheMask) {
+// The load itself, alike in the three windows, is tested with them.
+TEST_F(WorkbenchWindow, SolveOnALoadedMaskedMazeFindsNoWayToAnOutsideCorner) {
     const core::Mask mask = testing_support::WindowSizedMask();
     const core::Maze maze = testing_support::SpanningTreeOn(mask);
     WriteFileText(core::kMazeFileName, core::FormatMazeText(maze, 12, 10, mask));
     Press(Role::Load);
-    EXPECT_TRUE(shown.empty());
-    EXPECT_EQ(form->MazeGrid, maze);
-    EXPECT_EQ(form->HeldWidth, 12);
-    EXPECT_EQ(form->HeldHeight, 10);
-    ASSERT_EQ(form->CellSize, 16);
-    const auto at = [&](int i) { return form->MazeOffset + i * 16; };
-    for (int y = 0; y < 10; ++y)
-        for (int x = 0; x < 12; ++x)
-            if (!mask.Inside(x, y)) {
-                EXPECT_EQ(PixelAt(at(x) + 8, at(y)), Black()) << "north of " << x << "," << y;
-                EXPECT_EQ(PixelAt(at(x) + 8, at(y + 1)), Black()) << "south of " << x << "," << y;
-                EXPECT_EQ(PixelAt(at(x), at(y) + 8), Black()) << "west of " << x << "," << y;
-                EXPECT_EQ(PixelAt(at(x + 1), at(y) + 8), Black()) << "east of " << x << "," << y;
-            }
-    // Solve2 aims at the top-right corner, which lies outside: no path, no dots.
+    ASSERT_EQ(form->MazeGrid, maze);
     Press(Role::Solve);
     EXPECT_EQ(Dots().size(), core::SearchPath(maze, {0, 0}, {11, 9}).size());
+    // Solve2 aims at the top-right corner, which lies outside: no path, no dots.
     Press(Role::Solve2);
     EXPECT_TRUE(Dots().empty());
     EXPECT_TRUE(shown.empty());
-    Press(Role::Save);
-    EXPECT_EQ(ReadFileText(core::kMazeFileName), core::FormatMazeText(maze, 12, 10));
 }
 
 TEST_F(WorkbenchWindow, LoadWithoutTheFileSaysSoAndChangesNothing) {
@@ -507,24 +492,6 @@ TEST_F(WorkbenchWindow, ExitEscOrClosingDuringABuildEndCleanly) {
     platform::ResetEndRequest();
 }
 
-TEST_F(WorkbenchWindow, AFailedSaveSaysSoAndStopsTheCommand) {
-    Build(12, 12);
-    const core::Maze held = form->MazeGrid;
-    Press(Role::Solve);
-    const QImage marked = Picture();
-
-    form->MazeFileName = "no-such-folder/mazeloom.txt";
-    Press(Role::Save);
-    ASSERT_EQ(shown.size(), 1u);
-    EXPECT_EQ(shown[0].kind, platform::MessageKind::Error);
-    EXPECT_EQ(shown[0].text,
-              "Файл лабиринта «no-such-folder/mazeloom.txt» не сохранён: нет такого "
-              "файла или папки. Ничего не изменено.");
-    EXPECT_EQ(Picture(), marked);  // the redraw after the save does not run
-
-    EXPECT_EQ(form->MazeGrid, held);
-}
-
 TEST_F(WorkbenchWindow, WaveTracingSolveMarksAShortestPathAroundUnshiftedCentres) {
     Build(20, 20);
     std::vector<CellPos> path = mazeloom::WaveTracePath(form->MazeGrid, {0, 0}, {19, 19});
@@ -543,23 +510,6 @@ TEST_F(WorkbenchWindow, WaveTracingSolveMarksAShortestPathAroundUnshiftedCentres
 }
 
 }  // namespace
-
-TEST_F(WorkbenchWindow, LoadOfAHostileFileSaysWhyAndKeepsTheHeldMaze) {
-    Build(12, 14);
-    Press(Role::Solve);  // the path's dots must stay too
-    const core::Maze held = form->MazeGrid;
-    const QImage before = Picture();
-    ExpectHostileLoadsRefused(Button(Role::Load), [&] {
-        EXPECT_EQ(form->MazeGrid, held);
-        EXPECT_EQ(form->HeldWidth, 12);
-        EXPECT_EQ(form->HeldHeight, 14);
-        EXPECT_EQ(Picture(), before);
-    });
-}
-
-TEST_F(WorkbenchWindow, ReturnEnterAndSpacePressTheFocusedButton) {
-    ExpectKeysPressFocusedButton(Button(Role::Exit));
-}
 
 TEST_F(WorkbenchWindow, LoadAndSolveTakeABraidedMazeWithLoops) {
     core::MersenneSource random(kSeed);

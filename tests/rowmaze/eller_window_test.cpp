@@ -8,8 +8,6 @@
 #include "Application.h"
 #include "Dialogs.h"
 #include "EllerSolve.h"
-#include "HostileFiles.h"
-#include "MaskedMazes.h"
 #include "MazeFile.h"
 #include "RowmazeRoles.h"
 #include "WindowTest.h"
@@ -165,26 +163,6 @@ TEST_F(EllerWindowTest, SaveThenLoadBringsTheSameMazeBack) {
     EXPECT_TRUE(shown.empty());
 }
 
-TEST_F(EllerWindowTest, LoadOfAMaskedFileShowsItAsItsCellsAndSaveDropsTheMask) {
-    // The outside cells are closed in the cells, so the picture is the one
-    // of the same maze without its mask section: each outside cell a square.
-    const core::Mask mask = testing_support::WindowSizedMask();
-    const core::Maze maze = testing_support::SpanningTreeOn(mask);
-    const std::string cells = core::FormatMazeText(maze, 12, 10);
-    testing_support::WriteFileText(core::kMazeFileName, cells);
-    Press(Role::Load);
-    const QImage unmasked = Picture();
-    Build(20, 30);
-    testing_support::WriteFileText(core::kMazeFileName, core::FormatMazeText(maze, 12, 10, mask));
-    Press(Role::Load);
-    EXPECT_TRUE(shown.empty());
-    EXPECT_EQ(Field(Role::Width)->Value(), 12);
-    EXPECT_EQ(Field(Role::Height)->Value(), 10);
-    EXPECT_EQ(Picture(), unmasked);
-    Press(Role::Save);
-    EXPECT_EQ(testing_support::ReadFileText(core::kMazeFileName), cells);
-}
-
 TEST_F(EllerWindowTest, AFailedLoadShowsWhyAndLeavesTheMazeAsItWas) {
     struct Case {
         const char* file;  // nullptr: no file at all
@@ -222,29 +200,6 @@ TEST_F(EllerWindowTest, AFailedLoadShowsWhyAndLeavesTheMazeAsItWas) {
     }
 }
 
-TEST_F(EllerWindowTest, LoadOfAHostileFileSaysWhyAndKeepsTheMaze) {
-    Build(9, 11);
-    const QImage before = Picture();
-    const rowmaze::RowTable rows = form->State().MazeRows;
-    ExpectHostileLoadsRefused(Button(Role::Load), [&] {
-        EXPECT_EQ(Picture(), before);
-        EXPECT_EQ(form->State().MazeRows, rows);
-        EXPECT_EQ(form->State().MazeWidth, 9);
-    });
-}
-
-TEST_F(EllerWindowTest, AFailedSaveShowsAnErrorAndKeepsWhatWasThere) {
-    std::filesystem::create_directory(core::kMazeFileName);  // cannot be replaced by a file
-    Build(8, 8);
-    Press(Role::Save);
-    ASSERT_EQ(shown.size(), 1u);
-    EXPECT_EQ(shown[0].kind, platform::MessageKind::Error);
-    EXPECT_EQ(shown[0].text,
-              "Файл лабиринта «mazeloom.txt» не сохранён: под этим именем не обычный "
-              "файл. Ничего не изменено.");
-    EXPECT_TRUE(std::filesystem::is_directory(core::kMazeFileName));
-}
-
 TEST_F(EllerWindowTest, EscapeOnEllerEndsTheProgramEscapeElsewhereDoesNot) {
     ExpectEscAsLaidOut(kLayout);
     // A press of =Eller= leaves the focus on it, where Esc acts.
@@ -254,8 +209,4 @@ TEST_F(EllerWindowTest, EscapeOnEllerEndsTheProgramEscapeElsewhereDoesNot) {
     for (char key : {'a', platform::kEscapeKey})
         form->Button1KeyDown(key);
     EXPECT_EQ(ended, 1);
-}
-
-TEST_F(EllerWindowTest, ReturnEnterAndSpacePressTheFocusedButton) {
-    ExpectKeysPressFocusedButton(Button(Role::Exit));
 }

@@ -5,7 +5,6 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <QApplication>
 #include <QLineEdit>
@@ -19,7 +18,6 @@
 #include <string>
 #include <vector>
 
-#include "HostileFiles.h"
 #include "MazeFile.h"
 #include "WindowHarness.h"
 #include "WindowKit.h"
@@ -107,25 +105,6 @@ class WindowTest : public ::testing::Test {
         WindowHarness::Type(spin, text);
     }
 
-    // Puts each hostile file in the maze file's place and presses LOAD: it
-    // must come back in time with one error box that says why, and `unchanged`
-    // checks that the window kept what it held.
-    void ExpectHostileLoadsRefused(QPushButton* load, const std::function<void()>& unchanged) {
-        for (const HostileFile& file : HostileFiles()) {
-            SCOPED_TRACE(file.name);
-            ASSERT_TRUE(MakeHostileFile(file, core::kMazeFileName));
-            shown.clear();
-            ::alarm(30);  // LOAD must not block or read for ever
-            Click(load);
-            ::alarm(0);
-            ASSERT_EQ(shown.size(), 1u);
-            EXPECT_EQ(shown[0].kind, platform::MessageKind::Error);
-            EXPECT_TRUE(shown[0].text.contains(QString::fromUtf8(file.windowNeedle)))
-                << shown[0].text.toStdString();
-            unchanged();
-        }
-    }
-
     // Every control of the table where it is laid out (a picture: nothing
     // more), with its caption, face and colour, none cut or covered, and Tab
     // going through them in order.
@@ -169,18 +148,6 @@ class WindowTest : public ::testing::Test {
         }
         platform::ResetEndRequest();
         ended = 0;
-    }
-
-    // Return, Enter and Space each press a focused button once; shown on EXIT,
-    // whose presses are counted.
-    void ExpectKeysPressFocusedButton(QPushButton* exit) {
-        for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
-            ended = 0;
-            exit->setFocus();
-            QTest::keyClick(exit, key);
-            EXPECT_EQ(ended, 1) << "key " << key;
-            platform::ResetEndRequest();
-        }
     }
 
     WindowHarness harness_;

@@ -10,13 +10,13 @@
 #include <ostream>
 #include <string>
 
+#include "CellPos.h"
 #include "Difficulty.h"
 #include "Failure.h"
 #include "Generators.h"
 #include "Help.h"
 #include "Mask.h"
 #include "MazeFile.h"
-#include "PathSearch.h"
 #include "RandomSource.h"
 #include "Solvers.h"
 

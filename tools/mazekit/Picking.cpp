@@ -6,6 +6,7 @@
 #include "Failure.h"
 #include "KeyValues.h"
 #include "Limits.h"
+#include "PathSearch.h"
 
 namespace mazekit {
 

@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "Canvas.h"
+#include "CellPos.h"
 #include "DistanceMap.h"
 #include "Mask.h"
 #include "Maze.h"
-#include "PathSearch.h"
 #include "PictureFile.h"
 #include "SafeSave.h"
 

@@ -7,6 +7,7 @@
 #include "HeatPalette.h"
 #include "Limits.h"
 #include "LongestPath.h"
+#include "PathSearch.h"
 #include "Picture.h"
 #include "SaveMessages.h"
 #include "Solving.h"

@@ -13,9 +13,9 @@
 #include <vector>
 
 #include "Canvas.h"
+#include "CellPos.h"
 #include "Mask.h"
 #include "Maze.h"
-#include "PathSearch.h"
 #include "SafeSave.h"
 
 namespace mazekit {
