@@ -30,8 +30,8 @@
 #include <functional>
 #include <map>
 #include <set>
-#include <tuple>
 #include <sstream>
+#include <tuple>
 
 #include "ChildProcess.h"
 #include "LabCommandLine.h"
