@@ -40,6 +40,32 @@ class FileSource : public ByteSource {
     BoundedFile& file_;
 };
 
+// Another source without the UTF-8 byte order mark it may start with.
+class WithoutByteOrderMark : public ByteSource {
+  public:
+    explicit WithoutByteOrderMark(ByteSource& inner) : inner_(inner) {}
+    std::string_view Next() override {
+        if (std::exchange(started_, true)) return inner_.Next();
+        static constexpr std::string_view kMark = "\xEF\xBB\xBF";
+        std::string_view piece = inner_.Next();
+        if (!piece.empty() && piece.size() < kMark.size()) {
+            // A first piece this short is rare; the mark may go on in the next.
+            head_ = piece;
+            while (head_.size() < kMark.size() && !(piece = inner_.Next()).empty())
+                head_ += piece;
+            piece = head_;
+        }
+        if (piece.starts_with(kMark)) piece.remove_prefix(kMark.size());
+        // An empty piece would end the text early.
+        return piece.empty() ? inner_.Next() : piece;
+    }
+
+  private:
+    ByteSource& inner_;
+    bool started_ = false;
+    std::string head_;
+};
+
 // Reads numbers and line ends the way the classic text files do, holding no
 // more of the text than the piece it is in.
 class NumberReader {
@@ -173,6 +199,14 @@ ReadResult Stopped(const NumberReader& reader, NumberReader::Outcome outcome, in
     return result;
 }
 
+// A wall flag that is neither 0 nor 1, which the reader has just read.
+ReadResult FlagRefused(const NumberReader& reader) {
+    ReadResult result = Failed(ReadStatus::BadFlag);
+    result.line = reader.Line();
+    result.token = std::string(reader.Token());
+    return result;
+}
+
 ReadResult MaskRefused(MaskFault fault, int line, int width, int height) {
     ReadResult result = Failed(ReadStatus::BadMask);
     result.maskFault = fault;
@@ -241,9 +275,11 @@ ReadResult ReadMaskLines(NumberReader& reader, const Maze& maze, int width, int 
 
 // Parse line 1, validate the sizes, then build the grid from the cell lines
 // and, when asked, the mask from its section.
-ReadResult ParseMaze(ByteSource& source, int maxSide, MaskSection maskSection) {
+ReadResult ParseMaze(ByteSource& text, int maxSide, ReadOptions options) {
     using Outcome = NumberReader::Outcome;
-    NumberReader reader(source);
+    WithoutByteOrderMark unmarked(text);
+    NumberReader reader(options.skipByteOrderMark ? unmarked : text);
+    const bool wallOrOpen = options.flags == FlagRule::WallOrOpen;
     ReadResult result;
     int width = 0, height = 0;
     if (const Outcome outcome = reader.ReadTwo(width, height); outcome != Outcome::Number)
@@ -265,14 +301,17 @@ ReadResult ParseMaze(ByteSource& source, int maxSide, MaskSection maskSection) {
         for (int y = 0; y < height; ++y)
             for (int x = 0; x < width; ++x) {
                 int north = 0, west = 0;
-                if (const Outcome outcome = reader.ReadTwo(north, west); outcome != Outcome::Number)
-                    return Stopped(reader, outcome, width, height, cellsRead);
+                for (int* flag : {&north, &west}) {
+                    if (const Outcome outcome = reader.Read(*flag); outcome != Outcome::Number)
+                        return Stopped(reader, outcome, width, height, cellsRead);
+                    if (wallOrOpen && *flag != 0 && *flag != 1) return FlagRefused(reader);
+                }
                 reader.SkipLine();
                 maze(x, y).North = static_cast<std::uint8_t>(north & 0xFF);
                 maze(x, y).West = static_cast<std::uint8_t>(west & 0xFF);
                 ++cellsRead;
             }
-        if (maskSection == MaskSection::Read && AtMaskLine(reader)) {
+        if (options.mask == MaskSection::Read && AtMaskLine(reader)) {
             ReadResult masked = ReadMaskLines(reader, maze, width, height, result.mask);
             if (!masked.Ok()) return masked;
         }
@@ -285,9 +324,13 @@ ReadResult ParseMaze(ByteSource& source, int maxSide, MaskSection maskSection) {
 
 }  // namespace
 
-ReadResult ParseMazeText(std::string_view text, int maxSide, MaskSection mask) {
+ReadResult ParseMazeText(std::string_view text, int maxSide, ReadOptions options) {
     TextSource source(text);
-    return ParseMaze(source, maxSide, mask);
+    return ParseMaze(source, maxSide, options);
+}
+
+ReadResult ParseMazeText(std::string_view text, int maxSide, MaskSection mask) {
+    return ParseMazeText(text, maxSide, ReadOptions{.mask = mask});
 }
 
 std::uint64_t MaxMazeFileBytes(int maxSide) {
@@ -302,12 +345,16 @@ std::uint64_t MaxMazeFileBytes(int maxSide) {
 }
 
 ReadResult ReadMazeFile(const std::string& path, int maxSide, MaskSection mask) {
+    return ReadMazeFile(path, maxSide, ReadOptions{.mask = mask});
+}
+
+ReadResult ReadMazeFile(const std::string& path, int maxSide, ReadOptions options) {
     BoundedFile file;
     const std::uint64_t limit = MaxMazeFileBytes(maxSide);
     ReadResult result;
     if (file.Open(path, limit) == FileStatus::Ok) {
         FileSource source(file);
-        result = ParseMaze(source, maxSide, mask);
+        result = ParseMaze(source, maxSide, options);
     }
     switch (file.Status()) {
         case FileStatus::Ok:

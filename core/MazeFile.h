@@ -33,12 +33,32 @@ enum class ReadStatus {
     TooSmall,      // a side below 1
     BadNumber,     // a token that is not a 32-bit integer
     CutOff,        // the text ends (or reaches character 26) before the last number
-    BadMask        // the section after the cells names a mask that cannot be read
+    BadMask,       // the section after the cells names a mask that cannot be read
+    BadFlag        // a wall flag other than 0 or 1, under FlagRule::WallOrOpen only
 };
 
 // Whether a read takes the mask section after the cells or leaves it unread,
 // as the three windows do.
 enum class MaskSection { Skip, Read };
+
+// How a wall flag is taken. The three windows keep its low 8 bits and each
+// reads the rest in its own way (a search passes where it is not 1, a drawing
+// draws a wall where it is not 0). The suite's own programs take only 0 and 1,
+// so every solver, figure and picture sees the same maze.
+enum class FlagRule { LowByte, WallOrOpen };
+
+// What a reader takes beyond the cells the windows read.
+struct ReadOptions {
+    MaskSection mask = MaskSection::Skip;
+    FlagRule flags = FlagRule::LowByte;
+    // A UTF-8 byte order mark (EF BB BF) at the very start is left out, as
+    // editors put one there; the windows read it as part of the first number.
+    bool skipByteOrderMark = false;
+};
+
+// The reading of mazekit and the lab: the mask section, flags 0 and 1 only,
+// a byte order mark left out.
+inline constexpr ReadOptions kSuiteReading{MaskSection::Read, FlagRule::WallOrOpen, true};
 
 // What is wrong with a mask section (BadMask).
 enum class MaskFault {
@@ -59,11 +79,11 @@ struct ReadResult {
     // line 1 (0 and 0 for one within it).
     int width = 0;
     int height = 0;
-    // From 1. BadNumber: the line the token stands on; CutOff: the line the
-    // text ends on; BadMask: the line of the mask section that is wrong (the
-    // line "MASK" for a fault of the whole mask).
+    // From 1. BadNumber and BadFlag: the line the token stands on; CutOff: the
+    // line the text ends on; BadMask: the line of the mask section that is
+    // wrong (the line "MASK" for a fault of the whole mask).
     int line = 0;
-    std::string token;        // BadNumber: the token as it stands in the file
+    std::string token;        // BadNumber, BadFlag: the token as it stands in the file
     long long cellsRead = 0;  // CutOff: the whole cells before the end, of width x height
     int errorNumber = 0;      // NotFound, CannotOpen: the system's error number (errno)
     FileKind fileKind = FileKind::Regular;  // NotRegular: what stands there instead
@@ -86,8 +106,8 @@ struct ReadResult {
 // with an optional sign. A number that meets the end of the text (or character
 // 26) instead is a CutOff: the file was cut short, and its missing numbers are
 // not taken as 0. Skipping to the next line reads through the next line feed,
-// or to the end. Flags keep their low 8 bits. Nothing is returned unless the
-// whole text is good.
+// or to the end. Flags keep their low 8 bits (FlagRule::LowByte). Nothing is
+// returned unless the whole text is good.
 //
 // With MaskSection::Read, the first text after the last cell line, past
 // blanks and line ends, may be the line "MASK"; then exactly H lines of
@@ -95,8 +115,14 @@ struct ReadResult {
 // the last one may end the text), in one piece with at least one cell
 // inside, and every outside cell closed on all four sides; else BadMask.
 // Any other text there is ignored, as it always is with MaskSection::Skip.
+//
+// With FlagRule::WallOrOpen a flag whose number is not 0 or 1 stops the read
+// as BadFlag, before any later fault; with skipByteOrderMark a text that
+// starts with EF BB BF is read from the byte after it.
 ReadResult ParseMazeText(std::string_view text, int maxSide = kMaxMazeFileSide,
-                         MaskSection mask = MaskSection::Skip);
+                         ReadOptions options = {});
+// The windows' reading, with or without the mask section.
+ReadResult ParseMazeText(std::string_view text, int maxSide, MaskSection mask);
 
 // The most bytes a maze file of at most maxSide x maxSide cells may take: room
 // for every cell line padded far beyond the 6 bytes the programs write, and
@@ -109,7 +135,8 @@ std::uint64_t MaxMazeFileBytes(int maxSide);
 // larger than MaxMazeFileBytes(maxSide), and read piece by piece up to that
 // many bytes. No allocation failure escapes: it is OutOfMemory.
 ReadResult ReadMazeFile(const std::string& path, int maxSide = kMaxMazeFileSide,
-                        MaskSection mask = MaskSection::Skip);
+                        ReadOptions options = {});
+ReadResult ReadMazeFile(const std::string& path, int maxSide, MaskSection mask);
 
 // The file's text for the W x H cells of the grid, and the mask section when
 // `mask` is not empty (it must then be W x H); empty when W or H is below 1.

@@ -7,6 +7,8 @@
 // with its mask section, a text gives the same maze or a damaged section, and
 // a mask it gives is whole; the maze with a mask of its own formats and reads
 // back, and that mask section cut short is refused or left out, never half-read.
+// The suite's reading (a leading byte order mark left out, flags 0 and 1 only)
+// gives the same or refuses a flag outside them.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -111,6 +113,30 @@ void CheckMaskedRead(std::string_view text, const core::ReadResult& skipped) {
     if (!masked.mask.Empty()) CheckMask(masked.maze, masked.mask);
 }
 
+// The suite's reading agrees with the windows' reading with the mask section
+// of the text without a leading byte order mark, until a flag other than 0 or
+// 1, which it refuses with that flag; what it accepts holds only 0 and 1.
+void CheckSuiteRead(std::string_view text) {
+    const core::ReadResult suite = core::ParseMazeText(text, kMaxSide, core::kSuiteReading);
+    Check(IsPrintable(mazekit::ReadFailureLine(suite, "f", kMaxSide)));
+    std::string_view unmarked = text;
+    if (unmarked.starts_with("\xEF\xBB\xBF")) unmarked.remove_prefix(3);
+    const core::ReadResult masked =
+        core::ParseMazeText(unmarked, kMaxSide, core::MaskSection::Read);
+    if (suite.status == core::ReadStatus::BadFlag) {
+        Check(suite.maze.Empty() && suite.line >= 2 && !suite.token.empty());
+        Check(suite.token != "0" && suite.token != "1");
+        Check(masked.Ok() || masked.line >= suite.line);
+        return;
+    }
+    Check(suite.status == masked.status && suite.line == masked.line);
+    if (!suite.Ok()) return;
+    Check(suite.maze == masked.maze && suite.mask == masked.mask);
+    for (int y = 0; y < suite.height; ++y)
+        for (int x = 0; x < suite.width; ++x)
+            Check(suite.maze(x, y).North <= 1 && suite.maze(x, y).West <= 1);
+}
+
 // The maze closed around the cells reached from (0, 0), with that mask:
 // formatted and read back it is the same; its mask section cut short is
 // refused, or left out while "MASK" is not yet whole, or read whole when only
@@ -165,6 +191,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const core::ReadResult result = core::ParseMazeText(text, kMaxSide);
     Check(IsPrintable(mazekit::ReadFailureLine(result, std::string(text.substr(0, 64)), kMaxSide)));
     CheckMaskedRead(text, result);
+    CheckSuiteRead(text);
     if (result.status == core::ReadStatus::BadNumber) {
         Check(result.line >= 1 && !result.token.empty() && result.token.size() <= 32);
         Check(result.maze.Empty());

@@ -954,7 +954,7 @@ void LabWindow::Open() {
 
 bool LabWindow::OpenFile(const QString& path) {
     const std::string name = QFile::encodeName(path).toStdString();
-    core::ReadResult result = core::ReadMazeFile(name, registry::kMaxSide, core::MaskSection::Read);
+    core::ReadResult result = core::ReadMazeFile(name, registry::kMaxSide, core::kSuiteReading);
     if (result.IsRefusal()) {
         // The seed windows' size notices name no file; the lab tells a size it does not take
         // as it tells every other file it cannot read.

@@ -214,6 +214,11 @@ QString ReadFailureMessage(const core::ReadResult& result, const std::string& fi
                      QString::number(static_cast<long long>(result.width) * result.height));
         case core::ReadStatus::BadMask:
             return MaskFaultMessage(result, file);
+        case core::ReadStatus::BadFlag:
+            return MazeNotices::tr(
+                       "Файл лабиринта %1, строка %2: «%3» — ни 0 (проход), ни 1 (стена). "
+                       "Ничего не загружено.")
+                .arg(file, QString::number(result.line), Printable(result.token));
     }
     return {};
 }

@@ -147,6 +147,10 @@
         <translation>Maze file %1, line %2: “%3” is not a whole number. Nothing was loaded.</translation>
     </message>
     <message>
+        <source>Файл лабиринта %1, строка %2: «%3» — ни 0 (проход), ни 1 (стена). Ничего не загружено.</source>
+        <translation>Maze file %1, line %2: “%3” is neither 0 (open) nor 1 (wall). Nothing was loaded.</translation>
+    </message>
+    <message>
         <source>Файл лабиринта %1, строка %2: файл обрывается раньше ширины и высоты. Ничего не загружено.</source>
         <translation>Maze file %1, line %2: the file ends before the width and height. Nothing was loaded.</translation>
     </message>

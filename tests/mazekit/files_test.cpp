@@ -4,6 +4,7 @@
 #include <QFile>
 
 #include "HostileFiles.h"
+#include "MaskedMazes.h"
 #include "MazeFile.h"
 #include "Messages.h"
 #include "ToolRun.h"
@@ -17,6 +18,12 @@ using mazekit_test::WriteFile;
 namespace {
 
 const char* const kTwoByTwo = "2  2\r\n1  1\r\n1  0\r\n0  1\r\n0  1\r\n";
+
+// A 3 x 2 maze on "..X" / "..." with its mask section.
+std::string MaskedText() {
+    const core::Mask mask = testing_support::ParseMask({"..X", "..."});
+    return core::FormatMazeText(testing_support::SpanningTreeOn(mask), 3, 2, mask);
+}
 
 }  // namespace
 
@@ -39,11 +46,13 @@ TEST(MazekitConvert, AwkwardFilesComeOutAsTheReaderTakesThem) {
         {"character 26 ends the file after the last number", "2 1\n1 1\n1 0\x1a 1\n",
          "2  1\r\n1  1\r\n1  0\r\n"},
         {"signs are allowed", "+2 1\n+1 -0\n1 +1\n", "2  1\r\n1  0\r\n1  1\r\n"},
-        {"flags keep their low 8 bits", "2 1\n257 2\n-1 256\n", "2  1\r\n1  2\r\n255  0\r\n"},
         {"tabs and control characters are blanks", "2\t1\x01\n\t1\x05 1\n0  0\n",
          "2  1\r\n1  1\r\n0  0\r\n"},
-        {"a 33-character token splits after 32", "1 2\n" + std::string(31, '0') + "12\n3 4\n",
-         "1  2\r\n1  2\r\n3  4\r\n"},
+        {"a 33-character token splits after 32", "1 2\n" + std::string(31, '0') + "11\n0 1\n",
+         "1  2\r\n1  1\r\n0  1\r\n"},
+        {"a byte order mark at the start is left out", "\xEF\xBB\xBF" + std::string(kTwoByTwo),
+         kTwoByTwo},
+        {"a marked file keeps its mask", "\xEF\xBB\xBF" + MaskedText(), MaskedText()},
         {"2000 cells a side, more than the windows take",
          "2000 2\n" +
              [] {
@@ -80,6 +89,7 @@ TEST(MazekitConvert, BadFilesGiveTheWindowsMessageWithTheLine) {
         {"2 2\r\n1 1\r\n1 0\r\n0 1x\r\n0 1\r\n", "line 4"},
         {"2 1\n1\r1\n0\r$\n", "line 3"},
         {"2 1\n1 2147483648\n0 0\n", "line 2"},
+        {"2 1\n257 2\n-1 256\n", "line 2: \"257\" is neither 0 (open) nor 1 (wall)"},
         {"2001 10\r\n", "\" is 2001 x 10 cells: width or height greater than 2000!"},
         {"10 2001\r\n", "\" is 10 x 2001 cells: width or height greater than 2000!"},
         {"0 10\r\n", "\" is 0 x 10 cells: width or height less than 1!"},
@@ -89,8 +99,8 @@ TEST(MazekitConvert, BadFilesGiveTheWindowsMessageWithTheLine) {
     const QString out = WriteFile(dir, "out.txt", kTwoByTwo);
     for (const Case& c : cases) {
         const QString in = WriteFile(dir, "in.txt", c.text);
-        const std::string message =
-            mazekit::ReadFailureLine(core::ParseMazeText(c.text, 2000), in.toStdString(), 2000);
+        const std::string message = mazekit::ReadFailureLine(
+            core::ParseMazeText(c.text, 2000, core::kSuiteReading), in.toStdString(), 2000);
         for (const QStringList& arguments :
              {QStringList{"convert", in}, {"convert", in, "-o", out}}) {
             const ToolResult result = RunTool(arguments);
@@ -128,6 +138,45 @@ TEST(MazekitConvert, AFileCutShortIsRefusedByEveryCommandThatReads) {
         EXPECT_EQ(result.status, 0) << file.name << ": " << result.err;
         EXPECT_EQ(result.out, kTwoByTwo) << file.name;
     }
+}
+
+TEST(MazekitConvert, AFlagOtherThanZeroOrOneIsRefusedByEveryCommandThatReads) {
+    // The format's 2 x 2 example with a 2 on the inner North side of (1, 1),
+    // the side the windows' search passes and their drawing walls.
+    QTemporaryDir dir;
+    const QString in = WriteFile(dir, "in.txt", "2  2\r\n1  1\r\n1  0\r\n0  1\r\n2  1\r\n");
+    const QString good = WriteFile(dir, "good.txt", kTwoByTwo);
+    const std::string refusal = "mazekit: The maze file \"" + in.toStdString() +
+                                "\", line 5: \"2\" is neither 0 (open) nor 1 (wall). "
+                                "Nothing was loaded.\n";
+    std::vector<QStringList> runs = {
+        {"convert", in}, {"convert", in, "-o", dir.filePath("out.txt")},
+        {"solve", in},   {"solve", in, "--method", "wall-follower", "--stats"},
+        {"stats", in},   {"stats", in, "--json"},
+    };
+    for (const char* format : {"png", "svg"})
+        for (const char* cell : {"", "1", "2", "3", "8", "16"}) {
+            QStringList render{"render", in, "-o", dir.filePath(QString("maze.") + format)};
+            if (*cell) render << "--cell" << cell;
+            runs.push_back(render);
+            runs.push_back(render + QStringList{"--solve", "--heat"});
+        }
+    for (const QStringList& arguments : runs) {
+        SCOPED_TRACE(arguments.join(' ').toStdString());
+        const ToolResult result = RunTool(arguments);
+        EXPECT_EQ(result.status, 2);
+        EXPECT_EQ(result.err, refusal);
+        EXPECT_EQ(result.out, "");
+    }
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 2) << "nothing may be written";
+    // Among several files, its block says why and the others are measured.
+    const ToolResult several = RunTool({"stats", good, in});
+    EXPECT_EQ(several.status, 2);
+    EXPECT_EQ(several.err, refusal);
+    EXPECT_NE(several.out.find("open inner walls: 3"), std::string::npos) << several.out;
+    EXPECT_NE(several.out.find("error: " + refusal.substr(9, refusal.size() - 10)),
+              std::string::npos)
+        << several.out;
 }
 
 TEST(MazekitConvert, WritesOutputThroughTheSafeSave) {

@@ -263,8 +263,18 @@ TEST_F(LabWindowTest, AFileThatCannotBeReadIsRefusedInABoxAndTheBuildGoesOn) {
     std::string damagedMask = RegistryTextOn(testing_support::WindowSizedMask(), "prim", 2);
     damagedMask.erase(damagedMask.size() - 3, 1);
     // A size the lab does not open is told as any other file error, with the file's name.
-    for (const std::string& text : {std::string("3 3\r\n1 x\r\n"), damagedMask,
-                                    std::string("0 0\r\n"), std::string("2001 3\r\n")}) {
+    const struct {
+        std::string text;
+        QString said;
+    } cases[] = {
+        {"3 3\r\n1 x\r\n", "строка 2: «x» — не целое число"},
+        {damagedMask, "в строке маски"},
+        {"0 0\r\n", "размер 0 × 0"},
+        {"2001 3\r\n", "размер 2001 × 3"},
+        // A flag the solvers would pass and the view draw as a wall.
+        {"2  2\r\n1  1\r\n1  0\r\n0  1\r\n2  1\r\n", "строка 5: «2» — ни 0 (проход), ни 1 (стена)"},
+    };
+    for (const auto& [text, said] : cases) {
         SCOPED_TRACE(text.substr(0, 12));
         harness.shown.clear();
         WriteFile("bad.txt", text);
@@ -275,11 +285,23 @@ TEST_F(LabWindowTest, AFileThatCannotBeReadIsRefusedInABoxAndTheBuildGoesOn) {
         EXPECT_EQ(harness.shown[0].kind, platform::MessageKind::Error);
         EXPECT_TRUE(harness.shown[0].text.contains("«bad.txt»"))
             << harness.shown[0].text.toStdString();
+        EXPECT_TRUE(harness.shown[0].text.contains(said)) << harness.shown[0].text.toStdString();
         EXPECT_TRUE(harness.shown[0].text.contains("Ничего не загружено"));
         EXPECT_EQ(window.Session().Position(), position);
         EXPECT_EQ(window.Session().Width(), 12);
         EXPECT_TRUE(window.Session().Mask().Empty());
     }
+}
+
+TEST_F(LabWindowTest, AFileWithAByteOrderMarkOpensOnItsMask) {
+    const core::Mask mask = testing_support::WindowSizedMask();
+    const std::string text = RegistryTextOn(mask, "kruskal", 4);
+    WriteFile("marked.txt", "\xEF\xBB\xBF" + text);
+    ASSERT_TRUE(window.OpenFile("marked.txt"));
+    EXPECT_TRUE(harness.shown.empty());
+    EXPECT_EQ(window.Session().Mask(), mask);
+    ASSERT_TRUE(window.SaveFile("resaved.txt"));
+    EXPECT_EQ(FileText("resaved.txt"), text);
 }
 
 TEST_F(LabWindowTest, BuildPressedTwiceStartsOneFreshPlayback) {

@@ -41,6 +41,9 @@ TEST(WindowKit, EveryFailedReadIsToldInRussianAsNoticeOrError) {
     core::ReadResult badNumber = Failed(ReadStatus::BadNumber);
     badNumber.line = 6;
     badNumber.token = "z\x1b%2";
+    core::ReadResult badFlag = Failed(ReadStatus::BadFlag);
+    badFlag.line = 5;
+    badFlag.token = "-2";
     core::ReadResult huge = Failed(ReadStatus::FileTooLarge);
     huge.fileSize = 2000000;
     core::ReadResult folder = Failed(ReadStatus::NotRegular);
@@ -89,6 +92,9 @@ TEST(WindowKit, EveryFailedReadIsToldInRussianAsNoticeOrError) {
         {badNumber, MissingFile::Notice, MessageKind::Error,
          "Файл лабиринта «maze\\n.txt», строка 6: «z\\x1b%2» — не целое число. Ничего не "
          "загружено."},
+        {badFlag, MissingFile::Notice, MessageKind::Error,
+         "Файл лабиринта «maze\\n.txt», строка 5: «-2» — ни 0 (проход), ни 1 (стена). Ничего "
+         "не загружено."},
         {cutOff, MissingFile::Notice, MessageKind::Error,
          "Файл лабиринта «maze\\n.txt», строка 6: файл обрывается, клеток в нём: 4 из 120. "
          "Ничего не загружено."},

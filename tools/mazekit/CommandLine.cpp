@@ -198,7 +198,7 @@ registry::SolveOptions CommandLine::SolveOptions(const registry::Solver& solver)
 core::ReadResult CommandLine::ReadMaze(int index) const {
     const QString& fileName = Argument(index);
     core::ReadResult result =
-        core::ReadMazeFile(EncodeFileName(fileName), kMaxSide, core::MaskSection::Read);
+        core::ReadMazeFile(EncodeFileName(fileName), kMaxSide, core::kSuiteReading);
     if (!result.Ok()) Fail(ReadFailureLine(result, Text(fileName), kMaxSide));
     return result;
 }

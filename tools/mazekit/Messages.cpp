@@ -112,6 +112,9 @@ std::string ReadFailureLine(const core::ReadResult& result, const std::string& f
                    " cells. Nothing was loaded.";
         case ReadStatus::BadMask:
             return atLine + ": " + MaskFaultReason(result) + ". Nothing was loaded.";
+        case ReadStatus::BadFlag:
+            return atLine + ": \"" + core::PrintableText(result.token) +
+                   "\" is neither 0 (open) nor 1 (wall). Nothing was loaded.";
     }
     return {};
 }
