@@ -5,6 +5,7 @@
 #include "GridView.h"
 #include "HeatPalette.h"
 #include "QtCanvas.h"
+#include "Runs.h"
 #include "SvgCanvas.h"
 #include "WorkbenchMarkers.h"
 
@@ -62,19 +63,6 @@ void FillBlocks(canvas::Canvas& canvas, int width, int height, int pitch, int or
         while (above < open.size())
             fill(open[above++], y);
         std::swap(open, next);
-    }
-}
-
-// Calls draw(first, end) for each run [first, end) of consecutive positions
-// among 0..count - 1 where `walled` holds.
-template <class Walled, class Draw>
-void ForEachRun(int count, Walled walled, Draw draw) {
-    for (int k = 0; k < count;) {
-        int end = k;
-        while (end < count && walled(end))
-            ++end;
-        if (end > k) draw(k, end);
-        k = end + 1;
     }
 }
 

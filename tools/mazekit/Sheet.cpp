@@ -17,6 +17,7 @@
 #include "GridView.h"
 #include "PainterCanvas.h"
 #include "PictureFile.h"
+#include "Runs.h"
 
 namespace mazekit {
 
@@ -131,19 +132,6 @@ int SideOf(const SheetMaze& maze, core::CellPos cell, bool entrance,
         if (hole < 0) hole = side;
     }
     return hole >= 0 ? hole : order[3];
-}
-
-// Calls draw(first, end) for each run [first, end) of the positions 0..count - 1 where
-// `walled` holds.
-template <class Walled, class Draw>
-void ForEachRun(int count, Walled walled, Draw draw) {
-    for (int k = 0; k < count;) {
-        int end = k;
-        while (end < count && walled(end))
-            ++end;
-        if (end > k) draw(k, end);
-        k = end + 1;
-    }
 }
 
 // The walls, each straight run one line with its end point, so that corners close. A side is
