@@ -89,8 +89,8 @@ void SvgCanvas::Rectangle(int left, int top, int right, int bottom) {
     Box(left + 1, top + 1, right - 1, bottom - 1, brush_);
 }
 
-void SvgCanvas::StrokeTo(double x, double y) {
-    const double dx = x - endX_, dy = y - endY_;
+// A line by (dx, dy) from where the path stands, in the shortest of h, v and l.
+void SvgCanvas::LineBy(double dx, double dy) {
     if (dy == 0) {
         text_ += 'h';
         Number(dx);
@@ -103,6 +103,10 @@ void SvgCanvas::StrokeTo(double x, double y) {
         text_ += ' ';
         Number(dy);
     }
+}
+
+void SvgCanvas::StrokeTo(double x, double y) {
+    LineBy(x - endX_, y - endY_);
     endX_ = x;
     endY_ = y;
 }
@@ -154,18 +158,7 @@ void SvgCanvas::LineTo(int x, int y) {
         Number(first ? startX : startX - endX_);
         text_ += ' ';
         Number(first ? startY : startY - endY_);
-        if (dy == 0) {
-            text_ += 'h';
-            Number(dx);
-        } else if (dx == 0) {
-            text_ += 'v';
-            Number(dy);
-        } else {
-            text_ += 'l';
-            Number(dx);
-            text_ += ' ';
-            Number(dy);
-        }
+        LineBy(dx, dy);
         endX_ = startX + dx;
         endY_ = startY + dy;
     }

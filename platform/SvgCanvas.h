@@ -47,6 +47,7 @@ class SvgCanvas : public canvas::CanvasState {
     void Begin(Batch batch);
     void End();
     void Number(double value);
+    void LineBy(double dx, double dy);
     // Writes the stroke on from the last point written to (x, y).
     void StrokeTo(double x, double y);
     // Ends a joined stroke where its last line ends.
