@@ -8,11 +8,14 @@
 #include <string>
 
 #include "MaskedMazes.h"
+#include "MazeChecks.h"
 #include "MazeFile.h"
 #include "Messages.h"
 
 using core::ParseMazeText;
 using core::ReadStatus;
+
+using testing_support::Flags;
 
 namespace {
 
@@ -22,15 +25,6 @@ const std::string kTwoByTwo = "2  2\r\n1  1\r\n1  0\r\n0  1\r\n0  1\r\n";
 
 core::ReadResult SuiteRead(const std::string& text) {
     return ParseMazeText(text, kLimit, core::kSuiteReading);
-}
-
-// North and West of every cell of the W x H area, row by row, as "n/w".
-std::string Flags(const core::Maze& grid) {
-    std::string out;
-    for (int y = 0; y < grid.Height(); ++y)
-        for (int x = 0; x < grid.Width(); ++x)
-            out += std::to_string(grid(x, y).North) + "/" + std::to_string(grid(x, y).West) + " ";
-    return out;
 }
 
 }  // namespace

@@ -21,6 +21,8 @@
 using core::ParseMazeText;
 using core::ReadStatus;
 
+using testing_support::Flags;
+
 namespace {
 
 // The 2 x 2 maze of the format's description: (0,0) open to (1,0) and (0,1),
@@ -34,15 +36,6 @@ std::string Slurp(const std::string& path) {
 
 void Spit(const std::string& path, const std::string& text) {
     std::ofstream(path, std::ios::binary) << text;
-}
-
-// North and West of every cell of the W x H area, row by row, as "n/w".
-std::string Flags(const core::Maze& grid) {
-    std::string out;
-    for (int y = 0; y < grid.Height(); ++y)
-        for (int x = 0; x < grid.Width(); ++x)
-            out += std::to_string(grid(x, y).North) + "/" + std::to_string(grid(x, y).West) + " ";
-    return out;
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "MazeChecks.h"
 
+#include <string>
 #include <vector>
 
 namespace testing_support {
@@ -64,6 +65,14 @@ int ReachableCells(const core::Maze& grid, int width, int height) {
         return ::testing::AssertionFailure()
                << "only " << reached << " of " << width * height << " cells joined";
     return ::testing::AssertionSuccess();
+}
+
+std::string Flags(const core::Maze& grid) {
+    std::string out;
+    for (int y = 0; y < grid.Height(); ++y)
+        for (int x = 0; x < grid.Width(); ++x)
+            out += std::to_string(grid(x, y).North) + "/" + std::to_string(grid(x, y).West) + " ";
+    return out;
 }
 
 }  // namespace testing_support

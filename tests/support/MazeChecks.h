@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "Maze.h"
 
 namespace testing_support {
@@ -17,5 +19,9 @@ int ReachableCells(const core::Maze& grid, int width, int height);
 inline ::testing::AssertionResult IsPerfectMaze(const core::Maze& grid) {
     return IsPerfectMaze(grid, grid.Width(), grid.Height());
 }
+
+// North and West of every cell of the W x H area, row by row, as "n/w ", to compare flags
+// as read.
+std::string Flags(const core::Maze& grid);
 
 }  // namespace testing_support
